@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+// The engine's log. Lines are kept in memory (tests and the script driver read them) and,
+// when echo is on, written to the terminal with colour tags turned into ANSI colours.
+class Debug {
+  public:
+    static void Log(std::string_view text) { Write(LogLevel::Info, text); }
+    static void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    static const std::vector<LogEntry>& Entries();
+    static void Clear();
+    static void SetEcho(bool echo);
+    // Keep at most this many lines in memory (oldest dropped); 0 keeps everything.
+    static void SetCapacity(size_t lines);
+
+    // Terminal form of a line: "<color=#rrggbbaa>x</color>" becomes ANSI colour codes.
+    static std::string ToTerminal(std::string_view text);
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// The app's resources: settings assets (JSON files named after their type), pictures
+// (assets/art/NAME.svg or .png) and sound clips (assets/audio/NAME.ogg or .wav).
+class Resources {
+  public:
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+
+    // The asset NAME.json. A missing or unreadable asset logs a clear error and gives nothing.
+    static std::optional<nlohmann::ordered_json> LoadJson(std::string_view name);
+
+    // Full paths of a picture or a clip; empty when no such file exists.
+    static std::filesystem::path PicturePath(std::string_view name);
+    static std::filesystem::path ClipPath(std::string_view name);
+};
+
+} // namespace Engine

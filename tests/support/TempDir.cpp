@@ -1,0 +1,24 @@
+#include "support/TempDir.h"
+
+#include <atomic>
+#include <string>
+#include <unistd.h>
+
+namespace TestSupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::path(PURRMERGE_TEST_BINARY_DIR) / "tmp" /
+            ("t" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, error);
+    std::filesystem::remove_all(path_, error);
+}
+
+} // namespace TestSupport
