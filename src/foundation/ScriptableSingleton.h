@@ -54,9 +54,9 @@ template <class T> class ScriptableSingleton : public ScriptableSingletonBase {
         auto asset = std::make_unique<T>();
         try {
             json->get_to(*asset);
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             Engine::Debug::LogError("Asset \"" + std::string(resourceName()) +
-                                    "\" has a bad field: " + e.what());
+                                    "\" is damaged: " + e.what());
             return nullptr;
         }
         return asset;
