@@ -1,0 +1,44 @@
+#include "platform/App.h"
+
+#include "platform/Application.h"
+#include "platform/AudioSource.h"
+
+namespace Engine {
+
+App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    Application::SetBackend(backend_.get());
+    Application::ResetQuitRequest();
+    AudioDevice::SetCurrent(&backend_->audio());
+}
+
+App::~App() {
+    AudioDevice::SetCurrent(nullptr);
+    Application::SetBackend(nullptr);
+}
+
+void App::Start(const std::function<void()>& build) {
+    Scene::Construction construction(scene_);
+    build();
+}
+
+void App::Frame() {
+    float delta = backend_->BeginFrame(*this);
+    if (quit_) return;
+    scene_.Update(delta);
+    backend_->Present(scene_);
+    scene_.EndFrame();
+    if (Application::quitRequested()) Quit();
+}
+
+void App::Pause(bool paused) {
+    paused_ = paused;
+    scene_.BroadcastPause(paused);
+}
+
+void App::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    scene_.BroadcastQuit();
+}
+
+} // namespace Engine

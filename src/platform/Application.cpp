@@ -1,0 +1,40 @@
+#include "platform/Application.h"
+
+#include <cstdlib>
+
+#include "platform/Backend.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+std::filesystem::path& DataPath() {
+    static std::filesystem::path path = Application::DefaultDataPath();
+    return path;
+}
+} // namespace
+
+const std::filesystem::path& Application::persistentDataPath() {
+    return DataPath();
+}
+
+void Application::SetPersistentDataPath(const std::filesystem::path& path) {
+    DataPath() = path;
+}
+
+std::filesystem::path Application::DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "purrmerge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "purrmerge";
+    return std::filesystem::current_path() / "purrmerge-data";
+}
+
+void Application::OpenURL(std::string_view url) {
+    if (backend_) backend_->OpenURL(url);
+}
+
+void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
+    if (backend_) backend_->CaptureScreenshot(path, factor);
+}
+
+} // namespace Engine

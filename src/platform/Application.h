@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Engine {
+
+class Backend;
+
+// App-wide services for game code: the private data folder, web addresses, screen capture
+// and the request to quit.
+class Application {
+  public:
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+    // $XDG_DATA_HOME/purrmerge, or ~/.local/share/purrmerge.
+    static std::filesystem::path DefaultDataPath();
+
+    static void OpenURL(std::string_view url);
+    static void CaptureScreenshot(const std::filesystem::path& path, int factor);
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+
+    static void SetBackend(Backend* backend) { backend_ = backend; }
+    static void ResetQuitRequest() { quitRequested_ = false; }
+
+  private:
+    static inline Backend* backend_ = nullptr;
+    static inline bool quitRequested_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Coroutine.h"
+#include "platform/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a game object. The scene calls the virtual steps:
+//   Awake once, when the object is first active (after the whole tree it came with exists);
+//   OnEnable each time it becomes active and enabled (before Start on the first run);
+//   Start once, before its first Update; Update and LateUpdate each frame while active;
+//   OnDisable when it stops being active or enabled; OnDestroy when it goes.
+// Within a phase, components are called in creation order.
+class Component : public Object {
+  public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    CoroutineHandle StartCoroutine(Coroutine coroutine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    size_t sceneIndex_ = 0;
+    bool enabled_ = true;
+    bool awakePending_ = false; // created inside a construction that has not closed yet
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;
+    bool started_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "platform/CoroutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/Time.h"
+
+namespace Engine {
+
+CoroutineScheduler::~CoroutineScheduler() {
+    for (Entry& entry : entries_)
+        if (entry.handle) entry.handle.destroy();
+}
+
+CoroutineHandle CoroutineScheduler::Start(Component& host, Coroutine coroutine) {
+    Coroutine::Handle handle = coroutine.release();
+    if (!handle) return {};
+    entries_.push_back({handle, &host, ++nextId_});
+    uint64_t id = entries_.back().id;
+    Resume(entries_.size() - 1);
+    return {id};
+}
+
+void CoroutineScheduler::Stop(CoroutineHandle handle) {
+    for (Entry& entry : entries_) {
+        if (entry.id != handle.id || !entry.handle) continue;
+        entry.stopped = true;
+        if (!entry.resuming) Finish(entry);
+        return;
+    }
+}
+
+void CoroutineScheduler::StopAll(const Component& host) {
+    for (Entry& entry : entries_) {
+        if (entry.host != &host || !entry.handle) continue;
+        entry.stopped = true;
+        // A sequence that stops its own host is destroyed once it has suspended.
+        if (!entry.resuming) Finish(entry);
+    }
+}
+
+void CoroutineScheduler::Resume(size_t index) {
+    Coroutine::Handle handle = entries_[index].handle;
+    entries_[index].resuming = true;
+    handle.promise().wait = WaitKind::None;
+    handle.resume();
+    Entry& entry = entries_[index]; // the vector may have grown while the step ran
+    entry.resuming = false;
+    if (handle.done() || entry.stopped) {
+        std::exception_ptr error = handle.promise().error;
+        Finish(entry);
+        if (error) std::rethrow_exception(error);
+    }
+}
+
+void CoroutineScheduler::Finish(Entry& entry) {
+    entry.handle.destroy();
+    entry.handle = {};
+    entry.host = nullptr;
+}
+
+void CoroutineScheduler::ResumeAfterUpdate() {
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& entry = entries_[i];
+        if (!entry.handle || entry.stopped || entry.resuming) continue;
+        const auto& promise = entry.handle.promise();
+        bool due =
+            (promise.wait == WaitKind::Seconds && Time::timeAsDouble() >= promise.resumeAt) ||
+            (promise.wait == WaitKind::NextFrame && Time::frameCount() > promise.afterFrame);
+        if (due) Resume(i);
+    }
+}
+
+void CoroutineScheduler::ResumeEndOfFrame() {
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& entry = entries_[i];
+        if (!entry.handle || entry.stopped || entry.resuming) continue;
+        if (entry.handle.promise().wait == WaitKind::EndOfFrame) Resume(i);
+    }
+}
+
+void CoroutineScheduler::Compact() {
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+size_t CoroutineScheduler::running() const {
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle; }));
+}
+
+} // namespace Engine

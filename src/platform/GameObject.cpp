@@ -1,0 +1,56 @@
+#include "platform/GameObject.h"
+
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return Scene::active().CreateObject(std::move(name), parent);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    attached.gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (auto* rect = dynamic_cast<RectTransform*>(&attached)) transform_->rect_ = rect;
+    scene_->Register(attached);
+    return attached;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* parent = transform_->parent();
+    RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Index loops: steps may add components or children while we walk.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (now)
+            scene_->Activate(component);
+        else {
+            component.StopAllCoroutines();
+            scene_->Deactivate(component);
+        }
+    }
+    const auto& children = transform_->children();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->gameObject().RefreshActiveInHierarchy(now);
+}
+
+void GameObject::DontDestroyOnLoad() {
+    Transform* root = transform_;
+    while (root->parent())
+        root = root->parent();
+    root->gameObject().survivesLoads_ = true;
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace Engine {
+
+class Scene;
+class Transform;
+
+// A named node of the scene with a transform and components. The scene owns it; refer to
+// one that may be destroyed through Ref<GameObject>.
+class GameObject : public Object {
+  public:
+    // Makes a new object in the active scene, under parent (or at the root).
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Survives later scene loads (a root object only, as its children come along).
+    void DontDestroyOnLoad();
+    bool survivesSceneLoads() const { return survivesLoads_; }
+
+    template <class T, class... A> T& AddComponent(A&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  private:
+    friend class Scene;
+    friend class Transform;
+
+    GameObject(Scene& scene, std::string name);
+    Component& Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy(bool parentActive);
+
+    Scene* scene_;
+    std::string name_;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    size_t sceneIndex_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool survivesLoads_ = false;
+    bool destroyPending_ = false;
+};
+
+} // namespace Engine
+
+#include "platform/GameObject.inl"

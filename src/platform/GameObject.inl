@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Transform.h"
+
+namespace Engine {
+
+template <class T, class... A> T& GameObject::AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+}
+
+template <class T> T* GameObject::GetComponent() const {
+    for (const auto& component : components_)
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    return nullptr;
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : transform_->children())
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) return found;
+    for (const auto& component : components_)
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    for (Transform* child : transform_->children()) {
+        auto more = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <class T> T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Object.h"
+
+namespace Engine {
+
+class Scene;
+class Graphic;
+class HitArea;
+class Button;
+class GameObject;
+
+// Routes the pointer. A press goes first to the screen layer (the topmost screen element
+// that catches the pointer, and the button it belongs to); only when none is under the
+// pointer does it go to the topmost world object with a hit area. The release goes to
+// whatever the press began on: a button clicks if the pointer is still over it.
+class PointerRouter {
+  public:
+    enum class Kind { Move, Press, Release };
+
+    void Queue(Kind kind, const glm::vec2& screen);
+    const glm::vec2& position() const { return position_; }
+    bool pressed() const { return pressed_; }
+
+    bool IsOverScreenControl(const Scene& scene) const;
+    Graphic* TopmostGraphic(const Scene& scene, const glm::vec2& screen) const;
+    HitArea* TopmostHitArea(const Scene& scene, const glm::vec2& screen) const;
+
+    void Dispatch(Scene& scene);
+
+  private:
+    struct PointerEvent {
+        Kind kind;
+        glm::vec2 screen;
+    };
+
+    void Press(Scene& scene, const glm::vec2& screen);
+    void Release(Scene& scene, const glm::vec2& screen);
+
+    std::vector<PointerEvent> queue_;
+    glm::vec2 position_{0.0f, 0.0f};
+    bool pressed_ = false;
+    Ref<Button> pressedButton_;
+    Ref<GameObject> pressedObject_;
+};
+
+// Pointer queries for game code.
+class Input {
+  public:
+    // Pointer position in screen coordinates (z 0).
+    static glm::vec3 mousePosition();
+    static bool IsPointerOverScreenControl();
+};
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#include "platform/Prefabs.h"
+
+#include <map>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+namespace {
+std::map<std::string, Prefabs::Factory, std::less<>>& Registry() {
+    static std::map<std::string, Prefabs::Factory, std::less<>> registry;
+    return registry;
+}
+} // namespace
+
+void Prefabs::Register(std::string name, Factory factory) {
+    Registry()[std::move(name)] = std::move(factory);
+}
+
+bool Prefabs::Has(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
+
+GameObject& Prefabs::Instantiate(std::string_view name, Transform* parent) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) {
+        Debug::LogError("Unknown template \"" + std::string(name) + "\"");
+        return GameObject::Create(std::string(name) + " (missing template)", parent);
+    }
+    Scene::Construction construction(Scene::active());
+    return it->second(parent);
+}
+
+void Prefabs::Clear() {
+    Registry().clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include "platform/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+
+namespace Engine {
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform().parent();
+    return parent ? parent->rectTransform() : nullptr;
+}
+
+glm::vec2 RectTransform::size() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return sizeDelta;
+    return parent->size() * (anchorMax - anchorMin) + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    glm::vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+glm::vec2 RectTransform::anchorReference() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return {0.0f, 0.0f};
+    Rect p = parent->rect();
+    glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+    return {p.x + p.width * anchor.x, p.y + p.height * anchor.y};
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+    return glm::vec2(transform().localPosition) - anchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    glm::vec2 local = anchorReference() + position;
+    transform().localPosition.x = local.x;
+    transform().localPosition.y = local.y;
+}
+
+void RectTransform::Set(glm::vec2 min, glm::vec2 max, glm::vec2 newPivot, glm::vec2 anchoredPos,
+                        glm::vec2 newSizeDelta) {
+    anchorMin = min;
+    anchorMax = max;
+    pivot = newPivot;
+    sizeDelta = newSizeDelta;
+    SetAnchoredPosition(anchoredPos);
+}
+
+void RectTransform::Fill() {
+    Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+void RectTransform::GetWorldCorners(std::array<glm::vec3, 4>& corners) const {
+    Rect r = rect();
+    const Transform& t = transform();
+    corners[0] = t.TransformPoint({r.x, r.y, 0});
+    corners[1] = t.TransformPoint({r.x, r.y + r.height, 0});
+    corners[2] = t.TransformPoint({r.x + r.width, r.y + r.height, 0});
+    corners[3] = t.TransformPoint({r.x + r.width, r.y, 0});
+}
+
+bool RectTransform::ContainsWorldPoint(const glm::vec2& point) const {
+    std::array<glm::vec3, 4> c;
+    GetWorldCorners(c);
+    float minX = std::min(c[0].x, c[2].x), maxX = std::max(c[0].x, c[2].x);
+    float minY = std::min(c[0].y, c[2].y), maxY = std::max(c[0].y, c[2].y);
+    return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
+}
+
+} // namespace Engine

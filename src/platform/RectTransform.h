@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+namespace Engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0; // x, y: the lower-left corner
+};
+
+// Layout of a screen element inside its parent rectangle, in canvas units (reference pixels).
+// The object's Transform holds the pivot's position; anchoredPosition is that position
+// relative to the anchor reference point in the parent.
+class RectTransform : public Component {
+  public:
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+
+    // Sets anchors, pivot, size and position at once.
+    void Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
+             glm::vec2 sizeDelta);
+    // Stretches over the whole parent.
+    void Fill();
+
+    glm::vec2 size() const;
+    Rect rect() const; // relative to the pivot, in local units
+    glm::vec2 anchoredPosition() const;
+    void SetAnchoredPosition(const glm::vec2& position);
+
+    // Bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(std::array<glm::vec3, 4>& corners) const;
+    bool ContainsWorldPoint(const glm::vec2& point) const;
+
+  private:
+    RectTransform* parentRect() const;
+    glm::vec2 anchorReference() const;
+};
+
+} // namespace Engine

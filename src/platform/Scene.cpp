@@ -1,0 +1,220 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Time.h"
+
+namespace Engine {
+
+Scene::Scene() {
+    active_ = this;
+}
+
+Scene::~Scene() {
+    if (active_ == this) active_ = nullptr;
+}
+
+Scene& Scene::active() {
+    assert(active_ && "no scene is running");
+    return *active_;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& object = *owned;
+    object.sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+
+    auto transform = std::make_unique<Transform>();
+    object.transform_ = transform.get();
+    object.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
+    transform->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(transform.get());
+    else
+        roots_.push_back(transform.get());
+    object.Attach(std::move(transform));
+    return object;
+}
+
+void Scene::Register(Component& component) {
+    component.sceneIndex_ = components_.size();
+    components_.push_back(&component);
+    if (constructionDepth_ > 0) {
+        component.awakePending_ = true;
+        pendingAwake_.emplace_back(component);
+    } else {
+        Activate(component);
+    }
+}
+
+void Scene::Activate(Component& component) {
+    if (component.awakePending_ || !component.gameObject().activeInHierarchy()) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (!component.gameObject().activeInHierarchy()) return;
+    }
+    if (component.enabled_ && !component.onEnableCalled_) {
+        component.onEnableCalled_ = true;
+        component.OnEnable();
+        if (!component.started_) pendingStart_.emplace_back(component);
+    }
+}
+
+void Scene::Deactivate(Component& component) {
+    if (!component.onEnableCalled_) return;
+    component.onEnableCalled_ = false;
+    component.OnDisable();
+}
+
+Scene::Construction::Construction(Scene& scene) : scene_(scene) {
+    ++scene_.constructionDepth_;
+}
+
+Scene::Construction::~Construction() {
+    scene_.CloseConstruction();
+}
+
+void Scene::CloseConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<Ref<Component>> waiting;
+    waiting.swap(pendingAwake_);
+    for (Ref<Component>& ref : waiting)
+        if (Component* component = ref.get()) component->awakePending_ = false;
+    for (Ref<Component>& ref : waiting)
+        if (Component* component = ref.get()) Activate(*component);
+}
+
+void Scene::RunPendingStarts() {
+    startScratch_.swap(pendingStart_);
+    for (Ref<Component>& ref : startScratch_) {
+        Component* component = ref.get();
+        // Components that went inactive meanwhile are queued again by their next OnEnable.
+        if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+        component->started_ = true;
+        component->Start();
+    }
+    startScratch_.clear();
+}
+
+void Scene::Update(float deltaTime) {
+    Time::Advance(deltaTime);
+    RunPendingStarts();
+    pointer_.Dispatch(*this);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->isActiveAndEnabled())
+            component->Update();
+    }
+    coroutines_.ResumeAfterUpdate();
+    tweens_.Advance(deltaTime);
+    const size_t lateCount = components_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->isActiveAndEnabled())
+            component->LateUpdate();
+    }
+}
+
+void Scene::EndFrame() {
+    coroutines_.ResumeEndOfFrame();
+    for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+        Component* component = componentDestroyQueue_[i].get();
+        if (!component) continue;
+        component->StopAllCoroutines();
+        Deactivate(*component);
+        if (component->awoken_) component->OnDestroy();
+        GameObject& owner = component->gameObject();
+        components_[component->sceneIndex_] = nullptr;
+        ++destroyedComponents_;
+        std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
+    }
+    componentDestroyQueue_.clear();
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (GameObject* object = destroyQueue_[i].get()) DestroyNow(*object);
+    destroyQueue_.clear();
+    coroutines_.Compact();
+    if (destroyedComponents_ > 0) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->sceneIndex_ = i;
+        destroyedComponents_ = 0;
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return; // a transform goes with its object
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children)
+        DestroyNow(child->gameObject());
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        component.StopAllCoroutines();
+        Deactivate(component);
+        if (component.awoken_) component.OnDestroy();
+    }
+    object.transform().Detach();
+    Forget(object);
+}
+
+void Scene::Forget(GameObject& object) {
+    for (const auto& component : object.components_) {
+        components_[component->sceneIndex_] = nullptr;
+        ++destroyedComponents_;
+    }
+    size_t index = object.sceneIndex_;
+    std::swap(objects_[index], objects_.back());
+    objects_[index]->sceneIndex_ = index;
+    objects_.pop_back();
+}
+
+void Scene::LoadScene(const std::function<void()>& build) {
+    std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots)
+        if (!root->gameObject().survivesSceneLoads()) DestroyNow(root->gameObject());
+    Construction construction(*this);
+    build();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->gameObject().name() == name) return &t->gameObject();
+        stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    }
+    return nullptr;
+}
+
+void Scene::BroadcastPause(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->awoken_ && component->gameObject().activeInHierarchy())
+            component->OnApplicationPause(paused);
+    }
+}
+
+void Scene::BroadcastQuit() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->awoken_) component->OnApplicationQuit();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+namespace {
+
+// Division by a zero scale gives zero on that axis instead of infinity.
+glm::vec3 DivideScale(const glm::vec3& value, const glm::vec3& scale) {
+    auto safe = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+    return {safe(value.x, scale.x), safe(value.y, scale.y), safe(value.z, scale.z)};
+}
+
+} // namespace
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return DivideScale(glm::inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    glm::vec3 worldPosition = position();
+    glm::quat worldRotation = rotation();
+    glm::vec3 worldScale = lossyScale();
+
+    Scene& scene = gameObject().scene();
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else
+        std::erase(scene.roots_, this);
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        scene.roots_.push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        localScale = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    gameObject().RefreshActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
+                                                  : true);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : gameObject().scene().roots_;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    return static_cast<int>(it - siblings.begin());
+}
+
+void Transform::SetAsLastSibling() {
+    auto& siblings = parent_ ? parent_->children_ : gameObject().scene().roots_;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
+void Transform::Detach() {
+    Scene& scene = gameObject().scene();
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else
+        std::erase(scene.roots_, this);
+    parent_ = nullptr;
+}
+
+} // namespace Engine
