@@ -1,6 +1,61 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("purrmerge");
-    return 0;
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "shell/CommandLine.h"
+#include "shell/HeadlessRun.h"
+
+#ifdef PURRMERGE_HAVE_SDL
+#include "platform/sdl/WindowRun.h"
+#endif
+
+namespace {
+
+std::filesystem::path DefaultAssets(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) exe = argv0;
+    std::filesystem::path installed = exe.parent_path().parent_path() / "share/purrmerge/assets";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return PURRMERGE_SOURCE_ASSETS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLineResult parsed = ParseCommandLine(args, std::getenv("PURRMERGE_DATA_DIR"));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    Engine::Debug::SetEcho(true);
+    Engine::Debug::SetCapacity(10000);
+    Engine::Resources::SetRoot(options.assets.empty() ? DefaultAssets(argv[0]) : options.assets);
+    Engine::Application::SetPersistentDataPath(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error)
+        Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
+                                error.message() + " (the game will not be saved)");
+    if (options.seed) Engine::Random::Seed(*options.seed);
+
+    if (options.headless) return RunHeadless(options);
+#ifdef PURRMERGE_HAVE_SDL
+    return RunWindowed(options);
+#else
+    std::fprintf(stderr, "purrmerge: this build has no window; run it with --headless\n");
+    return 1;
+#endif
 }

@@ -1,0 +1,95 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/Application.h"
+
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: purrmerge [options]\n"
+           "An idle cat-merging game. Without options it opens the game window.\n"
+           "\n"
+           "Options:\n"
+           "  --help               show this text and exit\n"
+           "  --headless           run without a window (for tests, bots and servers)\n"
+           "  --frames N           headless: run N frames, then quit (saving the game)\n"
+           "  --seconds S          headless: run S seconds of game time, then quit\n"
+           "  --script FILE        headless: play the commands of FILE ('-' reads stdin)\n"
+           "  --data-dir DIR       folder of the saved game (default: $PURRMERGE_DATA_DIR,\n"
+           "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
+           "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
+           "  --seed S             seed of the random source (a whole number)\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
+                                   const char* dataDirFromEnvironment) {
+    CommandLineResult result;
+    CommandLine& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = "purrmerge: " + std::move(message) + " (see --help)";
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, n) || n < 0) return fail("bad value for --frames: '" + v + "'");
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                return fail("bad value for --seconds: '" + v + "'");
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v)) return fail("--seed needs a whole number");
+            if (!ParseNumber(v, s)) return fail("bad value for --seed: '" + v + "'");
+            o.seed = s;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assets = v;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file (or '-')");
+            o.script = v;
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    if (o.frames && o.seconds) return fail("--frames and --seconds do not go together");
+    if ((o.frames || o.seconds || o.script) && !o.headless)
+        return fail("--frames, --seconds and --script need --headless");
+    if (o.headless && !o.frames && !o.seconds && !o.script)
+        return fail("--headless needs --frames, --seconds or --script");
+    if (o.script && (o.frames || o.seconds))
+        return fail("--script runs to its end; leave out --frames and --seconds");
+    if (o.dataDir.empty())
+        o.dataDir = dataDirFromEnvironment && *dataDirFromEnvironment
+                        ? std::filesystem::path(dataDirFromEnvironment)
+                        : Engine::Application::DefaultDataPath();
+    return result;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The purrmerge command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::filesystem::path dataDir;
+    std::filesystem::path assets;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> script; // "-" is standard input
+
+    static std::string Usage();
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error; // one line; empty when the command line is good
+};
+
+// Reads argv; dataDirFromEnvironment is PURRMERGE_DATA_DIR (a flag wins over it).
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
+                                   const char* dataDirFromEnvironment);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the one game scene: camera, board, screen and managers.
+void BuildGameScene();
