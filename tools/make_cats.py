@@ -218,7 +218,7 @@ def head_pattern(k):
     elif p == "galaxy":
         out.append(ellipse(90, 74, 30, 18, "#8D5BD8", op=0.55, rot=-20))
         out.append(ellipse(170, 80, 28, 16, "#E07BC8", op=0.45, rot=25))
-        out.append(ellipse(128, 150, 40, 12, "#4FC3E8", op=0.35))
+        out.append(ellipse(150, 52, 20, 8, "#4FC3E8", op=0.4, rot=10))
         for (x, y, r) in [(72, 88, 2.5), (112, 58, 2), (150, 64, 3), (186, 96, 2),
                           (66, 130, 2), (196, 132, 2.5), (140, 154, 2)]:
             out.append(circle(x, y, r, "#FFFFFF"))
@@ -450,13 +450,13 @@ def acc_front(k, name):
     if name == "starcrown":
         return crown(k, 128, 0.9, GOLD, star=True)
     if name == "wizardhat":
-        cone = "M 84 54 L 118 14 Q 134 -2 164 6 Q 140 12 140 26 L 172 54 Z"
-        return (fillpath(cone, "#3E4AA8", o) +
-                fillpath(star5_d(128, 38, 8), "#FFD65A") + fillpath(star5_d(150, 22, 5), "#FFD65A") +
-                fillpath("M 108 38 A 9 9 0 1 0 112 50 A 7 7 0 1 1 108 38 Z", "#FFE9A0") +
-                ellipse(128, 56, 66, 12, "#3E4AA8", o) +
-                strokepath("M 82 54 Q 128 66 174 54", "#FFD65A", 5) +
-                circle(164, 6, 6, "#FFD65A", o, 3.5))
+        cone = "M 84 56 L 116 12 Q 134 -4 166 6 Q 142 12 142 26 L 172 56 Q 128 68 84 56 Z"
+        return (ellipse(128, 56, 70, 13, "#3E4AA8", o) +
+                fillpath(cone, "#4A57BC", o) +
+                strokepath("M 90 52 Q 128 63 166 52", "#FFD65A", 6) +
+                fillpath(star5_d(130, 34, 9), "#FFD65A") + fillpath(star5_d(148, 17, 5), "#FFD65A") +
+                fillpath("M 110 26 A 9 9 0 1 0 114 40 A 7 7 0 1 1 110 26 Z", "#FFE9A0") +
+                circle(166, 6, 6, "#FFD65A", o, 3.5))
     if name == "magicsparks":
         return (star4(30, 70, 14, "#FFE36E") + star4(228, 48, 11, "#FFFFFF") +
                 star4(222, 150, 9, "#FFE36E") + star4(26, 170, 8, "#FFFFFF", op=0.9))
