@@ -1,0 +1,87 @@
+#include "foundation/Pool.h"
+
+#include "platform/Log.h"
+#include "platform/Prefabs.h"
+
+namespace Wenlo {
+
+void from_json(const nlohmann::ordered_json& json, Pool& pool) {
+    for (const auto& entry : json.at("initData"))
+        pool.initData.push_back({entry.at("key").get<std::string>(),
+                                 entry.at("poolAmount").get<int32_t>(),
+                                 entry.at("source").get<std::string>()});
+}
+
+Engine::GameObject& Pool::Copy(size_t index) {
+    Engine::GameObject& copy = Engine::Prefabs::Instantiate(initData[index].source, nullptr);
+    copy.DontDestroyOnLoad();
+    inst = Engine::Ref<Engine::GameObject>(copy);
+    return copy;
+}
+
+void Pool::OnInitialized() {
+    ScriptableSingleton::OnInitialized();
+    for (size_t i = 0; i < initData.size(); ++i) {
+        if (!poolHolder.emplace(initData[i].key, static_cast<int32_t>(i)).second)
+            Engine::Debug::LogError("Pool: the kind \"" + initData[i].key + "\" is listed twice");
+        poolList.emplace_back();
+        for (int32_t n = 0; n < initData[i].poolAmount; ++n) {
+            Engine::GameObject& copy = Copy(i);
+            copy.SetActive(false);
+            poolList[i].emplace_back(copy);
+        }
+    }
+}
+
+std::vector<Engine::Ref<Engine::GameObject>>* Pool::ListOf(PoolList key) {
+    if (Pool* pool = instance()) {
+        auto found = pool->poolHolder.find(NameOf(key));
+        if (found != pool->poolHolder.end())
+            return &pool->poolList[static_cast<size_t>(found->second)];
+    }
+    Engine::Debug::LogError("Pool has no kind \"" + std::string(NameOf(key)) + "\"");
+    return nullptr;
+}
+
+Engine::GameObject* Pool::Take(PoolList key, bool active) {
+    auto* list = ListOf(key);
+    if (!list) return nullptr;
+    const size_t count = list->size();
+    for (size_t i = 0; i < count; ++i) {
+        Engine::GameObject* copy = (*list)[i].get();
+        if (copy && !copy->activeSelf()) {
+            copy->SetActive(active);
+            return copy;
+        }
+    }
+    Pool& pool = *instance();
+    size_t index = static_cast<size_t>(pool.poolHolder.find(NameOf(key))->second);
+    Engine::GameObject& copy = pool.Copy(index);
+    list->emplace_back(copy);
+    return &copy;
+}
+
+void Pool::Place(Engine::GameObject& copy, const glm::vec3& position, const glm::quat& rotation) {
+    copy.transform().SetPosition(position);
+    copy.transform().SetRotation(rotation);
+}
+
+Engine::Transform* Pool::GetPool(PoolList key, const glm::vec3& position,
+                                 const glm::quat& rotation) {
+    return GetPool<Engine::Transform>(key, position, rotation);
+}
+
+void Pool::DisableAll() {
+    Pool* pool = instance();
+    if (!pool) return;
+    for (auto& list : pool->poolList)
+        for (auto& copy : list)
+            if (Engine::GameObject* live = copy.get()) live->SetActive(false);
+}
+
+void PoolInitiator::Awake() {
+    ManagerSingleton::Awake();
+    Pool::Init();
+}
+
+} // namespace Wenlo
