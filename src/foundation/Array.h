@@ -9,6 +9,12 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+namespace Engine {
+class RectTransform;
+}
+
 namespace Wenlo {
 
 template <class F, class R>
@@ -19,6 +25,10 @@ concept IndexedElementCallback = std::invocable<F&, std::ranges::range_reference
 // Helpers on arrays. The walks go from the last element to the first.
 class Array {
   public:
+    // The centre of a screen rectangle in world coordinates: the midpoint of its bottom-left
+    // and top-right world corners.
+    static glm::vec2 WorldPosition(const Engine::RectTransform& rect);
+
     // Every element set to dflt; the same array is returned.
     template <class T>
     static std::vector<T>& clear(std::vector<T>& value, const std::type_identity_t<T>& dflt) {
