@@ -1,0 +1,49 @@
+#include "foundation/Device.h"
+
+#include "platform/Application.h"
+
+namespace Wenlo {
+
+namespace {
+int32_t Flags(const nlohmann::ordered_json& json, const char* key,
+              std::initializer_list<std::pair<const char*, int32_t>> names) {
+    if (!json.contains(key)) return 0;
+    const auto& value = json.at(key);
+    if (value.is_number_integer()) return value.get<int32_t>();
+    int32_t flags = 0;
+    for (const auto& name : value) {
+        bool known = false;
+        for (const auto& [text, bit] : names)
+            if (name.get<std::string>() == text) {
+                flags |= bit;
+                known = true;
+            }
+        if (!known) throw std::runtime_error(std::string(key) + ": unknown flag " + name.dump());
+    }
+    return flags;
+}
+} // namespace
+
+void from_json(const nlohmann::ordered_json& json, Device& device) {
+    device.logType = Flags(json, "logType", {{"Info", LogType::Info}, {"Error", LogType::Error}});
+    device.saveEvent =
+        Flags(json, "saveEvent", {{"OnQuit", SaveEvent::OnQuit}, {"OnPause", SaveEvent::OnPause}});
+    device.fileDirectory = json.value("fileDirectory", device.fileDirectory);
+    device.fileType = json.value("fileType", device.fileType);
+}
+
+std::filesystem::path Device::filePath(std::string_view fileName) {
+    return Engine::Application::persistentDataPath() / std::string(fileName);
+}
+
+std::filesystem::path Device::path(std::string_view) {
+    return Engine::Application::persistentDataPath();
+}
+
+const Device& Device::settings() {
+    static const Device defaults;
+    const Device* asset = instance();
+    return asset ? *asset : defaults;
+}
+
+} // namespace Wenlo

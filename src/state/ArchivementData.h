@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/File.h"
+
+// Achievement levels (saved) and the progress counters of this run (not saved).
+class ArchivementData : public Wenlo::Serializable<ArchivementData> {
+public:
+    static constexpr std::string_view typeName = "ArchivementData";
+
+    int32_t buyCatLevel = 0;
+    int32_t fuseCatLevel = 0;
+    int32_t opeBoxLevel = 0;
+    int32_t reachCatLevel = 0;
+    int32_t reachLevelLevel = 0;
+    int32_t tapBoxLevel = 0;
+
+    // Each write redraws the matching achievement row.
+    int32_t buyCatProgress() const { return _buyCatProgress; }
+    void SetBuyCatProgress(int32_t value);
+    int32_t fuseCatProgress() const { return _fuseCatProgress; }
+    void SetFuseCatProgress(int32_t value);
+    int32_t openBoxProgress() const { return _openBoxProgress; }
+    void SetOpenBoxProgress(int32_t value);
+    int32_t tapBoxProgress() const { return _tapBoxProgress; }
+    void SetTapBoxProgress(int32_t value);
+
+private:
+    int32_t _buyCatProgress = 0;
+    int32_t _fuseCatProgress = 0;
+    int32_t _openBoxProgress = 0;
+    int32_t _tapBoxProgress = 0;
+};
+
+void to_json(nlohmann::ordered_json& json, const ArchivementData& data);
+void from_json(const nlohmann::ordered_json& json, ArchivementData& data);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/File.h"
+#include "platform/Event.h"
+#include "state/CatRecord.h"
+
+// Coins, progress, settings and the cats on the board.
+class GameData : public Wenlo::Serializable<GameData> {
+public:
+    static constexpr std::string_view typeName = "GameData";
+
+    bool enableNotification = true;
+    bool enableAutoPlay = false;
+    int32_t unlockedSpace = 6;
+    int32_t unlockedCat = 0;
+    int32_t experience = 0;
+    int32_t level = 0;
+    bool enableMusic = true;
+    bool enableSound = true;
+    // Called after every write of coin, also when the value did not change.
+    static inline Engine::Event<void()> onCoinChange;
+    std::vector<CatRecord> catDatas;
+
+    double coin() const { return _coin; }
+    void SetCoin(double value);
+
+    // The sum of every board entry's kind income, boxes included.
+    double CoinPerSeconds() const;
+    bool maxLevel() const;
+
+private:
+    friend void to_json(nlohmann::ordered_json&, const GameData&);
+    friend void from_json(const nlohmann::ordered_json&, GameData&);
+
+    double _coin = 0;
+};
+
+void to_json(nlohmann::ordered_json& json, const GameData& data);
+void from_json(const nlohmann::ordered_json& json, GameData& data);
