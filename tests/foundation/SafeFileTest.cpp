@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/SafeFile.h"
+#include "support/TempDir.h"
+
+using testing::HasSubstr;
+using Wenlo::ReadWholeFile;
+using Wenlo::TemporaryPathFor;
+using Wenlo::WriteFileAtomically;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder holding a record file with known old contents.
+struct SavedFile {
+    SavedFile() { EXPECT_EQ(WriteFileAtomically(path, "old contents"), std::nullopt); }
+
+    TestSupport::TempDir dir;
+    fs::path path = dir.path() / "(GameData).ea";
+};
+
+void MakeNonEmptyFolder(const fs::path& path) {
+    fs::create_directories(path / "inside");
+}
+
+} // namespace
+
+TEST(SafeFile, WritesANewFileAndReplacesAnOldOne) {
+    SavedFile file;
+    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
+    const std::string binary("\x00\x0B\xFF new", 6);
+    EXPECT_EQ(WriteFileAtomically(file.path, binary), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file.path), binary);
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(file.path)));
+}
+
+TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    struct Case {
+        std::string name;
+        std::function<fs::path(SavedFile&)> prepare; // gives the path to write
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {"temporary name taken by a folder",
+         [](SavedFile& f) {
+             MakeNonEmptyFolder(TemporaryPathFor(f.path));
+             return f.path;
+         },
+         "Is a directory"},
+        {"target is a folder",
+         [](SavedFile& f) {
+             fs::path target = f.dir.path() / "folder";
+             MakeNonEmptyFolder(target);
+             return target;
+         },
+         "rename"},
+        {"parent is a regular file", [](SavedFile& f) { return f.path / "child"; },
+         "Not a directory"},
+        {"missing folder", [](SavedFile& f) { return f.dir.path() / "none" / "file"; },
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SavedFile file;
+        fs::path target = c.prepare(file);
+        auto error = WriteFileAtomically(target, "new contents");
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_THAT(*error, HasSubstr(target.string())) << c.name;
+        EXPECT_THAT(*error, HasSubstr(c.reason)) << c.name;
+        EXPECT_EQ(ReadWholeFile(file.path), "old contents") << c.name;
+        EXPECT_FALSE(fs::is_regular_file(TemporaryPathFor(target))) << c.name;
+    }
+}
+
+TEST(SafeFile, FailedWriteIntoAReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, where folder permissions don't apply; the other "
+                        "failure cases cover this path";
+    SavedFile file;
+    fs::permissions(file.dir.path(), fs::perms(0555));
+    auto error = WriteFileAtomically(file.path, "new contents");
+    fs::permissions(file.dir.path(), fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, HasSubstr("Permission denied"));
+    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
+}
+
+// A full disk, made by a file size limit in a child process (it applies to root too).
+TEST(SafeFile, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
+    SavedFile file;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4, 4};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        auto error = WriteFileAtomically(file.path, "new contents");
+        _exit(error && error->find("File too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error or not the size limit, 2: no limit set";
+    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(file.path)));
+}
+
+TEST(SafeFile, CrashBeforeTheRenameLeavesTheOldFile) {
+    SavedFile file;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        char written = Wenlo::WriteTemporaryFile(file.path, "new contents") ? 'n' : 'y';
+        if (write(ready[1], &written, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char written = 0;
+    ssize_t got = read(ready[0], &written, 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+
+    ASSERT_EQ(got, 1);
+    ASSERT_EQ(written, 'y');
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadWholeFile(TemporaryPathFor(file.path)), "new contents");
+    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
+
+    EXPECT_EQ(WriteFileAtomically(file.path, "next contents"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file.path), "next contents");
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(file.path)));
+}
+
+TEST(SafeFile, DamagedCopyReplacesAnOlderOne) {
+    SavedFile file;
+    fs::path copy = file.path;
+    copy += ".damaged";
+    ASSERT_EQ(WriteFileAtomically(copy, "older damage"), std::nullopt);
+    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.path), copy);
+    EXPECT_EQ(ReadWholeFile(copy), "old contents");
+    EXPECT_FALSE(fs::exists(file.path));
+}
+
+TEST(SafeFile, DamagedCopyThatCantBeMadeGivesNothing) {
+    SavedFile file;
+    fs::path copy = file.path;
+    copy += ".damaged";
+    MakeNonEmptyFolder(copy);
+    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.path), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
+    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.dir.path() / "missing"), std::nullopt);
+}
+
+TEST(SafeFile, ReadingWhatIsNotAReadableFileGivesNothing) {
+    TestSupport::TempDir dir;
+    EXPECT_EQ(ReadWholeFile(dir.path() / "missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir.path()), std::nullopt);
+}
