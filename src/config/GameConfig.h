@@ -93,6 +93,11 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
         double cost = 0;
         std::string name;
         int32_t catRequire = 0;
+
+        // The shop price of kind `index`: the base price plus a share of it per purchase.
+        double GetCost(int32_t index) const;
+        // Counts one more purchase of kind `index`.
+        void IncreaseCost(int32_t index) const;
     };
 
     struct CatData {

@@ -7,38 +7,38 @@
 
 // One row of the achievement list; it redraws its progress on request.
 class AVItem : public Engine::Component {
-public:
+  public:
     virtual void Refresh() = 0;
 };
 
 class AVBuyCat : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 class AVFuseCat : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 class AVOpenBox : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 class AVTapBox : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 class AVReachCat : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 class AVReachLevel : public AVItem {
-public:
+  public:
     void Refresh() override {}
 };
 
 // The achievement list.
 class AVManager : public Wenlo::Singleton<AVManager> {
-public:
+  public:
     std::vector<Engine::Ref<AVItem>> items;
 
     // Redraws every row of type T.

@@ -120,7 +120,7 @@ void PointerRouter::Release(Scene& scene, const glm::vec2& screen) {
     pressed_ = false;
     if (Button* button = pressedButton_.get()) {
         pressedButton_.reset();
-        if (button->interactable && button->gameObject().activeInHierarchy() &&
+        if (button->interactable && button->isActiveAndEnabled() &&
             ButtonOf(TopmostGraphic(scene, screen)) == button)
             button->onClick.Invoke();
         return;

@@ -7,8 +7,16 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
 
+bool ReportBadAssets() {
+    std::vector<std::string> problems = CheckGameAssets();
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "purrmerge: cannot start, bad game asset: %s\n", problem.c_str());
+    return !problems.empty();
+}
+
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
+    if (ReportBadAssets()) return 2;
     driver.Start(BuildGameScene);
     if (options.frames) driver.Frames(static_cast<int>(*options.frames));
     if (options.seconds) driver.Seconds(static_cast<float>(*options.seconds));

@@ -8,7 +8,7 @@
 
 // Achievement levels (saved) and the progress counters of this run (not saved).
 class ArchivementData : public Wenlo::Serializable<ArchivementData> {
-public:
+  public:
     static constexpr std::string_view typeName = "ArchivementData";
 
     int32_t buyCatLevel = 0;
@@ -28,7 +28,7 @@ public:
     int32_t tapBoxProgress() const { return _tapBoxProgress; }
     void SetTapBoxProgress(int32_t value);
 
-private:
+  private:
     int32_t _buyCatProgress = 0;
     int32_t _fuseCatProgress = 0;
     int32_t _openBoxProgress = 0;

@@ -2,7 +2,9 @@
 
 #include "foundation/JsonField.h"
 
-GameConfig::Cat CatRecord::GetCat() const { return GameConfig::instance()->catData.cats.at(catId); }
+GameConfig::Cat CatRecord::GetCat() const {
+    return GameConfig::instance()->catData.cats.at(catId);
+}
 
 void to_json(nlohmann::ordered_json& json, const CatRecord& record) {
     json = {{"mapId", record.mapId},

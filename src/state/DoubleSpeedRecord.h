@@ -7,7 +7,7 @@
 
 // The end of a running double-speed period (DoubleSpeed::Data); all zero means none runs.
 class DoubleSpeedRecord : public Wenlo::Serializable<DoubleSpeedRecord> {
-public:
+  public:
     // The record's file is named after the nested type's simple name.
     static constexpr std::string_view typeName = "Data";
     Wenlo::DateTime endTime;

@@ -4,7 +4,8 @@
 #include "platform/Statics.h"
 
 namespace {
-const bool forgetListeners = (Engine::Statics::OnReset([] { GameData::onCoinChange.Clear(); }), true);
+const bool forgetListeners =
+    (Engine::Statics::OnReset([] { GameData::onCoinChange.Clear(); }), true);
 } // namespace
 
 void GameData::SetCoin(double value) {
@@ -15,7 +16,8 @@ void GameData::SetCoin(double value) {
 double GameData::CoinPerSeconds() const {
     const auto& cats = GameConfig::instance()->catData.cats;
     double sum = 0;
-    for (const CatRecord& record : catDatas) sum += cats[static_cast<size_t>(record.catId)].coin;
+    for (const CatRecord& record : catDatas)
+        sum += cats[static_cast<size_t>(record.catId)].coin;
     return sum;
 }
 

@@ -11,7 +11,7 @@
 
 // Coins, progress, settings and the cats on the board.
 class GameData : public Wenlo::Serializable<GameData> {
-public:
+  public:
     static constexpr std::string_view typeName = "GameData";
 
     bool enableNotification = true;
@@ -33,7 +33,7 @@ public:
     double CoinPerSeconds() const;
     bool maxLevel() const;
 
-private:
+  private:
     friend void to_json(nlohmann::ordered_json&, const GameData&);
     friend void from_json(const nlohmann::ordered_json&, GameData&);
 

@@ -7,7 +7,7 @@
 
 // The moment from which offline earnings are counted; all zero means none yet.
 class OfflineData : public Wenlo::Serializable<OfflineData> {
-public:
+  public:
     static constexpr std::string_view typeName = "OfflineData";
     Wenlo::DateTime lastOfflineTime;
 };

@@ -1,0 +1,41 @@
+#include "board/BoardScene.h"
+
+#include "board/CoinHandler.h"
+#include "board/Map.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
+#include "shell/AspectRaito.h"
+
+BoardScene BuildBoard() {
+    BoardScene board;
+
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
+    board.camera = &cameraObject.AddComponent<Engine::Camera>();
+    board.camera->orthographicSize = 9.6f;
+    cameraObject.AddComponent<AspectRaito>();
+
+    Engine::GameObject& mapObject = Engine::GameObject::Create("Map");
+    Map& map = mapObject.AddComponent<Map>();
+    map.box = "Space";
+    map.cat = "Cat";
+    Engine::GameObject& bottom = Engine::GameObject::Create("SpaceBottom", &mapObject.transform());
+    bottom.transform().localPosition = {0.0f, 0.5f, 0.0f};
+    auto& rug = bottom.AddComponent<Engine::SpriteRenderer>();
+    rug.sprite = "board/rug";
+    rug.size = {10.0f, 12.0f};
+    rug.sortingOrder = -50;
+    Engine::GameObject& holder = Engine::GameObject::Create("SpaceHolder", &mapObject.transform());
+    map.spaceBottom = Engine::Ref(&bottom.transform());
+    map.spaceHolder = Engine::Ref(&holder.transform());
+
+    board.coinCanvas = &Engine::Canvas::Create("BoardCanvas", *board.camera);
+    Engine::GameObject& coins =
+        Engine::GameObject::Create("CoinLayer", &board.coinCanvas->transform());
+    coins.AddComponent<Engine::RectTransform>().Fill();
+    coins.AddComponent<CoinHandler>();
+    return board;
+}

@@ -1,0 +1,150 @@
+#include "board/Cat.h"
+
+#include "board/CollectorEffect.h"
+#include "board/Map.h"
+#include "board/Space.h"
+#include "features/AVManager.h"
+#include "features/AutoPlay.h"
+#include "features/Spinner.h"
+#include "foundation/Array.h"
+#include "foundation/Audio.h"
+#include "foundation/Monetization.h"
+#include "foundation/Pool.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/PointerRouter.h"
+#include "platform/Scene.h"
+#include "platform/TweenSystem.h"
+#include "progression/ShopManager.h"
+#include "shell/AspectRaito.h"
+#include "shell/UI.h"
+#include "state/ArchivementData.h"
+#include "state/GameData.h"
+
+namespace {
+void PlayEffect(Wenlo::AudioList key) {
+    Wenlo::Audio::Play(key, Wenlo::AudioCategory::SoundEffect);
+}
+} // namespace
+
+void Cat::CreateCat(Space& onSpace, int32_t catId, bool unBoxed, bool isSupriseBox) {
+    box->SetActive(!isSupriseBox && !unBoxed);
+    supriseBox->SetActive(isSupriseBox);
+    cat->SetActive(unBoxed && !isSupriseBox);
+    const glm::vec2& at = onSpace.mapObject.position;
+    transform().localPosition = {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f};
+    data = Data(onSpace.mapId, catId, unBoxed, isSupriseBox);
+    space = Engine::Ref<Space>(onSpace);
+    RefreshCatRender();
+}
+
+void Cat::RefreshCatRender() {
+    spriteRenderer->sprite =
+        GameConfig::instance()->catData.cats[static_cast<size_t>(data.catId)].render;
+}
+
+void Cat::Unbox() {
+    data = Data(data.mapId, data.catId, true, data.isSupriseBox);
+    ApplyBox();
+}
+
+void Cat::ForceUnbox() {
+    data = Data(data.mapId, data.catId, true, false);
+    ApplyBox();
+}
+
+void Cat::ApplyBox() {
+    space->AddOrReplaceCat(data);
+    box->SetActive(false);
+    cat->SetActive(true);
+    supriseBox->SetActive(data.isSupriseBox);
+    ArchivementData& progress = ArchivementData::instance();
+    progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
+    PlayEffect(Wenlo::AudioList::OpenBox);
+    if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Box, transform().position(),
+                                            glm::quat(1, 0, 0, 0)))
+        effect->localScale = transform().lossyScale();
+}
+
+void Cat::OpenSupriseBox() {
+    Wenlo::Monetization::Show({Wenlo::AdType::INTERSTITIAL});
+    if (Spinner* spinner = Spinner::instance.get()) spinner->ShowSupriseBox(*this);
+}
+
+void Cat::Evolve() {
+    PlayEffect(Wenlo::AudioList::Merge);
+    glm::vec3 at = transform().position();
+    if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Merge, at, glm::quat(1, 0, 0, 0)))
+        effect->localScale = transform().lossyScale();
+    UI& ui = *UI::instance;
+    if (auto* flight =
+            Wenlo::Pool::GetPool<CollectorEffect>(Wenlo::PoolList::CollectorEffect, true)) {
+        glm::vec2 target = Wenlo::Array::WorldPosition(*ui.expCollectorPoint);
+        flight->Show(space->transform().position(), {target.x, target.y, 0.0f}, data.catId);
+    }
+    data.catId += 1;
+    const GameConfig& config = *GameConfig::instance();
+    transform().localScale = {0.0f, 0.0f, 0.0f};
+    Engine::Tween::Scale(transform(), {1.0f, 1.0f, 1.0f}, config.valueConfig.catEvolveScaleDuration)
+        .SetEase(config.valueConfig.catEvolveEase);
+    ArchivementData& progress = ArchivementData::instance();
+    progress.SetFuseCatProgress(progress.fuseCatProgress() + 1);
+    GameData& game = GameData::instance();
+    if (game.unlockedCat < data.catId) {
+        game.unlockedCat = data.catId;
+        ui.ShowNewCatUI();
+        if (ShopManager* shop = ShopManager::instance.get()) shop->LoadShopState();
+        if (AVManager* list = AVManager::instance.get()) list->UpdateProgress<AVReachCat>();
+    }
+    RefreshCatRender();
+    space->AddOrReplaceCat(data);
+    ui.RefreshCoinPerSeconds();
+}
+
+void Cat::Dispose() {
+    space->cat.reset();
+    space->RemoveCat();
+    gameObject().scene().Destroy(gameObject());
+}
+
+void Cat::TrySwap() {
+    Map& map = *Map::instance;
+    map.TrySwap(*this);
+    map.ResetDraggableCat();
+}
+
+void Cat::OnMouseDown() {
+    bool autoPlaying = AutoPlay::instance && GameData::instance().enableAutoPlay;
+    if (Map::instance->runningCorountine >= 1 || Engine::Input::IsPointerOverScreenControl() ||
+        autoPlaying) {
+        Engine::Debug::Log("Raycast is blocking, ignore player input");
+        return;
+    }
+    if (data.isSupriseBox) {
+        OpenSupriseBox();
+        return;
+    }
+    if (!Unboxed()) {
+        Unbox();
+        return;
+    }
+    spriteRenderer->sortingOrder += 2;
+    isDrag = true;
+    Map::instance->FindDragableCat(*this);
+    previous = transform().position();
+}
+
+void Cat::OnMouseUp() {
+    if (!isDrag) return;
+    spriteRenderer->sortingOrder -= 2;
+    isDrag = false;
+    TrySwap();
+}
+
+void Cat::Update() {
+    if (!isDrag) return;
+    const Engine::Camera* camera = AspectRaito::instance->Camera();
+    glm::vec3 world = camera->ScreenToWorldPoint(Engine::Input::mousePosition());
+    world.z = 0.0f;
+    transform().SetPosition(world);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "state/CatRecord.h"
+
+class Space;
+
+// Whatever stands on a space: an ordinary box, a surprise box, or an unboxed cat.
+class Cat : public Engine::Component {
+  public:
+    using Data = CatRecord;
+
+    Engine::Ref<Engine::GameObject> cat;        // picture of an unboxed cat
+    Engine::Ref<Engine::GameObject> box;        // picture of an ordinary box
+    Engine::Ref<Engine::GameObject> supriseBox; // picture of a surprise box
+    Engine::Ref<Space> space;
+    Data data;
+    bool isDrag = false;
+    glm::vec3 previous{0.0f};
+    Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
+
+    bool Unboxed() const { return data.isUnboxed; }
+
+    // Sets the cat up on a space (record, looks, position); the caller records it.
+    void CreateCat(Space& onSpace, int32_t catId, bool unBoxed, bool isSupriseBox);
+    void RefreshCatRender();
+    void Unbox();
+    // Opens any box, a surprise box included, as an ordinary cat of the kind it holds.
+    void ForceUnbox();
+    void OpenSupriseBox();
+    void Evolve();
+    void Dispose();
+    void TrySwap();
+
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+    void Update() override;
+
+  private:
+    void ApplyBox();
+};

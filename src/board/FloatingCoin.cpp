@@ -1,0 +1,52 @@
+#include "board/FloatingCoin.h"
+
+#include <algorithm>
+
+#include "board/CoinHandler.h"
+#include "board/Map.h"
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+Engine::RectTransform& FloatingCoin::rectTransform() {
+    if (!_rectTransform)
+        _rectTransform = Engine::Ref<Engine::RectTransform>(GetComponent<Engine::RectTransform>());
+    return *_rectTransform;
+}
+
+void FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
+    transform().SetParent(&CoinHandler::instance->transform(), true);
+    GameConfig::Filter layout = Map::instance->RefreshMapSize(true);
+    displayer->SetText(value);
+    rectTransform().transform().SetPosition(position +
+                                            glm::vec3(layout.coinMovingOffset, 0.0f, 0.0f));
+    transform().localScale = {layout.size.x, layout.size.y, 0.0f};
+    glm::vec3 target = rectTransform().transform().localPosition +
+                       glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);
+    StartCoroutine(Rise(target));
+}
+
+Engine::Coroutine FloatingCoin::Rise(glm::vec3 target) {
+    render->color = Engine::Colors::white;
+    displayer->color = Engine::Colors::white;
+    float t = 0;
+    glm::vec3 start = rectTransform().transform().localPosition;
+    const float duration = GameConfig::instance()->valueConfig.coinMovingDuration;
+    while (true) {
+        if (t >= 1.0f) {
+            gameObject().SetActive(false); // back to the pool
+            co_return;
+        }
+        t = t + Engine::Time::deltaTime() / duration;
+        rectTransform().transform().localPosition =
+            start + (target - start) * std::clamp(t, 0.0f, 1.0f);
+        if (t > 0.75f) {
+            float amount = std::clamp((t - 0.75f) * 2.5f, 0.0f, 1.0f);
+            Engine::Color faded =
+                Engine::Lerp(Engine::Colors::white, Engine::Colors::clear, amount);
+            render->color = faded;
+            displayer->color = faded;
+        }
+        co_await Engine::WaitForEndOfFrame{};
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/GameConfig.h"
+#include "foundation/Singleton.h"
+#include "platform/Coroutine.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+
+class Cat;
+class Space;
+
+// The board: builds its spaces from the configuration, lays them out for the number of
+// unlocked spaces, drops new cats on the first free space, and runs drops and moves.
+class Map : public Wenlo::Singleton<Map> {
+  public:
+    std::string box; // space template
+    std::string cat; // cat template
+    Engine::Ref<Engine::Transform> spaceBottom;
+    Engine::Ref<Engine::Transform> spaceHolder;
+    std::vector<Engine::Ref<Space>> spaces;
+    int32_t runningCorountine = 0;
+
+    void Start() override;
+
+    GameConfig::Filter RefreshMapSize(bool skipAnimation);
+    void RefreshSpaceState();
+    void CreateCat(int32_t catId, bool ubBoxed, bool isSupriseBox);
+    bool IsFullCat() const;
+    bool blockRayCast() const { return runningCorountine > 0; }
+
+    void FindDragableCat(const Cat& dragged);
+    void ResetDraggableCat();
+    // The drop step: merge, swap, move or send home.
+    void TrySwap(Cat& dropped);
+    // A move sequence carrying cat (or, with none, only emptying newSpace) to newSpace.
+    Engine::Coroutine SwapCat(Engine::Ref<Cat> moving, Engine::Ref<Space> newSpace);
+
+  private:
+    void Init();
+    size_t reachableSpaces() const;
+};

@@ -1,0 +1,122 @@
+#include "board/Space.h"
+
+#include <cmath>
+
+#include "board/Cat.h"
+#include "board/FloatingCoin.h"
+#include "board/Map.h"
+#include "features/DoubleSpeed.h"
+#include "foundation/Pool.h"
+#include "platform/Log.h"
+#include "platform/Prefabs.h"
+#include "platform/Time.h"
+#include "shell/UI.h"
+#include "state/GameData.h"
+
+Engine::SpriteRenderer& Space::spriteRenderer() {
+    if (!_spriteRenderer)
+        _spriteRenderer =
+            Engine::Ref<Engine::SpriteRenderer>(GetComponent<Engine::SpriteRenderer>());
+    return *_spriteRenderer;
+}
+
+void Space::Load(const GameConfig::MapObject& object) {
+    mapObject = object;
+    transform().localPosition = {object.position.x, object.position.y, 0.0f};
+    // Halves go to the even neighbour, as the platform's rounding does.
+    spriteRenderer().sortingOrder = static_cast<int>(std::nearbyint(object.position.y));
+    const auto& templates = GameConfig::instance()->decorationData.decorations;
+    for (GameConfig::Decoration value : object.decorations) {
+        // The template's own factory gives the copy its stored local placement.
+        Engine::Prefabs::Instantiate(templates[static_cast<size_t>(value)], &transform());
+    }
+}
+
+void Space::LoadState(int32_t id) {
+    produceTimer -= GameConfig::instance()->valueConfig.coinProducerDelay * static_cast<float>(id);
+    gameObject().SetActive(id < GameData::instance().unlockedSpace);
+    spriteRenderer().sprite = mapObject.Render();
+}
+
+void Space::LoadCat(int32_t id) {
+    mapId = id;
+    int found = FindCat();
+    if (found < 0) {
+        Engine::Debug::Log("Space have no cat to load.");
+        return;
+    }
+    CatRecord saved = GameData::instance().catDatas[static_cast<size_t>(found)];
+    CreateCat(saved.catId, saved.isUnboxed, saved.isSupriseBox);
+}
+
+int Space::FindCat() const {
+    const auto& saved = GameData::instance().catDatas;
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i].mapId == mapId) return static_cast<int>(i);
+    return -1;
+}
+
+void Space::CreateCat(int32_t catId, bool unBoxed, bool isSupriseBox) {
+    Map& map = *Map::instance;
+    Engine::GameObject& copy = Engine::Prefabs::Instantiate(map.cat, map.spaceHolder.get());
+    Cat& made = *copy.GetComponent<Cat>();
+    cat = Engine::Ref<Cat>(made);
+    made.CreateCat(*this, catId, unBoxed, isSupriseBox);
+    AddOrReplaceCat(made.data);
+}
+
+void Space::ApplyCat(Cat* newCat) {
+    cat = Engine::Ref<Cat>(newCat);
+    if (!newCat) {
+        RemoveCat();
+        return;
+    }
+    newCat->CreateCat(*this, newCat->data.catId, true, newCat->data.isSupriseBox);
+    AddOrReplaceCat(newCat->data);
+}
+
+void Space::AddOrReplaceCat(const CatRecord& data) {
+    Engine::Debug::Log("Attemping to add or replace cat in GameData");
+    auto& saved = GameData::instance().catDatas;
+    int found = FindCat();
+    if (found >= 0)
+        saved[static_cast<size_t>(found)] = data;
+    else if (Cat* current = cat.get())
+        saved.push_back(current->data);
+}
+
+void Space::RemoveCat() {
+    Engine::Debug::Log("Attemping to remove cat in GameData");
+    int found = FindCat();
+    if (found < 0) {
+        Engine::Debug::LogError("RemoveCat Exception!");
+        return;
+    }
+    auto& saved = GameData::instance().catDatas;
+    saved.erase(saved.begin() + found);
+}
+
+void Space::SetMatch(bool isMatch) {
+    const auto& look =
+        GameConfig::instance()->renderData.spaceRenders[static_cast<size_t>(mapObject.spaceId)];
+    spriteRenderer().sprite = isMatch ? look.hint : look.normal;
+}
+
+void Space::ProduceCoin() {
+    Cat* standing = cat.get();
+    if (!standing || !standing->Unboxed()) {
+        if (produceTimer > 0) produceTimer = 0;
+        return;
+    }
+    DoubleSpeed* bonus = DoubleSpeed::instance.get();
+    float m = bonus && bonus->IsDoubleSpeed() ? 2.0f : 1.0f;
+    produceTimer += Engine::Time::deltaTime() * m;
+    const GameConfig& config = *GameConfig::instance();
+    if (produceTimer < config.valueConfig.coinProduceTime) return;
+    produceTimer = 0;
+    double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
+    GameData& game = GameData::instance();
+    game.SetCoin(game.coin() + c);
+    if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true))
+        coin->Show(transform().position(), Wenlo::String::toCurrency(c, UI::formatters));
+}

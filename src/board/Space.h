@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/GameConfig.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "state/CatRecord.h"
+
+class Cat;
+
+// One numbered space of the board. It keeps the saved list of cats in step with what stands
+// on it and, while it holds an unboxed cat, pays that cat's coins every production cycle.
+class Space : public Engine::Component {
+  public:
+    GameConfig::MapObject mapObject;
+    int32_t mapId = 0;
+    Engine::Ref<Cat> cat;
+    float produceTimer = 0;
+
+    Engine::SpriteRenderer& spriteRenderer();
+
+    void Load(const GameConfig::MapObject& object);
+    void LoadState(int32_t id);
+    void LoadCat(int32_t id);
+    void CreateCat(int32_t catId, bool unBoxed, bool isSupriseBox);
+    // Seats an existing cat here as an unboxed cat; with none, empties the record.
+    void ApplyCat(Cat* newCat);
+    void AddOrReplaceCat(const CatRecord& data);
+    void RemoveCat();
+    void SetMatch(bool isMatch);
+
+    void Update() override { ProduceCoin(); }
+
+  private:
+    // Index of this space's entry in the saved list, or -1.
+    int FindCat() const;
+    void ProduceCoin();
+
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+};

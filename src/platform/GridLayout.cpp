@@ -1,0 +1,32 @@
+#include "platform/GridLayout.h"
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+namespace Engine {
+
+void GridLayout::Arrange() {
+    RectTransform* own = transform().rectTransform();
+    if (!own || columns < 1) return;
+    Rect area = own->rect();
+    float rowWidth =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    float left = area.x + (area.width - rowWidth) * 0.5f;
+    float top = area.y + area.height;
+    int index = 0;
+    for (Transform* child : transform().children()) {
+        RectTransform* cell = child->rectTransform();
+        if (!cell || !child->gameObject().activeSelf()) continue;
+        int column = index % columns, row = index / columns;
+        cell->anchorMin = cell->anchorMax = {0.5f, 0.5f};
+        cell->sizeDelta = cellSize;
+        child->localPosition.x = left + static_cast<float>(column) * (cellSize.x + spacing.x) +
+                                 cellSize.x * cell->pivot.x;
+        child->localPosition.y = top - static_cast<float>(row) * (cellSize.y + spacing.y) -
+                                 cellSize.y * (1.0f - cell->pivot.y);
+        ++index;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/Component.h"
+
+namespace Engine {
+
+// Lays its screen-element children out in rows of `columns` cells, from the top left.
+class GridLayout : public Component {
+  public:
+    glm::vec2 cellSize{200.0f, 200.0f};
+    glm::vec2 spacing{10.0f, 10.0f};
+    int columns = 4;
+
+    void LateUpdate() override { Arrange(); }
+    void Arrange();
+};
+
+} // namespace Engine

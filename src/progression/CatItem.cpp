@@ -1,0 +1,53 @@
+#include "progression/CatItem.h"
+
+#include "board/Map.h"
+#include "foundation/Audio.h"
+#include "platform/Log.h"
+#include "progression/ShopManager.h"
+#include "shell/UI.h"
+#include "state/ArchivementData.h"
+#include "state/GameData.h"
+
+void CatItem::LoadItem(int32_t id, const GameConfig::Cat& kind) {
+    cat = kind;
+    catId = id;
+    LoadState();
+}
+
+bool CatItem::Unlocked() const {
+    return GameData::instance().unlockedCat >= cat.catRequire;
+}
+
+void CatItem::LoadState() {
+    Engine::Debug::Log("LOAD STATE");
+    bool open = Unlocked();
+    locked->SetActive(!open);
+    buyerLocked->SetActive(!open);
+    render->SetEnabled(open);
+    buyer->SetEnabled(open);
+    render->sprite = cat.render;
+    displayer->SetText(open ? cat.name : GameConfig::instance()->stringConfig.catLockedName);
+    cost->SetText(Wenlo::String::toCurrency(cat.GetCost(catId), UI::formatters));
+}
+
+void CatItem::Refresh() {
+    LoadState();
+    buyer->interactable = GameData::instance().coin() >= cat.GetCost(catId);
+}
+
+void CatItem::Buy() {
+    if (Map::instance->IsFullCat()) {
+        ShopManager::instance->FullCatAlert(true);
+        return;
+    }
+    GameData& game = GameData::instance();
+    if (game.coin() < cat.GetCost(catId)) return;
+    Engine::Debug::Log("Buyed cat, attemping to place cat.");
+    Map::instance->CreateCat(catId, false, false);
+    game.SetCoin(game.coin() - cat.GetCost(catId));
+    cat.IncreaseCost(catId);
+    ShopManager::instance->RefreshCat();
+    ArchivementData& progress = ArchivementData::instance();
+    progress.SetBuyCatProgress(progress.buyCatProgress() + 1);
+    Wenlo::Audio::Play(Wenlo::AudioList::BuyItem, Wenlo::AudioCategory::SoundEffect);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/GameConfig.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Text.h"
+
+// One row of the cat shop.
+class CatItem : public Engine::Component {
+  public:
+    Engine::Ref<Engine::Image> render;
+    Engine::Ref<Engine::Text> displayer;
+    Engine::Ref<Engine::Text> cost;
+    Engine::Ref<Engine::Button> buyer;
+    Engine::Ref<Engine::GameObject> locked;
+    Engine::Ref<Engine::GameObject> buyerLocked;
+    GameConfig::Cat cat;
+    int32_t catId = 0;
+
+    void LoadItem(int32_t id, const GameConfig::Cat& kind);
+    bool Unlocked() const;
+    void LoadState();
+    // Redraws the row, then lets the player buy when the coins are enough.
+    void Refresh();
+    void Buy();
+};

@@ -1,0 +1,17 @@
+#include <cmath>
+#include <string>
+
+#include "config/GameConfig.h"
+#include "foundation/PlayerPrefs.h"
+
+// Purchase counts live in the preference store under the kind's index.
+double GameConfig::Cat::GetCost(int32_t index) const {
+    double factor = static_cast<double>(GameConfig::instance()->valueConfig.shopCostFactor);
+    int32_t bought = Wenlo::PlayerPrefs::GetInt(std::to_string(index), 0);
+    return std::round(cost + (cost * factor) * bought);
+}
+
+void GameConfig::Cat::IncreaseCost(int32_t index) const {
+    std::string key = std::to_string(index);
+    Wenlo::PlayerPrefs::SetInt(key, Wenlo::PlayerPrefs::GetInt(key, 0) + 1);
+}

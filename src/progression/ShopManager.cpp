@@ -1,0 +1,69 @@
+#include "progression/ShopManager.h"
+
+#include "board/Map.h"
+#include "foundation/Audio.h"
+#include "foundation/Monetization.h"
+#include "platform/Log.h"
+#include "platform/Prefabs.h"
+
+namespace {
+void Play(Wenlo::AudioList key) {
+    Wenlo::Audio::Play(key, Wenlo::AudioCategory::SoundEffect);
+}
+} // namespace
+
+void ShopManager::Start() {
+    Engine::Debug::Log("Attemping load cat");
+    const auto& cats = GameConfig::instance()->catData.cats;
+    for (size_t i = 0; i < cats.size(); ++i) {
+        Engine::GameObject& row = Engine::Prefabs::Instantiate(catItem, &content->transform());
+        CatItem& item = *row.GetComponent<CatItem>();
+        item.LoadItem(static_cast<int32_t>(i), cats[i]);
+        catItems.emplace_back(item);
+    }
+    LoadShopState();
+}
+
+void ShopManager::LoadShopState() {
+    bool any = false;
+    for (const auto& item : catItems)
+        any = any || item->Unlocked();
+    shopBtn->interactable = any;
+}
+
+void ShopManager::OpenShop() {
+    Play(Wenlo::AudioList::Btn);
+    shopHandler->SetActive(true);
+    RefreshCat();
+}
+
+void ShopManager::CloseShop() {
+    Play(Wenlo::AudioList::Btn);
+    shopHandler->SetActive(false);
+}
+
+void ShopManager::RefreshCat() {
+    Engine::Debug::Log("Refresh cat");
+    for (const auto& item : catItems)
+        item->Refresh();
+}
+
+void ShopManager::FreeGift() {
+    if (Map::instance->IsFullCat()) {
+        Play(Wenlo::AudioList::Btn);
+        FullCatAlert(true);
+        return;
+    }
+    Wenlo::Monetization::ShowRewardVideo(
+        [] {
+            Play(Wenlo::AudioList::CollectCat);
+            Map::instance->CreateCat(0, false, true);
+            if (ShopManager* shop = instance.get()) shop->CloseShop();
+        },
+        nullptr, nullptr);
+}
+
+void ShopManager::FullCatAlert(bool active) {
+    Play(Wenlo::AudioList::Btn);
+    fullCatUI->SetActive(active);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "progression/CatItem.h"
+
+// The cat shop: one row per cat kind, prices that rise per purchase, and a free gift.
+class ShopManager : public Wenlo::Singleton<ShopManager> {
+  public:
+    Engine::Ref<Engine::GameObject> shopHandler;
+    Engine::Ref<Engine::GameObject> fullCatUI;
+    Engine::Ref<Engine::RectTransform> content;
+    std::string catItem; // row template
+    Engine::Ref<Engine::Button> shopBtn;
+    std::vector<Engine::Ref<CatItem>> catItems;
+
+    void Start() override;
+    void LoadShopState();
+    void OpenShop();
+    void CloseShop();
+    void RefreshCat();
+    void FreeGift();
+    void FullCatAlert(bool active);
+};

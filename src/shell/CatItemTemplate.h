@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "CatItem", the template of one shop row.
+void RegisterCatItemTemplate();

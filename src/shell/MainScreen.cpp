@@ -1,0 +1,305 @@
+#include "shell/MainScreen.h"
+
+#include "features/AVManager.h"
+#include "features/AutoPlay.h"
+#include "features/DoubleSpeed.h"
+#include "features/Spinner.h"
+#include "foundation/AdsInitiator.h"
+#include "foundation/Audio.h"
+#include "foundation/Pool.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GridLayout.h"
+#include "platform/Prefabs.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TweenSystem.h"
+#include "progression/ShopManager.h"
+#include "shell/CatItemTemplate.h"
+#include "shell/ScreenKit.h"
+#include "shell/UI.h"
+
+using namespace ScreenKit;
+
+namespace {
+
+constexpr Engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
+
+UI* ui() {
+    return UI::instance.get();
+}
+ShopManager* shop() {
+    return ShopManager::instance.get();
+}
+
+void RegisterMusicTemplate() {
+    Engine::Prefabs::Register(
+        "BackgroundMusic", [](Engine::Transform* parent) -> Engine::GameObject& {
+            Engine::GameObject& object = Engine::GameObject::Create("BackgroundMusic", parent);
+            auto& source = object.AddComponent<Engine::AudioSource>();
+            source.clip = "music";
+            source.loop = true;
+            source.playOnAwake = true;
+            source.volume = 0.6f;
+            return object;
+        });
+}
+
+// A centred panel over a dimmed screen, hidden until opened.
+Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
+                         glm::vec2 size) {
+    Engine::GameObject& overlay = Node(root, name, Stretch());
+    Engine::Image& shade = overlay.AddComponent<Engine::Image>();
+    shade.color = dim; // catches presses so the board behind stays untouched
+    Engine::Transform& panel =
+        Picture(overlay.transform(), "Panel", "ui/panel", At({0.5f, 0.5f}, {0, 0}, size))
+            .transform();
+    Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 80, 90}), 60, ink,
+          Engine::TextAlign::Center, true);
+    overlay.SetActive(false);
+    return panel;
+}
+
+Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
+                            std::function<void()> onClick) {
+    Engine::Button& close =
+        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {110, 110}), std::move(onClick));
+    Icon(close, "ui/icon_close");
+    return close;
+}
+
+void BuildTopBar(Engine::Transform& root, UI& screen) {
+    Engine::Transform& bar =
+        Picture(root, "TopBar", "ui/topbar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 230}})
+            .transform();
+    Picture(bar, "CoinIcon", "ui/coin", At({0, 0.5f}, {80, 30}, {96, 96}));
+    Engine::Text& coins =
+        Label(bar, "CoinText", "0,0", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 34}, {380, 80}}, 64,
+              kShadowText, Engine::TextAlign::Left, true);
+    screen.coinDisplayers.emplace_back(coins);
+    screen.produceCoinDisplayer = Engine::Ref(
+        &Label(bar, "IncomeText", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, -30}, {380, 50}}, 36,
+               kShadowText, Engine::TextAlign::Left));
+
+    Engine::Image& star =
+        Picture(bar, "LevelStar", "ui/icon_level", At({1, 0.5f}, {-110, 20}, {150, 150}));
+    screen.expCollectorPoint = Engine::Ref(star.transform().rectTransform());
+    screen.levelDisplayer =
+        Engine::Ref(&Label(star.transform(), "LevelText", "1", Stretch(), 52, Engine::Colors::white,
+                           Engine::TextAlign::Center, true));
+    Engine::Transform& track =
+        Picture(bar, "ExpBar", "ui/bar_back", At({1, 0.5f}, {-420, 10}, {400, 56})).transform();
+    Engine::Image& fill = Picture(track, "ExpFill", "ui/bar_fill", Stretch(6));
+    fill.fillMethod = Engine::Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0);
+    screen.experienceFiller = Engine::Ref(&fill);
+    screen.experienceDisplayer =
+        Engine::Ref(&Label(track, "ExpText", "", Stretch(), 32, Engine::Colors::white,
+                           Engine::TextAlign::Center, true));
+}
+
+void BuildProduction(Engine::Transform& root, UI& screen) {
+    Engine::Transform& track =
+        Picture(root, "ProduceBar", "ui/bar_back", At({0.5f, 0}, {0, 480}, {720, 70})).transform();
+    Engine::Image& fill = Picture(track, "ProduceFill", "ui/bar_fill", Stretch(7), kGold);
+    fill.fillMethod = Engine::Image::FillMethod::Horizontal;
+    screen.progressFiller = Engine::Ref(&fill);
+    Engine::Image& full =
+        Picture(track, "FullMarker", "ui/bar_back", Stretch(), {0.85f, 0.32f, 0.3f, 1.0f});
+    full.SetEnabled(false);
+    screen.progressFullDisplayer = Engine::Ref(&full);
+    screen.progressDisplayer =
+        Engine::Ref(&Label(track, "ProduceText", "", Stretch(), 40, Engine::Colors::white,
+                           Engine::TextAlign::Center, true));
+    Engine::Button& tap = Control(root, "TapButton", "ui/circle",
+                                  At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Work(); });
+    Icon(tap, "board/box", 0.66f);
+}
+
+void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
+    Engine::Button& shopButton =
+        Control(root, "ShopButton", "ui/button_blue", At({0, 0}, {170, 250}, {250, 200}),
+                [] { shop()->OpenShop(); });
+    Icon(shopButton, "ui/icon_shop", 0.55f);
+    Label(shopButton.transform(), "ShopLabel", "Shop", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
+          Engine::Colors::white, Engine::TextAlign::Center, true);
+    shopManager.shopBtn = Engine::Ref(&shopButton);
+
+    Engine::Button& menu = Control(root, "MenuButton", "ui/button",
+                                   At({1, 0}, {-170, 250}, {250, 200}), [] { ui()->NavClick(); });
+    Icon(menu, "ui/icon_menu", 0.55f);
+    Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
+          Engine::Colors::white, Engine::TextAlign::Center, true);
+
+    // The menu slides in from the right edge while "Showing" is on.
+    Engine::GameObject& nav =
+        Node(root, "NavMenu", {{1, 0}, {1, 0}, {0.5f, 0}, {200, 420}, {170, 1180}});
+    struct Entry {
+        const char* name;
+        const char* icon;
+        std::function<void()> click;
+    };
+    const Entry entries[] = {
+        {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
+        {"AchievementsButton", "ui/icon_achievements", [] { ui()->BtnClickSound(); }},
+        {"CollectionButton", "ui/icon_collection", [] { ui()->BtnClickSound(); }},
+        {"AutoPlayButton", "ui/icon_autoplay",
+         [] {
+             ui()->ToggleAutoPlay();
+             ui()->BtnClickSound();
+         }},
+        {"DoubleSpeedButton", "ui/icon_double_speed", [] { ui()->BtnClickSound(); }},
+        {"ShareButton", "ui/icon_share", [] { ui()->CaptureSS(true); }},
+        {"RateButton", "ui/icon_rate",
+         [] {
+             ui()->Rate();
+             ui()->BtnClickSound();
+         }},
+    };
+    float y = -90;
+    for (const Entry& entry : entries) {
+        Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
+                                         At({0.5f, 1}, {0, y}, {150, 150}), entry.click);
+        Icon(button, entry.icon);
+        y -= 165;
+    }
+    Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
+    Engine::Ref<Engine::Transform> navTransform(nav.transform());
+    glm::vec3 hidden = nav.transform().localPosition;
+    glm::vec3 shown = hidden - glm::vec3(320.0f, 0.0f, 0.0f);
+    animator.onBoolChanged.Add([navTransform, hidden, shown](std::string_view name, bool on) {
+        if (name == "Showing" && navTransform)
+            Engine::Tween::LocalMove(*navTransform, on ? shown : hidden, 0.25f);
+    });
+    screen.navAnimator = Engine::Ref(&animator);
+}
+
+void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
+    Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
+    shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
+    CloseButton(panel, "CloseShopButton", [] { shop()->CloseShop(); });
+    Picture(panel, "ShopCoinIcon", "ui/coin", At({0, 1}, {90, -170}, {64, 64}));
+    screen.coinDisplayers.emplace_back(&Label(panel, "ShopCoinText", "",
+                                              {{0, 1}, {0, 1}, {0, 0.5f}, {135, -170}, {400, 64}},
+                                              44, kShadowText, Engine::TextAlign::Left, true));
+    Engine::Button& gift = Control(panel, "FreeGiftButton", "ui/button",
+                                   At({1, 1}, {-200, -170}, {300, 96}), [] { shop()->FreeGift(); });
+    Picture(gift.transform(), "GiftIcon", "ui/icon_video", At({0, 0.5f}, {52, 4}, {64, 64}));
+    Label(gift.transform(), "GiftText", "Free gift", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 34,
+          Engine::Colors::white, Engine::TextAlign::Center, true);
+    Engine::GameObject& content =
+        Node(panel, "ShopContent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -110}, {-40, -300}});
+    Engine::GridLayout& grid = content.AddComponent<Engine::GridLayout>();
+    grid.cellSize = {224, 232};
+    grid.spacing = {14, 14};
+    grid.columns = 4;
+    shopManager.content = Engine::Ref(content.transform().rectTransform());
+    shopManager.catItem = "CatItem";
+
+    Engine::Transform& alert = Popup(root, "FullCatAlert", "Board full", {820, 560});
+    shopManager.fullCatUI = Engine::Ref(&alert.parent()->gameObject());
+    Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
+          At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
+    Caption(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+                    [] { shop()->FullCatAlert(false); }),
+            "OK", 48);
+}
+
+void BuildPopups(Engine::Transform& root, UI& screen) {
+    Engine::Transform& newCat = Popup(root, "NewCatPopup", "New cat!", {860, 1060});
+    screen.newCatUI = Engine::Ref(&newCat.parent()->gameObject());
+    screen.newCatType = Engine::Ref(
+        &Picture(newCat, "NewCatPicture", "cats/cat_00", At({0.5f, 0.5f}, {0, 90}, {460, 460})));
+    screen.newCatDisplayer =
+        Engine::Ref(&Label(newCat, "NewCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}), 54,
+                           kShadowText, Engine::TextAlign::Center, true));
+    Engine::Button& share =
+        Control(newCat, "NewCatShareButton", "ui/button_blue",
+                At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
+    Caption(share, "Share", 44);
+    Caption(Control(newCat, "NewCatOkButton", "ui/button_green",
+                    At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); }),
+            "Yay!", 44);
+
+    Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", {860, 900});
+    screen.newSpaceUI = Engine::Ref(&newSpace.parent()->gameObject());
+    Label(newSpace, "NewSpaceText", "A new space is open for your cats.",
+          At({0.5f, 1}, {0, -190}, {740, 110}), 40, ink);
+    screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
+                                               At({0.5f, 0.5f}, {0, -20}, {320, 260})));
+    Caption(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
+                    At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); }),
+            "Great!", 44);
+
+    Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
+    screen.setingUI = Engine::Ref(&settings.parent()->gameObject());
+    CloseButton(settings, "CloseSettingsButton", [] { ui()->Setting(false); });
+    struct Switch {
+        const char* name;
+        const char* label;
+        Engine::Ref<Engine::Image>* icon;
+        std::function<void()> click;
+    };
+    const Switch switches[] = {
+        {"MusicToggle", "Music", &screen.musicRender, [] { ui()->ToggleMusic(); }},
+        {"SoundToggle", "Sound", &screen.soundRender, [] { ui()->ToggleSound(); }},
+        {"NotificationToggle", "Reminders", &screen.notificationRender,
+         [] { ui()->ToggleNotification(); }},
+    };
+    float y = 220;
+    for (const Switch& entry : switches) {
+        Label(settings, std::string(entry.name) + "Label", entry.label,
+              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-300, y}, {360, 90}}, 48, ink,
+              Engine::TextAlign::Left, true);
+        Engine::Button& toggle = Control(settings, entry.name, "ui/circle",
+                                         At({0.5f, 0.5f}, {230, y}, {150, 150}), entry.click);
+        *entry.icon = Engine::Ref(&Icon(toggle, "ui/icon_sound_on"));
+        y -= 180;
+    }
+    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {0, 110}, {420, 110}),
+                    [] { ui()->Rate(); }),
+            "Rate us", 44);
+}
+
+void BuildManagers() {
+    Engine::GameObject::Create("PoolInitiator").AddComponent<Wenlo::PoolInitiator>();
+    Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
+    Engine::GameObject::Create("AdMobInitiator").AddComponent<Wenlo::AdMobInitiator>();
+    Engine::GameObject::Create("VideoAdsInitiator").AddComponent<Wenlo::VideoAdsInitiator>();
+    Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
+    Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
+    Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
+    Engine::GameObject::Create("Spinner").AddComponent<Spinner>();
+}
+
+} // namespace
+
+void RegisterScreenTemplates() {
+    RegisterMusicTemplate();
+    RegisterCatItemTemplate();
+}
+
+void BuildMainScreen(Engine::Camera& camera) {
+    Engine::GameObject& background = Engine::GameObject::Create("Background");
+    auto& picture = background.AddComponent<Engine::SpriteRenderer>();
+    picture.sprite = "bg/bg_0";
+    picture.size = {10.8f, 19.2f};
+    picture.sortingOrder = -100;
+
+    BuildManagers();
+    UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
+    ShopManager& shopManager =
+        Engine::GameObject::Create("ShopManager").AddComponent<ShopManager>();
+
+    Engine::Canvas& canvas = Engine::Canvas::Create("ScreenCanvas", camera);
+    canvas.sortingOrder = 1;
+    Engine::Transform& root = Node(canvas.transform(), "Root", Stretch()).transform();
+    screen.rootUI = Engine::Ref(&root.gameObject());
+    BuildTopBar(root, screen);
+    BuildProduction(root, screen);
+    BuildBottomControls(root, screen, shopManager);
+    BuildShop(root, screen, shopManager);
+    BuildPopups(root, screen);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/CurrencyFormatter.h"
+#include "foundation/Singleton.h"
+#include "platform/Animator.h"
+#include "platform/Coroutine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+// The main screen: box production and taps, coins, income, experience and levels, the
+// settings switches, the navigation menu, screenshots and the rating link.
+class UI : public Wenlo::Singleton<UI> {
+  public:
+    // The short number form of every coin amount on screen.
+    static inline const std::vector<Wenlo::CurrencyFormatter> formatters = {
+        {1e3, 1, "", 1, ","},
+        {1e6, 1e3, "K", 1, ","},
+        {1e9, 1e6, "M", 1, ","},
+        {1e12, 1e9, "B", 1, ","},
+    };
+
+    // Production.
+    Engine::Ref<Engine::Text> progressDisplayer;
+    Engine::Ref<Engine::Image> progressFiller;
+    Engine::Ref<Engine::Image> progressFullDisplayer; // enabled: production stopped, board full
+    Engine::Ref<Engine::GameObject> newCatUI;
+    Engine::Ref<Engine::Image> newCatType;
+    Engine::Ref<Engine::Text> newCatDisplayer;
+    // Coins, experience and levels.
+    std::vector<Engine::Ref<Engine::Text>> coinDisplayers;
+    Engine::Ref<Engine::Text> produceCoinDisplayer;
+    Engine::Ref<Engine::Text> levelDisplayer;
+    Engine::Ref<Engine::Text> experienceDisplayer;
+    Engine::Ref<Engine::Image> experienceFiller;
+    Engine::Ref<Engine::RectTransform> expCollectorPoint;
+    Engine::Ref<Engine::GameObject> newSpaceUI;
+    Engine::Ref<Engine::Image> newSpaceType;
+    // Shell.
+    Engine::Ref<Engine::Image> soundRender;
+    Engine::Ref<Engine::Image> musicRender;
+    Engine::Ref<Engine::Image> notificationRender;
+    Engine::Ref<Engine::GameObject> setingUI;
+    Engine::Ref<Engine::GameObject> rootUI;
+    Engine::Ref<Engine::Animator> navAnimator;
+    bool isNavEnable = false;
+
+    float catProduceProgress() const { return _catProduceProgress; }
+    void SetCatProduceProgress(float value);
+
+    void ProduceCat();
+    void Work();
+    void StopProduceCat(bool isFullCat);
+    void CreateCat();
+    void ShowNewCatUI();
+    void HideNewCatUI();
+
+    void UpdateCoin();
+    void RefreshCoinPerSeconds();
+    void RefreshExperience();
+    void ShowNewSpace();
+    void CloseNewSpace();
+
+    void Setting(bool status);
+    void ToggleMusic();
+    void ToggleSound();
+    void ToggleNotification();
+    void ToggleAutoPlay();
+    void NavClick();
+    void CaptureSS(bool hideUI);
+    void Rate();
+    void BtnClickSound();
+
+    double GetReward(double totalMinus) const;
+    void OnRewardShow(Engine::Text& text, double totalMinus);
+    void OnRewardClaim(double totalMinus);
+
+    void Start() override;
+    void Update() override { ProduceCat(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void LoadAudioState();
+    void LoadNotificationState();
+    std::filesystem::path path(std::string_view fileName) const;
+    Engine::Coroutine Capture(bool hideUI);
+
+    float _catProduceProgress = 0;
+};
