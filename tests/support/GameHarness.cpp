@@ -1,0 +1,89 @@
+#include "support/GameHarness.h"
+
+#include <array>
+
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "board/Space.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "progression/ShopManager.h"
+#include "shell/GameScene.h"
+#include "shell/UI.h"
+#include "state/GameData.h"
+
+namespace TestSupport {
+
+GameHarness::GameHarness() : driver_(std::make_unique<Engine::HeadlessDriver>()) {}
+
+GameHarness::~GameHarness() {
+    driver_.reset();
+}
+
+void GameHarness::Seed(const std::vector<CatRecord>& cats) {
+    GameData::instance().catDatas = cats;
+}
+
+void GameHarness::Start() {
+    driver_->Start(BuildGameScene);
+    driver_->Frames(1);
+}
+
+Map& GameHarness::map() {
+    return *Map::instance;
+}
+UI& GameHarness::ui() {
+    return *UI::instance;
+}
+ShopManager& GameHarness::shop() {
+    return *ShopManager::instance;
+}
+Space& GameHarness::space(int mapId) {
+    return *map().spaces.at(static_cast<size_t>(mapId));
+}
+Cat* GameHarness::catOn(int mapId) {
+    return space(mapId).cat.get();
+}
+
+glm::vec2 GameHarness::SpacePoint(int mapId) {
+    return glm::vec2(space(mapId).transform().position());
+}
+
+glm::vec2 GameHarness::DropPoint(int mapId) {
+    return SpacePoint(mapId) + glm::vec2(0.0f, GameConfig::instance()->valueConfig.spaceDropOffset);
+}
+
+void GameHarness::Drag(int from, int to) {
+    Cat* cat = catOn(from);
+    glm::vec2 start = cat ? glm::vec2(cat->transform().position()) : SpacePoint(from);
+    glm::vec2 end = DropPoint(to);
+    driver_->PressWorld(start);
+    for (int step = 1; step <= 10; ++step)
+        driver_->MoveWorld(start + (end - start) * (static_cast<float>(step) / 10.0f));
+    driver_->ReleaseWorld(end);
+}
+
+void GameHarness::Settle(int limit) {
+    for (int i = 0; i < limit && map().runningCorountine > 0; ++i)
+        driver_->Frames(1);
+}
+
+bool GameHarness::Click(std::string_view objectName) {
+    Engine::GameObject* object = driver_->scene().Find(objectName);
+    if (!object || !object->activeInHierarchy()) return false;
+    Engine::RectTransform* rect = object->transform().rectTransform();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!rect || !camera) return false;
+    std::array<glm::vec3, 4> corners;
+    rect->GetWorldCorners(corners);
+    glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    glm::vec2 screen(camera->WorldToScreenPoint(centre));
+    driver_->PressScreen(screen);
+    driver_->ReleaseScreen(screen);
+    return true;
+}
+
+} // namespace TestSupport
