@@ -1,5 +1,7 @@
 #include "board/Cat.h"
 
+#include <array>
+
 #include "board/CollectorEffect.h"
 #include "board/Map.h"
 #include "board/Space.h"
@@ -67,7 +69,8 @@ void Cat::ApplyBox() {
 }
 
 void Cat::OpenSupriseBox() {
-    Wenlo::Monetization::Show({Wenlo::AdType::INTERSTITIAL});
+    static constexpr std::array<Wenlo::AdType, 1> interstitial{Wenlo::AdType::INTERSTITIAL};
+    Wenlo::Monetization::Show(interstitial);
     if (Spinner* spinner = Spinner::instance.get()) spinner->ShowSupriseBox(*this);
 }
 

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/TypeName.h"
 
 namespace Engine {
 
@@ -13,7 +16,8 @@ template <class Signature> class Event;
 
 // A listener list. Listeners added as (object, member function) are removed by that same
 // identity; plain functions by the id Add returns. Invoking walks a snapshot, so a listener
-// that adds or removes listeners does not disturb the call in progress.
+// that adds or removes listeners does not disturb the call in progress. Each listener keeps
+// the type name of its object or function, so callers can say in a log line who answered.
 template <class R, class... Args> class Event<R(Args...)> {
   public:
     using Function = std::function<R(Args...)>;
@@ -24,13 +28,16 @@ template <class R, class... Args> class Event<R(Args...)> {
         MemberKey member{};
         uint64_t id = 0;
         Function call;
+        std::string name;
     };
     using List = std::vector<Listener>;
 
     template <class C> void Add(C* object, R (C::*member)(Args...)) {
-        Append({object, KeyOf(member), 0, [object, member](Args... args) -> R {
+        Append({object, KeyOf(member), 0,
+                [object, member](Args... args) -> R {
                     return (object->*member)(std::forward<Args>(args)...);
-                }});
+                },
+                TypeName(typeid(C))});
     }
 
     template <class C> void Remove(C* object, R (C::*member)(Args...)) {
@@ -40,7 +47,8 @@ template <class R, class... Args> class Event<R(Args...)> {
 
     uint64_t Add(Function function) {
         uint64_t id = ++nextId_;
-        Append({nullptr, {}, id, std::move(function)});
+        std::string name = TypeName(function.target_type());
+        Append({nullptr, {}, id, std::move(function), std::move(name)});
         return id;
     }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -83,7 +84,8 @@ void UI::ShowNewCatUI() {
                            std::to_string(config.valueConfig.adsShowAt) + " to show ads.");
         return;
     }
-    Wenlo::Monetization::Show({Wenlo::AdType::INTERSTITIAL});
+    static constexpr std::array<Wenlo::AdType, 1> interstitial{Wenlo::AdType::INTERSTITIAL};
+    Wenlo::Monetization::Show(interstitial);
 }
 
 void UI::HideNewCatUI() {

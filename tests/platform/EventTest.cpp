@@ -38,4 +38,21 @@ TEST(Event, RemovesByObjectAndMemberAndCallsInOrderOverASnapshot) {
     EXPECT_EQ(log, (std::vector<int>{2, 10, 99}));
 }
 
+struct Answer {
+    bool Yes() { return true; }
+};
+struct Refusal {
+    bool operator()() const { return false; }
+};
+
+TEST(Event, ListenersKeepTheTypeNameOfTheirObjectOrFunction) {
+    Answer answer;
+    Engine::Event<bool()> event;
+    event.Add(&answer, &Answer::Yes);
+    event.Add(Refusal{});
+    auto listeners = event.Snapshot();
+    EXPECT_EQ((*listeners)[0].name, "(anonymous namespace)::Answer");
+    EXPECT_EQ((*listeners)[1].name, "(anonymous namespace)::Refusal");
+}
+
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// The way into Android's classes and the running activity. Only an Android build installs
+// one; elsewhere current() is null. Every operation throws std::exception on failure (a
+// missing class, field or method, or a call the system refuses).
+class AndroidBridge {
+  public:
+    // A handle to an Android object, released when the last copy goes.
+    struct Object {
+        virtual ~Object() = default;
+    };
+    using Ref = std::shared_ptr<Object>;
+    using Argument = std::variant<std::string, Ref>;
+    using Arguments = std::vector<Argument>;
+
+    // The engine's activity class; its static field "currentActivity" is the running activity.
+    static constexpr std::string_view playerActivityClass = "org.purrmerge.engine.PlayerActivity";
+
+    virtual ~AndroidBridge() = default;
+
+    virtual Ref New(std::string_view className) = 0;
+    virtual std::string GetStaticString(std::string_view className, std::string_view field) = 0;
+    virtual Ref GetStaticObject(std::string_view className, std::string_view field) = 0;
+    virtual Ref CallStatic(std::string_view className, std::string_view method,
+                           const Arguments& arguments) = 0;
+    virtual void Call(const Ref& object, std::string_view method, const Arguments& arguments) = 0;
+
+    static AndroidBridge* current() { return current_; }
+    static void SetCurrent(AndroidBridge* bridge) { current_ = bridge; }
+
+  private:
+    static inline AndroidBridge* current_ = nullptr;
+};
+
+} // namespace Engine
