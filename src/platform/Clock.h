@@ -13,6 +13,8 @@ struct LocalDateTime {
     int32_t hour = 0;
     int32_t minute = 0;
     int32_t second = 0;
+
+    bool operator==(const LocalDateTime&) const = default;
 };
 
 // The device clock. By default it reads the system's local time; tests and the script

@@ -13,6 +13,9 @@ class GridLayout : public Component {
     glm::vec2 spacing{10.0f, 10.0f};
     int columns = 4;
 
+    // Also on enable: a panel that opens must not show (or take presses on) its cells unplaced
+    // until its first late update.
+    void OnEnable() override { Arrange(); }
     void LateUpdate() override { Arrange(); }
     void Arrange();
 };

@@ -8,6 +8,7 @@ namespace {
 
 struct LogState {
     std::vector<LogEntry> entries;
+    uint64_t written = 0;
     size_t capacity = 0;
     bool echo = false;
     std::mutex mutex; // file workers log from their own threads
@@ -43,6 +44,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
                             state.entries.begin() +
                                 static_cast<std::ptrdiff_t>(state.entries.size() / 2));
     state.entries.push_back({level, std::string(text)});
+    ++state.written;
     if (state.echo) {
         const char* prefix = level == LogLevel::Error     ? "\x1b[31merror:\x1b[0m "
                              : level == LogLevel::Warning ? "\x1b[33mwarning:\x1b[0m "
@@ -55,9 +57,14 @@ const std::vector<LogEntry>& Debug::Entries() {
     return State().entries;
 }
 
+uint64_t Debug::Written() {
+    return State().written;
+}
+
 void Debug::Clear() {
     std::lock_guard lock(State().mutex);
     State().entries.clear();
+    State().written = 0;
 }
 
 void Debug::SetEcho(bool echo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class Debug {
     static void Write(LogLevel level, std::string_view text);
 
     static const std::vector<LogEntry>& Entries();
+    // Lines written since the start or the last Clear, also those no longer kept; the first
+    // kept line is line number Written() - Entries().size().
+    static uint64_t Written();
     static void Clear();
     static void SetEcho(bool echo);
     // Keep at most this many lines in memory (oldest dropped); 0 keeps everything.

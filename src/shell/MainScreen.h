@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace Engine {
 class Camera;
 }
@@ -12,3 +15,8 @@ void BuildMainScreen(Engine::Camera& camera);
 
 // Registers the screen's templates: the shop row and the music source.
 void RegisterScreenTemplates();
+
+// Scene object names of the panels and pop-ups that the screen shows over the board; scripts
+// list those that are open. A feature that adds a panel adds its name here.
+inline constexpr auto screenPanels = std::to_array<std::string_view>(
+    {"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel"});

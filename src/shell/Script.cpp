@@ -1,0 +1,192 @@
+#include "shell/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace Script {
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+// A bad argument; the parser adds the command's name.
+struct Bad {
+    std::string message;
+};
+
+Words Split(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    text = text.substr(0, text.find('#'));
+    Words words;
+    for (size_t at = text.find_first_not_of(blanks); at != std::string_view::npos;
+         at = text.find_first_not_of(blanks, at)) {
+        size_t end = std::min(text.find_first_of(blanks, at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+template <class T> bool Number(std::string_view word, T& out) {
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+Bad BadValue(std::string_view name, std::string_view word, std::string_view kind) {
+    return {"bad " + std::string(name) + " '" + std::string(word) + "' (" + std::string(kind) +
+            ")"};
+}
+
+int32_t Whole(std::string_view word, std::string_view name) {
+    int32_t value = 0;
+    if (!Number(word, value) || value < 0) throw BadValue(name, word, "a whole number, 0 or more");
+    return value;
+}
+
+int32_t Index(std::string_view word, std::string_view name) {
+    int32_t value = 0;
+    if (!Number(word, value)) throw BadValue(name, word, "a space index");
+    return value;
+}
+
+double Real(std::string_view word, std::string_view name, std::string_view kind = "a number") {
+    double value = 0;
+    if (!Number(word, value) || !std::isfinite(value)) throw BadValue(name, word, kind);
+    return value;
+}
+
+double Duration(std::string_view word) {
+    double value = Real(word, "S", "seconds, 0 or more");
+    if (value < 0) throw BadValue("S", word, "seconds, 0 or more");
+    return value;
+}
+
+// Digits at the given places of text and the separator elsewhere, e.g. "2024-05-01".
+bool Fields(std::string_view text, char separator, std::initializer_list<int> widths,
+            int32_t* out) {
+    size_t at = 0;
+    for (int width : widths) {
+        if (at > 0 && (at >= text.size() || text[at++] != separator)) return false;
+        std::string_view digits = text.substr(at, static_cast<size_t>(width));
+        if (digits.size() != static_cast<size_t>(width) ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos ||
+            !Number(digits, *out++))
+            return false;
+        at += static_cast<size_t>(width);
+    }
+    return at == text.size();
+}
+
+int32_t DaysIn(int32_t year, int32_t month) {
+    static constexpr int32_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+Engine::LocalDateTime Moment(std::string_view date, std::string_view time) {
+    int32_t d[3] = {}, t[3] = {};
+    Bad bad = BadValue("date and time", std::string(date) + " " + std::string(time),
+                       "YYYY-MM-DD HH:MM:SS");
+    if (!Fields(date, '-', {4, 2, 2}, d) || !Fields(time, ':', {2, 2, 2}, t)) throw bad;
+    Engine::LocalDateTime moment{d[0], d[1], d[2], t[0], t[1], t[2]};
+    if (moment.year < 1 || moment.month < 1 || moment.month > 12 || moment.day < 1 ||
+        moment.day > DaysIn(moment.year, moment.month) || moment.hour > 23 || moment.minute > 59 ||
+        moment.second > 59)
+        throw bad;
+    return moment;
+}
+
+// The words of a usage that name the command: those before the first argument in capitals.
+size_t NameLength(const Words& usage) {
+    size_t n = 0;
+    while (n < usage.size() && !std::isupper(static_cast<unsigned char>(usage[n][0])))
+        ++n;
+    return n;
+}
+
+std::string Join(const Words& words, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += (i ? " " : "") + std::string(words[i]);
+    return text;
+}
+
+struct Syntax {
+    std::string_view usage;
+    Command (*build)(const Words& arguments);
+};
+
+template <class T> constexpr Syntax Of(Command (*build)(const Words&)) {
+    return {T::usage, build};
+}
+
+const Syntax syntaxes[] = {
+    Of<Frames>([](const Words& a) -> Command { return Frames{Whole(a[0], "N")}; }),
+    Of<Seconds>([](const Words& a) -> Command { return Seconds{Duration(a[0])}; }),
+    Of<Press>([](const Words& a) -> Command { return Press{Index(a[0], "K")}; }),
+    Of<Move>([](const Words& a) -> Command { return Move{Index(a[0], "K")}; }),
+    Of<MovePoint>([](const Words& a) -> Command {
+        return MovePoint{
+            {static_cast<float>(Real(a[0], "X")), static_cast<float>(Real(a[1], "Y"))}};
+    }),
+    Of<Release>([](const Words&) -> Command { return Release{}; }),
+    Of<Drag>([](const Words& a) -> Command {
+        return Drag{Index(a[0], "K"), Index(a[1], "L")};
+    }),
+    Of<Tap>([](const Words&) -> Command { return Tap{}; }),
+    Of<Click>([](const Words& a) -> Command { return Click{std::string(a[0])}; }),
+    Of<Controls>([](const Words&) -> Command { return Controls{}; }),
+    Of<ClockSet>([](const Words& a) -> Command { return ClockSet{Moment(a[0], a[1])}; }),
+    Of<ClockAdvance>(
+        [](const Words& a) -> Command { return ClockAdvance{Real(a[0], "S", "seconds")}; }),
+    Of<Pause>([](const Words&) -> Command { return Pause{}; }),
+    Of<Resume>([](const Words&) -> Command { return Resume{}; }),
+    Of<Quit>([](const Words&) -> Command { return Quit{}; }),
+    Of<State>([](const Words&) -> Command { return State{}; }),
+};
+
+} // namespace
+
+std::string NameOf(const Command& command) {
+    return std::visit(
+        [](const auto& c) {
+            Words usage = Split(c.usage);
+            return Join(usage, NameLength(usage));
+        },
+        command);
+}
+
+Line ParseLine(std::string_view text) {
+    Words words = Split(text);
+    if (words.empty()) return {};
+    std::vector<std::string> expected;
+    for (const Syntax& syntax : syntaxes) {
+        Words usage = Split(syntax.usage);
+        size_t name = NameLength(usage);
+        if (words[0] != usage[0]) continue;
+        if (words.size() < name ||
+            !std::equal(usage.begin(), usage.begin() + name, words.begin())) {
+            expected.push_back("'" + std::string(syntax.usage) + "'");
+            continue;
+        }
+        std::string command = Join(usage, name);
+        if (words.size() != usage.size())
+            return {std::nullopt, command + ": expected '" + std::string(syntax.usage) + "'"};
+        try {
+            return {
+                syntax.build(Words(words.begin() + static_cast<std::ptrdiff_t>(name), words.end())),
+                ""};
+        } catch (const Bad& bad) {
+            return {std::nullopt, command + ": " + bad.message};
+        }
+    }
+    if (expected.empty()) return {std::nullopt, "unknown command '" + std::string(words[0]) + "'"};
+    std::string choices = expected[0];
+    for (size_t i = 1; i < expected.size(); ++i)
+        choices += " or " + expected[i];
+    return {std::nullopt, std::string(words[0]) + ": expected " + choices};
+}
+
+} // namespace Script

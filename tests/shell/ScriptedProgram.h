@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
+
+#include "state/CatRecord.h"
+#include "support/GameFolders.h"
+
+namespace TestSupport {
+
+// The built purrmerge, run headless on a script with a private data folder and the shipped
+// assets. Saved records can be put in the folder first and read back after.
+class ScriptedProgram {
+  public:
+    struct Result {
+        int status = -1;
+        std::vector<nlohmann::ordered_json> lines; // standard output, one JSON line each
+        std::string errors;                        // standard error
+    };
+
+    // A saved game with these cats and coins (new-game values otherwise).
+    void SeedGame(const std::vector<CatRecord>& cats, double coin = 0);
+    // The saved record of this type as the file holds it now.
+    nlohmann::ordered_json Saved(std::string_view typeName) const;
+
+    // Runs the script from a file (--script FILE).
+    Result Run(std::string_view script) const;
+
+    const std::filesystem::path& data() const { return folders_.data(); }
+    // The program's arguments, with the script argument given.
+    std::vector<std::string> Arguments(const std::string& script) const;
+
+  private:
+    GameFolders folders_;
+};
+
+// The program reading its script from a pipe (--script -), so the test can read each answer
+// before it sends the next command, as a bot would.
+class ScriptSession {
+  public:
+    explicit ScriptSession(const ScriptedProgram& program);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    void Send(std::string_view lines);
+    // The next line of standard output; null at its end.
+    nlohmann::ordered_json Read();
+    // Closes the script and waits for the program; its exit status.
+    int Finish();
+
+  private:
+    pid_t pid_ = -1;
+    FILE* script_ = nullptr;
+    FILE* output_ = nullptr;
+};
+
+// The state line's board entry of a space's cat (null when empty).
+const nlohmann::ordered_json& CatOn(const nlohmann::ordered_json& state, int mapId);
+
+} // namespace TestSupport
