@@ -78,11 +78,11 @@ TEST_F(EconomyTest, FullBarRaisesTheLevelOnceAndDropsTheExcess) {
 
 struct NewSpaceCase {
     int32_t unlockedSpace;
-    const char* picture; // of the space about to open; the one before has the other look
+    const char* picture; // of the space about to open; its neighbours have the other look
 };
 
 TEST_F(EconomyTest, LevelUpOpensTheNextSpaceAndShowsItsPicture) {
-    for (const NewSpaceCase& c : {NewSpaceCase{7, "board/space_1"}, {10, "board/space_0"}}) {
+    for (const NewSpaceCase& c : {NewSpaceCase{12, "board/space_1"}, {16, "board/space_0"}}) {
         TestSupport::GameHarness run;
         GameData::instance().unlockedSpace = c.unlockedSpace;
         run.Start();
