@@ -56,11 +56,15 @@ void ShopManager::FreeGift() {
     }
     Wenlo::Monetization::ShowRewardVideo(
         [] {
-            Play(Wenlo::AudioList::CollectCat);
-            Map::instance->CreateCat(0, false, true);
-            if (ShopManager* shop = instance.get()) shop->CloseShop();
+            if (ShopManager* shop = instance.get()) shop->CollectFreeGift();
         },
         nullptr, nullptr);
+}
+
+void ShopManager::CollectFreeGift() {
+    Play(Wenlo::AudioList::CollectCat);
+    Map::instance->CreateCat(0, false, true);
+    CloseShop();
 }
 
 void ShopManager::FullCatAlert(bool active) {

@@ -26,5 +26,7 @@ class ShopManager : public Wenlo::Singleton<ShopManager> {
     void CloseShop();
     void RefreshCat();
     void FreeGift();
+    // What the free gift's video pays once it has been watched to the end.
+    void CollectFreeGift();
     void FullCatAlert(bool active);
 };

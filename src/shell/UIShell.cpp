@@ -16,7 +16,10 @@ void Click() {
 } // namespace
 
 void UI::Start() {
-    SetCatProduceProgress(GameConfig::instance()->valueConfig.catProduceTime);
+    const GameConfig& config = *GameConfig::instance();
+    SetCatProduceProgress(config.valueConfig.catProduceTime);
+    // The board starts first; when it reported itself full, the bar keeps the board-full text.
+    if (progressFullDisplayer->enabled()) progressDisplayer->SetText(config.stringConfig.fullCat);
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + 0); // draws every coin display once
     RefreshExperience();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/Audio.h"
+#include "foundation/String.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "support/TempDir.h"
@@ -54,6 +55,25 @@ TEST_F(AudioTest, SecondInitiatorOnSceneReloadKeepsTheFirstSources) {
     for (auto* root : driver.scene().roots())
         sources += root->GetComponent<Engine::AudioSource>() != nullptr;
     EXPECT_EQ(sources, 2);
+}
+
+TEST_F(AudioTest, WithoutTemplatesSetUpMakesTheTwoNamedSources) {
+    EXPECT_EQ(Wenlo::Audio::soundEffect()->gameObject().name(), "SoundEffect");
+    EXPECT_EQ(Wenlo::Audio::backgroundMusic()->gameObject().name(), "BackgroundMusic");
+    EXPECT_TRUE(driver.Logged(Wenlo::String::color("Audio Initialized", Engine::Colors::blue)));
+}
+
+TEST_F(AudioTest, AnUnknownCategoryPlaysNothing) {
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, static_cast<Wenlo::AudioCategory>(2));
+    EXPECT_TRUE(driver.backend().sounds.empty());
+    EXPECT_TRUE(Wenlo::Audio::backgroundMusic()->clip.empty());
+}
+
+TEST_F(AudioTest, AMutedSourceStillPlaysUnheard) {
+    Wenlo::Audio::soundEffect()->SetMute(true);
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, Wenlo::AudioCategory::SoundEffect);
+    ASSERT_EQ(driver.backend().sounds.size(), 1u);
+    EXPECT_TRUE(driver.backend().sounds[0].muted);
 }
 
 } // namespace

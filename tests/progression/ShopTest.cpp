@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "foundation/PlayerPrefs.h"
+#include "foundation/String.h"
+#include "progression/ShopManager.h"
+#include "shell/UI.h"
+#include "state/ArchivementData.h"
+#include "state/GameData.h"
+#include "support/AssetEdit.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+std::string Short(double coins) {
+    return Wenlo::String::toCurrency(coins, UI::formatters);
+}
+
+// Shipped prices: kind 0 costs 20 and needs nothing, kind 1 costs 1300 and needs kind 4;
+// each purchase adds 0.3 of the base price.
+class ShopTest : public ::testing::Test {
+  protected:
+    ShopManager& shop() { return game.shop(); }
+    CatItem& row(size_t kind) { return *shop().catItems.at(kind); }
+    GameData& data() { return GameData::instance(); }
+    int bought(const char* kind) { return Wenlo::PlayerPrefs::GetInt(kind, 0); }
+    void FillBoard() {
+        game.Seed({{0, 1, true, false},
+                   {1, 2, true, false},
+                   {2, 3, true, false},
+                   {3, 4, true, false},
+                   {4, 5, true, false},
+                   {5, 6, true, false}});
+    }
+
+    TestSupport::GameHarness game;
+};
+
+struct RowCase {
+    size_t kind;
+    bool unlocked;
+    const char* name;
+    double price;
+};
+
+TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
+    data().unlockedCat = 4;
+    game.Start();
+    ASSERT_EQ(shop().catItems.size(), 24u);
+    const RowCase cases[] = {
+        {0, true, "Pocket Kitten", 20},
+        {1, true, "Mitten Kitten", 1300},
+        {2, false, "???", 3900},
+        {23, false, "???", 780000000000},
+    };
+    for (const RowCase& c : cases) {
+        CatItem& item = row(c.kind);
+        EXPECT_EQ(item.catId, static_cast<int32_t>(c.kind));
+        EXPECT_EQ(item.Unlocked(), c.unlocked) << c.kind;
+        EXPECT_EQ(item.displayer->text(), c.name);
+        EXPECT_EQ(item.render->enabled(), c.unlocked);
+        EXPECT_EQ(item.render->sprite, GameConfig::instance()->catData.cats[c.kind].render);
+        EXPECT_EQ(item.locked->activeSelf(), !c.unlocked);
+        EXPECT_EQ(item.buyerLocked->activeSelf(), !c.unlocked);
+        EXPECT_EQ(item.buyer->enabled(), c.unlocked);
+        EXPECT_EQ(item.cost->text(), Short(c.price));
+    }
+}
+
+TEST_F(ShopTest, AReachedKindShowsUnlockedFromTheNextOpening) {
+    data().unlockedCat = 3;
+    game.Start();
+    data().unlockedCat = 4;
+    EXPECT_EQ(row(1).displayer->text(), "???");
+    shop().OpenShop();
+    EXPECT_EQ(row(1).displayer->text(), "Mitten Kitten");
+    EXPECT_FALSE(row(1).locked->activeSelf());
+}
+
+TEST_F(ShopTest, OpeningRefreshesEveryRowAndClosingHidesThePanel) {
+    game.Start();
+    int clicks = game.driver().CountSound("btn");
+    ASSERT_TRUE(game.Click("ShopButton"));
+    EXPECT_TRUE(shop().shopHandler->activeSelf());
+    EXPECT_EQ(game.driver().CountLogged("Refresh cat"), 1);
+    ASSERT_TRUE(game.Click("CloseShopButton"));
+    EXPECT_FALSE(shop().shopHandler->activeSelf());
+    EXPECT_EQ(game.driver().CountSound("btn"), clicks + 2);
+}
+
+TEST_F(ShopTest, ShopButtonWorksOnlyWhileSomeRowIsUnlocked) {
+    TestSupport::EditAsset(game.folders(), "GameConfig", [](nlohmann::ordered_json& json) {
+        json["catData"]["cats"][0]["catRequire"] = 2;
+    });
+    data().unlockedCat = 1;
+    game.Seed({{0, 1, true, false}, {1, 1, true, false}});
+    game.Start();
+    EXPECT_FALSE(shop().shopBtn->interactable);
+    EXPECT_FALSE(game.Click("ShopButton") && shop().shopHandler->activeSelf());
+    game.Drag(0, 1); // reaches kind 2
+    EXPECT_TRUE(shop().shopBtn->interactable);
+}
+
+TEST_F(ShopTest, ShopButtonWorksFromTheFirstStart) {
+    game.Start();
+    EXPECT_TRUE(shop().shopBtn->interactable);
+}
+
+TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
+    data().unlockedCat = 4;
+    data().SetCoin(2000);
+    game.Seed({{0, 3, true, false}});
+    game.Start();
+    shop().OpenShop();
+    game.ui().SetCatProduceProgress(2.0f);
+    std::string income = game.ui().produceCoinDisplayer->text();
+    row(1).Buy();
+    ASSERT_NE(game.catOn(1), nullptr);
+    EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 1, false, false}));
+    EXPECT_EQ(data().coin(), 700);
+    EXPECT_EQ(game.ui().coinDisplayers[0]->text(), Short(700));
+    EXPECT_EQ(bought("1"), 1);
+    EXPECT_EQ(bought("0"), 0);
+    EXPECT_EQ(row(1).cost->text(), Short(1690));
+    EXPECT_EQ(row(0).cost->text(), Short(20));
+    EXPECT_TRUE(row(0).buyer->interactable);
+    EXPECT_FALSE(row(1).buyer->interactable); // 700 left, 1690 asked
+    EXPECT_EQ(ArchivementData::instance().buyCatProgress(), 1);
+    EXPECT_EQ(game.driver().CountSound("buyitem"), 1);
+    EXPECT_EQ(game.driver().CountLogged("Buyed cat, attemping to place cat."), 1);
+    EXPECT_EQ(game.ui().catProduceProgress(), 6.0f); // the landing box restarts production
+    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), income); // redrawn at the next drop
+}
+
+TEST_F(ShopTest, ExactCoinsAreEnoughAndLeaveNothing) {
+    data().SetCoin(20);
+    game.Start();
+    ASSERT_TRUE(game.Click("ShopButton"));
+    game.driver().Frames(1); // the rows are laid out
+    ASSERT_TRUE(row(0).buyer->interactable);
+    ASSERT_TRUE(game.Click("Buy")); // the first row's control
+    EXPECT_EQ(data().coin(), 0);
+    EXPECT_EQ(bought("0"), 1);
+    EXPECT_EQ(row(0).cost->text(), Short(26));
+    EXPECT_FALSE(row(0).buyer->interactable);
+}
+
+TEST_F(ShopTest, APriceOfTwoAndAHalfShowsAndChargesThree) {
+    TestSupport::EditAsset(game.folders(), "GameConfig", [](nlohmann::ordered_json& json) {
+        json["valueConfig"]["shopCostFactor"] = 0.5;
+        json["catData"]["cats"][0]["cost"] = 1;
+    });
+    Wenlo::PlayerPrefs::SetInt("0", 3);
+    data().SetCoin(5);
+    game.Start();
+    EXPECT_EQ(row(0).cost->text(), Short(3));
+    row(0).Buy();
+    EXPECT_EQ(data().coin(), 2);
+}
+
+TEST_F(ShopTest, TooFewCoinsDoNothing) {
+    data().SetCoin(19);
+    game.Start();
+    shop().OpenShop();
+    EXPECT_FALSE(row(0).buyer->interactable);
+    row(0).Buy();
+    EXPECT_EQ(data().coin(), 19);
+    EXPECT_TRUE(data().catDatas.empty());
+    EXPECT_EQ(bought("0"), 0);
+    EXPECT_EQ(ArchivementData::instance().buyCatProgress(), 0);
+    EXPECT_EQ(game.driver().CountSound("buyitem"), 0);
+    EXPECT_FALSE(game.driver().Logged("Buyed cat, attemping to place cat."));
+    EXPECT_FALSE(shop().fullCatUI->activeSelf());
+}
+
+TEST_F(ShopTest, BuyingOnAFullBoardOpensTheAlertAndChargesNothing) {
+    FillBoard();
+    data().SetCoin(1000);
+    game.Start();
+    shop().OpenShop();
+    int clicks = game.driver().CountSound("btn");
+    row(0).Buy();
+    EXPECT_TRUE(shop().fullCatUI->activeSelf());
+    EXPECT_EQ(game.driver().CountSound("btn"), clicks + 1);
+    EXPECT_EQ(data().coin(), 1000);
+    EXPECT_EQ(data().catDatas.size(), 6u);
+    EXPECT_EQ(bought("0"), 0);
+    EXPECT_EQ(game.driver().CountSound("buyitem"), 0);
+    ASSERT_TRUE(game.Click("FullCatOkButton"));
+    EXPECT_FALSE(shop().fullCatUI->activeSelf());
+    EXPECT_EQ(game.driver().CountSound("btn"), clicks + 2);
+}
+
+TEST_F(ShopTest, ARowThatBecomesAffordableWaitsForTheNextRedraw) {
+    data().unlockedCat = 4;
+    data().SetCoin(10);
+    game.Start();
+    shop().OpenShop();
+    data().SetCoin(1320);
+    EXPECT_FALSE(row(0).buyer->interactable);
+    EXPECT_FALSE(row(1).buyer->interactable);
+    shop().CloseShop();
+    shop().OpenShop();
+    EXPECT_TRUE(row(0).buyer->interactable);
+    EXPECT_TRUE(row(1).buyer->interactable);
+    row(0).Buy(); // 1300 left: every row is redrawn
+    EXPECT_TRUE(row(1).buyer->interactable);
+    data().SetCoin(1299);
+    EXPECT_TRUE(row(1).buyer->interactable);
+}
+
+TEST_F(ShopTest, FreeGiftOnAFullBoardOpensTheAlertInstead) {
+    FillBoard();
+    game.Start();
+    ASSERT_TRUE(game.Click("ShopButton"));
+    int clicks = game.driver().CountSound("btn");
+    ASSERT_TRUE(game.Click("FreeGiftButton"));
+    EXPECT_EQ(game.driver().CountSound("btn"), clicks + 2);
+    EXPECT_TRUE(shop().fullCatUI->activeSelf());
+    EXPECT_TRUE(shop().shopHandler->activeSelf());
+}
+
+TEST_F(ShopTest, FreeGiftWaitsForTheVideo) {
+    game.Start();
+    ASSERT_TRUE(game.Click("ShopButton"));
+    ASSERT_TRUE(game.Click("FreeGiftButton"));
+    EXPECT_TRUE(data().catDatas.empty());
+    EXPECT_TRUE(shop().shopHandler->activeSelf());
+    EXPECT_FALSE(shop().fullCatUI->activeSelf());
+    EXPECT_EQ(game.driver().CountSound("collectcat"), 0);
+}
+
+TEST_F(ShopTest, WatchedGiftVideoPlacesASurpriseBoxAndClosesTheShop) {
+    game.Seed({{0, 2, true, false}});
+    game.Start();
+    shop().OpenShop();
+    int clicks = game.driver().CountSound("btn");
+    shop().CollectFreeGift();
+    EXPECT_EQ(game.driver().CountSound("collectcat"), 1);
+    ASSERT_NE(game.catOn(1), nullptr);
+    EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 0, false, true}));
+    EXPECT_TRUE(game.catOn(1)->supriseBox->activeSelf());
+    EXPECT_FALSE(shop().shopHandler->activeSelf());
+    EXPECT_EQ(game.driver().CountSound("btn"), clicks + 1);
+}
+
+TEST_F(ShopTest, GiftVideoEndingOnAFullBoardPlacesNothingAndStillCloses) {
+    FillBoard();
+    game.Start();
+    shop().OpenShop();
+    shop().CollectFreeGift();
+    EXPECT_EQ(data().catDatas.size(), 6u);
+    EXPECT_FALSE(shop().shopHandler->activeSelf());
+    EXPECT_FALSE(shop().fullCatUI->activeSelf());
+}
+
+} // namespace
