@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Monetization.h"
+
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "foundation/PlayerPrefs.h"
@@ -219,6 +221,38 @@ TEST_F(ShopTest, FreeGiftOnAFullBoardOpensTheAlertInstead) {
     EXPECT_EQ(game.driver().CountSound("btn"), clicks + 2);
     EXPECT_TRUE(shop().fullCatUI->activeSelf());
     EXPECT_TRUE(shop().shopHandler->activeSelf());
+}
+
+TEST_F(ShopTest, FreeGiftRewardArrivesThroughTheVideoFacade) {
+    Wenlo::Monetization::Action reward;
+    Wenlo::Monetization::onRewardVideoShowing.Add([&](Wenlo::Monetization::Action onCompleted,
+                                                      Wenlo::Monetization::Action,
+                                                      Wenlo::Monetization::Action) {
+        reward = std::move(onCompleted);
+        return true;
+    });
+    game.Start();
+    ASSERT_TRUE(game.Click("ShopButton"));
+    ASSERT_TRUE(game.Click("FreeGiftButton"));
+    ASSERT_TRUE(reward) << "a rewarded video was asked for";
+    EXPECT_TRUE(data().catDatas.empty());
+    reward();
+    EXPECT_EQ(data().catDatas, (std::vector<CatRecord>{{0, 0, false, true}}));
+    EXPECT_FALSE(shop().shopHandler->activeSelf());
+}
+
+TEST_F(ShopTest, FreeGiftOnAFullBoardAsksForNoVideo) {
+    int asked = 0;
+    Wenlo::Monetization::onRewardVideoShowing.Add(
+        [&](Wenlo::Monetization::Action, Wenlo::Monetization::Action, Wenlo::Monetization::Action) {
+            ++asked;
+            return true;
+        });
+    FillBoard();
+    game.Start();
+    shop().OpenShop();
+    shop().FreeGift();
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(ShopTest, FreeGiftWaitsForTheVideo) {

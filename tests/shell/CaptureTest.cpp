@@ -44,6 +44,16 @@ TEST_F(CaptureTest, CleanShotHidesTheInterfaceForAboutOneSecond) {
     EXPECT_TRUE(interfaceShown());
 }
 
+TEST_F(CaptureTest, TheShotIsSharedOneSecondLaterWithItsFullPath) {
+    ui().CaptureSS(true);
+    std::string saved = "Screenshot saved to " + (game.folders().data() / "screenshot.png").string();
+    game.driver().Seconds(0.9f);
+    EXPECT_FALSE(game.driver().Logged(saved));
+    game.driver().Seconds(0.2f);
+    EXPECT_TRUE(game.driver().Logged(saved));
+    EXPECT_TRUE(game.driver().Logged("Dummy share called.no Android bridge on this platform"));
+}
+
 TEST_F(CaptureTest, ShareButtonTakesACleanShot) {
     ASSERT_TRUE(game.Click("ShareButton"));
     ASSERT_EQ(captures().size(), 1u);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
+#include "foundation/Monetization.h"
+
 #include <array>
 #include <map>
 #include <set>
@@ -291,12 +296,16 @@ TEST_F(NewKindTest, BelowTheThresholdShowsThePopupAndLogsTheLine) {
         game.driver().CountLogged("Current unlocked cat:3, need unlock cat to: 5 to show ads."), 1);
 }
 
-TEST_F(NewKindTest, FromTheThresholdOnNoLineIsLogged) {
-    // The interstitial request itself goes to the ad facade, which has no handlers to watch yet.
+TEST_F(NewKindTest, FromTheThresholdOnAnInterstitialIsRequested) {
+    std::vector<Wenlo::AdType> requested;
+    Wenlo::Monetization::onShowingAds.Add([&](std::span<const Wenlo::AdType> types) {
+        requested.assign(types.begin(), types.end());
+    });
     Reach(4);
     EXPECT_TRUE(game.ui().newCatUI->activeSelf());
     EXPECT_EQ(game.ui().newCatDisplayer->text(), "Nap Captain");
     EXPECT_FALSE(AdsLineLogged());
+    EXPECT_EQ(requested, (std::vector<Wenlo::AdType>{Wenlo::AdType::INTERSTITIAL}));
 }
 
 TEST_F(NewKindTest, ClosingThePopupHidesItWithAClick) {
