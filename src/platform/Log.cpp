@@ -71,6 +71,10 @@ void Debug::SetEcho(bool echo) {
     State().echo = echo;
 }
 
+bool Debug::echoing() {
+    return State().echo;
+}
+
 void Debug::SetCapacity(size_t lines) {
     State().capacity = lines;
 }

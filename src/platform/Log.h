@@ -30,6 +30,7 @@ class Debug {
     static uint64_t Written();
     static void Clear();
     static void SetEcho(bool echo);
+    static bool echoing();
     // Keep at most this many lines in memory (oldest dropped); 0 keeps everything.
     static void SetCapacity(size_t lines);
 

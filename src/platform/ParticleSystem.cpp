@@ -22,6 +22,11 @@ void ParticleSystem::OnEnable() {
         sinceStop_ = lifetime;
 }
 
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+    sinceStop_ = lifetime;
+}
+
 void ParticleSystem::Update() {
     age_ += Time::deltaTime();
     if (!playing_) sinceStop_ += Time::deltaTime();

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // A particle emitter reduced to what the game asks of it: it plays while its object is
-// active, can be stopped, and stays alive until the last particle has faded.
+// active, can be stopped, and stays alive until the last particle has faded. Switching its
+// object off clears its particles, as nothing fades while it is off.
 class ParticleSystem : public Component {
   public:
     std::string sprite;
@@ -25,6 +26,7 @@ class ParticleSystem : public Component {
     float age() const { return age_; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
   private:

@@ -7,13 +7,18 @@
 #include <iostream>
 
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
 #include "shell/ScriptRunner.h"
 
 bool ReportBadAssets() {
+    // A damaged asset is also logged while it loads; say it once, below.
+    const bool echo = Engine::Debug::echoing();
+    Engine::Debug::SetEcho(false);
     std::vector<std::string> problems = CheckGameAssets();
+    Engine::Debug::SetEcho(echo);
     for (const std::string& problem : problems)
         std::fprintf(stderr, "purrmerge: cannot start, bad game asset: %s\n", problem.c_str());
     return !problems.empty();

@@ -84,4 +84,35 @@ TEST_F(PoolTest, CollectPoolSkipsIdleCopiesAndExtendsPastExcludedOnes) {
         EXPECT_FALSE(copy->activeSelf());
 }
 
+TEST_F(PoolTest, PlacedRequestsSetWorldPositionAndRotation) {
+    const glm::vec3 at{1.5f, -2.0f, 3.0f};
+    const glm::quat turned = glm::angleAxis(0.5f, glm::vec3(0.0f, 0.0f, 1.0f));
+    Marker* marker = Wenlo::Pool::GetPool<Marker>(Wenlo::PoolList::Coin, at, turned);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->id, 1);
+    EXPECT_TRUE(marker->gameObject().activeSelf());
+    EXPECT_EQ(marker->transform().position(), at);
+
+    Engine::Transform* placed = Wenlo::Pool::GetPool(Wenlo::PoolList::Box, at, turned);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetComponent<Marker>()->id, 4); // Box starts empty: a new copy
+    EXPECT_EQ(placed->position(), at);
+    const glm::quat rotation = placed->rotation();
+    EXPECT_NEAR(glm::dot(rotation, turned), 1.0f, 1e-6f);
+}
+
+TEST_F(PoolTest, DisableAllSwitchesOffEveryCopyOfEveryKind) {
+    auto& coins = Wenlo::Pool::instance()->poolList[0];
+    for (int i = 0; i < 4; ++i)
+        Wenlo::Pool::GetPool<Marker>(Wenlo::PoolList::Coin, true);
+    Wenlo::Pool::GetPool<Marker>(Wenlo::PoolList::Box, true);
+    driver.scene().Destroy(*coins[3]);
+    driver.Frames(1);
+    Wenlo::Pool::DisableAll();
+    for (auto& list : Wenlo::Pool::instance()->poolList)
+        for (auto& copy : list)
+            EXPECT_FALSE(copy && copy->activeSelf());
+    EXPECT_FALSE(coins[3]);
+}
+
 } // namespace

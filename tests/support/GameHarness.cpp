@@ -17,7 +17,8 @@
 
 namespace TestSupport {
 
-GameHarness::GameHarness() : driver_(std::make_unique<Engine::HeadlessDriver>()) {}
+GameHarness::GameHarness(float frameTime)
+    : driver_(std::make_unique<Engine::HeadlessDriver>(frameTime)) {}
 
 GameHarness::~GameHarness() {
     driver_.reset();
@@ -57,9 +58,12 @@ glm::vec2 GameHarness::DropPoint(int mapId) {
 }
 
 void GameHarness::Drag(int from, int to) {
+    DragTo(from, DropPoint(to));
+}
+
+void GameHarness::DragTo(int from, glm::vec2 end) {
     Cat* cat = catOn(from);
     glm::vec2 start = cat ? glm::vec2(cat->transform().position()) : SpacePoint(from);
-    glm::vec2 end = DropPoint(to);
     driver_->PressWorld(start);
     for (int step = 1; step <= 10; ++step)
         driver_->MoveWorld(start + (end - start) * (static_cast<float>(step) / 10.0f));
@@ -71,18 +75,23 @@ void GameHarness::Settle(int limit) {
         driver_->Frames(1);
 }
 
-bool GameHarness::Click(std::string_view objectName) {
+std::optional<glm::vec2> GameHarness::ControlPoint(std::string_view objectName) {
     Engine::GameObject* object = driver_->scene().Find(objectName);
-    if (!object || !object->activeInHierarchy()) return false;
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
     Engine::RectTransform* rect = object->transform().rectTransform();
     Engine::Camera* camera = Engine::Camera::main();
-    if (!rect || !camera) return false;
+    if (!rect || !camera) return std::nullopt;
     std::array<glm::vec3, 4> corners;
     rect->GetWorldCorners(corners);
     glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    glm::vec2 screen(camera->WorldToScreenPoint(centre));
-    driver_->PressScreen(screen);
-    driver_->ReleaseScreen(screen);
+    return glm::vec2(camera->WorldToScreenPoint(centre));
+}
+
+bool GameHarness::Click(std::string_view objectName) {
+    std::optional<glm::vec2> screen = ControlPoint(objectName);
+    if (!screen) return false;
+    driver_->PressScreen(*screen);
+    driver_->ReleaseScreen(*screen);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace TestSupport {
 // Change assets or saved records first (folders(), GameData::instance()), then Start().
 class GameHarness {
   public:
-    GameHarness();
+    explicit GameHarness(float frameTime = 1.0f / 60.0f);
     ~GameHarness();
 
     GameFolders& folders() { return folders_; }
@@ -43,8 +44,12 @@ class GameHarness {
     glm::vec2 DropPoint(int mapId);
     // Presses the cat (or space) on `from`, moves to `to`'s drop point in 10 frames, releases.
     void Drag(int from, int to);
+    // The same, released at a world point.
+    void DragTo(int from, glm::vec2 world);
     // Runs frames until no cat move runs (at most `limit` frames).
     void Settle(int limit = 600);
+    // Screen point at the centre of the active screen control with this object name, if any.
+    std::optional<glm::vec2> ControlPoint(std::string_view objectName);
     // Presses and releases the centre of the active screen control with this object name.
     bool Click(std::string_view objectName);
 
