@@ -11,7 +11,7 @@
 #include "shell/HeadlessRun.h"
 
 #ifdef PURRMERGE_HAVE_SDL
-#include "platform/sdl/WindowRun.h"
+#include "WindowRun.h"
 #endif
 
 namespace {

@@ -8,8 +8,12 @@ namespace TestSupport {
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::path(PURRMERGE_TEST_BINARY_DIR) / "tmp" /
-            ("t" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    // Appended step by step: GCC 12 at -O2 warns falsely (-Wrestrict) about "t" + string.
+    std::string name = "t";
+    name += std::to_string(getpid());
+    name += '_';
+    name += std::to_string(counter++);
+    path_ = std::filesystem::path(PURRMERGE_TEST_BINARY_DIR) / "tmp" / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

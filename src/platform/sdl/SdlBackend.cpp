@@ -1,0 +1,123 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/ScreenCapture.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace Engine {
+namespace {
+
+// Frames per second while the window is minimised or hidden.
+constexpr float kPausedRate = 10.0f;
+
+// SDL has one set of subsystems per process, so one backend at a time.
+bool backendOpen = false;
+
+} // namespace
+
+struct SdlBackend::Impl {
+    // Declared first, so that it shuts SDL down after everything else has gone.
+    std::unique_ptr<Sdl::SdlWindow> window;
+    Sdl::SdlRenderer renderer;
+    Sdl::SdlAudio sound;
+    Sdl::SdlInput input;
+    Sdl::ScreenCapture capture;
+    Sdl::FrameClock clock;
+    int refreshRate;
+
+    explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
+        : window(std::move(opened)), renderer(window->renderer()),
+          refreshRate(window->refreshRate()) {}
+
+    Sdl::ScreenMapping Mapping() const {
+        return {window->windowSize(),
+                glm::vec2(window->outputSize()),
+                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+    if (backendOpen) {
+        error = "an SDL window is open already";
+        return nullptr;
+    }
+    std::unique_ptr<Sdl::SdlWindow> window = Sdl::SdlWindow::Open(error);
+    if (!window) return nullptr;
+    backendOpen = true;
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::make_unique<Impl>(std::move(window))));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlBackend::~SdlBackend() {
+    impl_.reset();
+    backendOpen = false;
+}
+
+float SdlBackend::BeginFrame(App& app) {
+    // Without vsync, and while nothing is seen, frames are paced so as not to spin.
+    float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate);
+    if (app.paused() || !impl_->window->vsync()) impl_->clock.WaitSinceLastTick(1.0f / rate);
+    Sdl::ScreenMapping mapping = impl_->Mapping();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        impl_->input.Handle(event, app, mapping);
+    impl_->input.EndEvents(app);
+    return impl_->clock.Tick();
+}
+
+void SdlBackend::Present(Scene& scene) {
+    SDL_Renderer* renderer = impl_->window->renderer();
+    glm::ivec2 output = impl_->window->outputSize();
+    if (impl_->capture.pending())
+        impl_->capture.Take(renderer, output,
+                            [&](glm::ivec2 size) { impl_->renderer.Draw(scene, size); });
+    impl_->renderer.Draw(scene, output);
+    SDL_RenderPresent(renderer);
+    impl_->renderer.EndFrame();
+}
+
+void SdlBackend::CaptureScreenshot(const std::filesystem::path& path, int factor) {
+    impl_->capture.Request(path, factor);
+}
+
+void SdlBackend::OpenURL(std::string_view url) {
+    if (SDL_OpenURL(std::string(url).c_str()) != 0)
+        Debug::LogError("Cannot open " + std::string(url) + ": " + SDL_GetError());
+}
+
+void SdlBackend::PlayOneShot(AudioSource& source, std::string_view clip) {
+    impl_->sound.PlayOneShot(source, clip);
+}
+
+void SdlBackend::Play(AudioSource& source) {
+    impl_->sound.Play(source);
+}
+
+void SdlBackend::Stop(AudioSource& source) {
+    impl_->sound.Stop(source);
+}
+
+void SdlBackend::MuteChanged(AudioSource& source) {
+    impl_->sound.MuteChanged(source);
+}
+
+SDL_Window* SdlBackend::window() const {
+    return impl_->window->window();
+}
+
+glm::vec2 SdlBackend::ReferenceToWindow(glm::vec2 reference) const {
+    return impl_->Mapping().ReferenceToWindow(reference);
+}
+
+SdlBackend::Counters SdlBackend::counters() const {
+    return {impl_->renderer.textures().rasterCount(), impl_->renderer.texts().renderCount()};
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/AudioSource.h"
+#include "platform/Backend.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+// The desktop backend on SDL2: a resizable portrait window with the reference screen
+// letterboxed in it, mouse and touch input, sound through SDL_mixer, PNG screenshots.
+class SdlBackend : public Backend, public AudioDevice {
+  public:
+    // Opens the window. Without a display it gives nothing and sets error to one line.
+    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    float BeginFrame(App& app) override;
+    void Present(Scene& scene) override;
+    AudioDevice& audio() override { return *this; }
+    void CaptureScreenshot(const std::filesystem::path& path, int factor) override;
+    void OpenURL(std::string_view url) override;
+
+    void PlayOneShot(AudioSource& source, std::string_view clip) override;
+    void Play(AudioSource& source) override;
+    void Stop(AudioSource& source) override;
+    void MuteChanged(AudioSource& source) override;
+
+    SDL_Window* window() const;
+    // The window point (as mouse events give it) over a point of the reference screen.
+    glm::vec2 ReferenceToWindow(glm::vec2 reference) const;
+
+    // Work done so far, to tell cached drawing from fresh work.
+    struct Counters {
+        int64_t pictureTextures = 0; // pictures rasterised or loaded
+        int64_t textRenders = 0;
+    };
+    Counters counters() const;
+
+  private:
+    struct Impl;
+    explicit SdlBackend(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "platform/PointerRouter.h"
+#include "platform/sdl/ScreenMapping.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace Engine {
+
+class App;
+
+namespace Sdl {
+
+// Turns SDL events into the app's: the left mouse button or the first finger into pointer
+// events in reference pixels, minimising and hiding into a pause, closing into quitting.
+class SdlInput {
+  public:
+    void Handle(const SDL_Event& event, App& app, const ScreenMapping& mapping);
+    // Pauses or resumes the app once for the frame's events: a window that is shown,
+    // hidden and shown again while it opens does not pause at all.
+    void EndEvents(App& app);
+
+  private:
+    static void Pointer(App& app, PointerRouter::Kind kind, glm::vec2 window,
+                        const ScreenMapping& mapping);
+    void Finger(const SDL_TouchFingerEvent& finger, App& app, const ScreenMapping& mapping);
+
+    std::optional<SDL_FingerID> finger_;
+    std::optional<bool> hidden_; // as the frame's last window event left it
+};
+
+} // namespace Sdl
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace Engine::Sdl {
+
+// SDL with its image and font libraries, the game's portrait window and its renderer.
+// Everything is shut down again, in order, when it goes.
+class SdlWindow {
+  public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    // Nothing, with a one-line reason, when there is no display or SDL cannot open one.
+    static std::unique_ptr<SdlWindow> Open(std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // In window coordinates, as mouse events give them.
+    glm::vec2 windowSize() const;
+    // In pixels drawn (larger than the window size on high-DPI screens).
+    glm::ivec2 outputSize() const;
+    bool vsync() const { return vsync_; }
+    // Frames per second of the window's display (60 when it does not say).
+    int refreshRate() const;
+
+  private:
+    SdlWindow() = default;
+    bool Start(std::string& error);
+
+    bool sdl_ = false;
+    bool ttf_ = false;
+    bool image_ = false;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    bool vsync_ = false;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,78 @@
+#include "platform/sdl/TextCache.h"
+
+#include "platform/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int64_t kSweepEvery = 60;
+
+int LineAlign(TextAlign alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+    case 0:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case 1:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    default:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+}
+
+} // namespace
+
+TextCache::Rendered TextCache::Get(const Text& text, int pixelSize, int wrapWidth) {
+    Entry& entry = entries_[&text];
+    int lineAlign = LineAlign(text.alignment);
+    if (entry.owner.get() != &text || entry.revision != text.revision() ||
+        entry.pixelSize != pixelSize || entry.wrapWidth != wrapWidth || entry.bold != text.bold ||
+        entry.lineAlign != lineAlign) {
+        entry.owner = Ref<const Text>(text);
+        entry.revision = text.revision();
+        entry.pixelSize = pixelSize;
+        entry.wrapWidth = wrapWidth;
+        entry.bold = text.bold;
+        entry.lineAlign = lineAlign;
+        Render(text, entry);
+    }
+    entry.lastUsed = frame_;
+    return {entry.texture.get(), entry.size};
+}
+
+void TextCache::EndFrame() {
+    if (++frame_ % kSweepEvery != 0) return;
+    std::erase_if(entries_, [&](const auto& item) {
+        return !item.second.owner || frame_ - item.second.lastUsed > kUnusedFrames;
+    });
+}
+
+void TextCache::Render(const Text& text, Entry& entry) {
+    entry.texture.reset();
+    entry.size = {0.0f, 0.0f};
+    TTF_Font* font = Font(text.bold);
+    if (!font || text.text().empty() || entry.pixelSize <= 0) return;
+    ++renderCount_;
+    TTF_SetFontSize(font, entry.pixelSize);
+    TTF_SetFontWrappedAlign(font, entry.lineAlign);
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.text().c_str(), {255, 255, 255, 255}, static_cast<Uint32>(entry.wrapWidth)));
+    if (!surface) return;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!entry.texture) return;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+}
+
+TTF_Font* TextCache::Font(bool bold) {
+    size_t index = bold ? 1 : 0;
+    if (!fontTried_[index]) {
+        fontTried_[index] = true;
+        const char* path = bold ? kBoldFont : kRegularFont;
+        fonts_[index].reset(TTF_OpenFont(path, 48));
+        if (!fonts_[index])
+            Debug::LogError(std::string("Font cannot be opened (") + path + "): " + TTF_GetError() +
+                            "; texts are not drawn");
+    }
+    return fonts_[index].get();
+}
+
+} // namespace Engine::Sdl

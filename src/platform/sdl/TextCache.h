@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Object.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace Engine::Sdl {
+
+// Texts as textures, rendered in white (drawing tints them) with DejaVu Sans. A text is
+// rendered again only when its revision, pixel size, wrap width, weight or alignment changes.
+class TextCache {
+  public:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        glm::vec2 size{0.0f};
+    };
+
+    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr int64_t kUnusedFrames = 600;
+
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // wrapWidth in pixels; 0 breaks lines only where the text does.
+    Rendered Get(const Text& text, int pixelSize, int wrapWidth);
+    void EndFrame();
+    // How many times a text was rendered, for telling a cached draw from a fresh one.
+    int64_t renderCount() const { return renderCount_; }
+
+  private:
+    struct Entry {
+        Ref<const Text> owner;
+        uint64_t revision = 0;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        bool bold = false;
+        int lineAlign = 0;
+        TexturePtr texture;
+        glm::vec2 size{0.0f};
+        int64_t lastUsed = 0;
+    };
+
+    void Render(const Text& text, Entry& entry);
+    TTF_Font* Font(bool bold);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Text*, Entry> entries_;
+    std::array<FontPtr, 2> fonts_;
+    std::array<bool, 2> fontTried_{false, false};
+    int64_t frame_ = 0;
+    int64_t renderCount_ = 0;
+};
+
+} // namespace Engine::Sdl
