@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "platform/App.h"
@@ -17,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/ScopedEnv.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -102,8 +102,8 @@ void RunFrames(benchmark::State& state, bool changingText) {
         state.SkipWithError(("no virtual display: " + xvfb.error()).c_str());
         return;
     }
-    // The drawing is measured, not the wait for the display.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The drawing is measured, not the wait for the display (SDL reads hints from here too).
+    TestSupport::ScopedEnv noVsync("SDL_RENDER_VSYNC", "0");
     BenchAssets assets;
     std::string error;
     std::unique_ptr<SdlBackend> created = SdlBackend::Create(error);

@@ -15,6 +15,8 @@ namespace {
 
 // Frames per second while the window is minimised or hidden.
 constexpr float kPausedRate = 10.0f;
+// Pacing leaves vsync, when it works, a little room to set the beat itself.
+constexpr float kPaceSlack = 0.9f;
 
 // SDL has one set of subsystems per process, so one backend at a time.
 bool backendOpen = false;
@@ -61,9 +63,10 @@ SdlBackend::~SdlBackend() {
 }
 
 float SdlBackend::BeginFrame(App& app) {
-    // Without vsync, and while nothing is seen, frames are paced so as not to spin.
-    float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate);
-    if (app.paused() || !impl_->window->vsync()) impl_->clock.WaitSinceLastTick(1.0f / rate);
+    // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
+    // is missing or does not block, so that the loop never spins.
+    float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
+    impl_->clock.WaitSinceLastTick(1.0f / rate);
     Sdl::ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))

@@ -28,7 +28,6 @@ class SdlWindow {
     glm::vec2 windowSize() const;
     // In pixels drawn (larger than the window size on high-DPI screens).
     glm::ivec2 outputSize() const;
-    bool vsync() const { return vsync_; }
     // Frames per second of the window's display (60 when it does not say).
     int refreshRate() const;
 
@@ -41,7 +40,6 @@ class SdlWindow {
     bool image_ = false;
     WindowPtr window_;
     RendererPtr renderer_;
-    bool vsync_ = false;
 };
 
 } // namespace Engine::Sdl
