@@ -90,6 +90,7 @@ GameObject& MakeFloatingCoin(Transform* parent) {
     text.bold = true;
     text.alignment = Engine::TextAlign::Left;
     text.wrap = false;
+    text.outline = 4;
     coin.render = Engine::Ref(&image);
     coin.displayer = Engine::Ref(&text);
     return root;

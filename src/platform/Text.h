@@ -38,6 +38,9 @@ class Text : public Graphic {
     TextAlign alignment = TextAlign::Center;
     bool wrap = true;
     bool bold = false;
+    // A dark rim around the letters, in reference pixels, so light texts read on any ground.
+    float outline = 0;
+    Color outlineColor{0.24f, 0.15f, 0.1f, 1.0f};
 
   private:
     std::string text_;

@@ -1,5 +1,7 @@
 #include "shell/ScreenKit.h"
 
+#include <algorithm>
+
 namespace ScreenKit {
 
 Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -35,6 +37,9 @@ Engine::Text& Label(Engine::Transform& parent, std::string name, const std::stri
     label.color = color;
     label.alignment = alignment;
     label.bold = bold;
+    // White letters sit on bright art: a rim keeps them readable.
+    if (color == Engine::Colors::white)
+        label.outline = std::max(2.0f, static_cast<float>(fontSize) / 16.0f);
     return label;
 }
 

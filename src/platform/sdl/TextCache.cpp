@@ -1,5 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace Engine::Sdl {
@@ -23,9 +25,15 @@ int LineAlign(TextAlign alignment) {
 TextCache::Rendered TextCache::Get(const Text& text, int pixelSize, int wrapWidth) {
     Entry& entry = entries_[&text];
     int lineAlign = LineAlign(text.alignment);
+    int outline = text.fontSize > 0
+                      ? static_cast<int>(text.outline * static_cast<float>(pixelSize) /
+                                             static_cast<float>(text.fontSize) +
+                                         0.5f)
+                      : 0;
     if (entry.owner.get() != &text || entry.revision != text.revision() ||
         entry.pixelSize != pixelSize || entry.wrapWidth != wrapWidth || entry.bold != text.bold ||
-        entry.lineAlign != lineAlign) {
+        entry.lineAlign != lineAlign || entry.outline != outline) {
+        entry.outline = outline;
         entry.owner = Ref<const Text>(text);
         entry.revision = text.revision();
         entry.pixelSize = pixelSize;
@@ -56,10 +64,29 @@ void TextCache::Render(const Text& text, Entry& entry) {
     SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
         font, text.text().c_str(), {255, 255, 255, 255}, static_cast<Uint32>(entry.wrapWidth)));
     if (!surface) return;
+    if (entry.outline > 0) surface = WithOutline(font, text, entry, std::move(surface));
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!entry.texture) return;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+}
+
+// The letters over a copy drawn with a rim in the outline colour (drawing tints both alike).
+SurfacePtr TextCache::WithOutline(TTF_Font* font, const Text& text, const Entry& entry,
+                                  SurfacePtr fill) {
+    auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f); };
+    SDL_Color rim{channel(text.outlineColor.r), channel(text.outlineColor.g),
+                  channel(text.outlineColor.b), channel(text.outlineColor.a)};
+    TTF_SetFontOutline(font, entry.outline);
+    SurfacePtr back(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.text().c_str(), rim,
+        static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth + 2 * entry.outline : 0)));
+    TTF_SetFontOutline(font, 0);
+    if (!back) return fill;
+    SDL_Rect at{entry.outline, entry.outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill.get(), nullptr, back.get(), &at);
+    return back;
 }
 
 TTF_Font* TextCache::Font(bool bold) {

@@ -41,12 +41,14 @@ class TextCache {
         int wrapWidth = 0;
         bool bold = false;
         int lineAlign = 0;
+        int outline = 0;
         TexturePtr texture;
         glm::vec2 size{0.0f};
         int64_t lastUsed = 0;
     };
 
     void Render(const Text& text, Entry& entry);
+    SurfacePtr WithOutline(TTF_Font* font, const Text& text, const Entry& entry, SurfacePtr fill);
     TTF_Font* Font(bool bold);
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,138 @@
+#include "GameWindow.h"
+
+#include <array>
+
+#include <SDL2/SDL_image.h>
+
+#include "board/Map.h"
+#include "board/Space.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Prefabs.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Statics.h"
+#include "platform/Time.h"
+#include "shell/GameScene.h"
+#include "shell/ScreenControls.h"
+
+namespace SdlTests {
+
+void GameWindow::SetUp() {
+    xvfb = std::make_unique<TestSupport::XvfbServer>();
+    if (!xvfb->running()) GTEST_SKIP() << "no virtual display: " << xvfb->error();
+    folders = std::make_unique<TestSupport::GameFolders>();
+    Engine::Prefabs::Clear();
+    Engine::Debug::Clear();
+    Engine::Time::Reset();
+    std::string error;
+    std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
+    ASSERT_TRUE(created) << error;
+    backend = created.get();
+    app = std::make_unique<Engine::App>(std::move(created));
+}
+
+void GameWindow::TearDown() {
+    if (app) app->Quit();
+    app.reset();
+    folders.reset();
+    xvfb.reset();
+}
+
+void GameWindow::Start() {
+    app->Start(BuildGameScene);
+    Frames(2);
+}
+
+void GameWindow::Frames(int count) {
+    for (int i = 0; i < count && !app->quit(); ++i)
+        app->Frame();
+}
+
+void GameWindow::Settle() {
+    for (int i = 0; i < 600 && Map::instance->runningCorountine > 0; ++i)
+        Frames(1);
+}
+
+glm::vec2 GameWindow::ReferenceOfWorld(glm::vec2 world) const {
+    return glm::vec2(Engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f}));
+}
+
+bool GameWindow::ControlCentre(std::string_view path, glm::vec2& reference) const {
+    ScreenControls::Found found = ScreenControls::Find(app->scene(), path);
+    if (!found.control || !found.control->gameObject().activeInHierarchy()) return false;
+    std::optional<glm::vec2> point = ScreenControls::ClickPoint(*found.control);
+    if (point) reference = *point;
+    return point.has_value();
+}
+
+void GameWindow::Mouse(Uint32 type, glm::vec2 reference) {
+    glm::vec2 window = backend->ReferenceToWindow(reference);
+    SDL_Event event{};
+    event.type = type;
+    Uint32 windowId = SDL_GetWindowID(backend->window());
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = windowId;
+        event.motion.x = static_cast<Sint32>(window.x);
+        event.motion.y = static_cast<Sint32>(window.y);
+    } else {
+        event.button.windowID = windowId;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(window.x);
+        event.button.y = static_cast<Sint32>(window.y);
+    }
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void GameWindow::ClickAt(glm::vec2 reference) {
+    Mouse(SDL_MOUSEMOTION, reference);
+    Mouse(SDL_MOUSEBUTTONDOWN, reference);
+    Frames(1);
+    Mouse(SDL_MOUSEBUTTONUP, reference);
+    Frames(1);
+}
+
+bool GameWindow::Click(std::string_view path) {
+    glm::vec2 at;
+    if (!ControlCentre(path, at)) return false;
+    ClickAt(at);
+    return true;
+}
+
+void GameWindow::DragWorld(glm::vec2 from, glm::vec2 to) {
+    glm::vec2 start = ReferenceOfWorld(from), end = ReferenceOfWorld(to);
+    Mouse(SDL_MOUSEMOTION, start);
+    Mouse(SDL_MOUSEBUTTONDOWN, start);
+    Frames(1);
+    for (int step = 1; step <= 10; ++step) {
+        Mouse(SDL_MOUSEMOTION, start + (end - start) * (static_cast<float>(step) / 10.0f));
+        Frames(1);
+    }
+    Mouse(SDL_MOUSEBUTTONUP, end);
+    Frames(1);
+}
+
+glm::vec2 GameWindow::DropPoint(int mapId) const {
+    const Space& space = *Map::instance->spaces.at(static_cast<size_t>(mapId));
+    return glm::vec2(space.transform().position()) +
+           glm::vec2(0.0f, GameConfig::instance()->valueConfig.spaceDropOffset);
+}
+
+Engine::Sdl::SurfacePtr GameWindow::Capture(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(PURRMERGE_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    std::filesystem::path path = dir / name;
+    std::filesystem::remove(path);
+    backend->CaptureScreenshot(path, 1);
+    Frames(1);
+    Engine::Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
+    EXPECT_TRUE(loaded) << "no capture at " << path << ": " << IMG_GetError();
+    if (!loaded) return nullptr;
+    return Engine::Sdl::SurfacePtr(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+} // namespace SdlTests
