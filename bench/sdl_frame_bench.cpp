@@ -8,14 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/App.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Statics.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/GameScene.h"
+#include "state/GameData.h"
 #include "support/ScopedEnv.h"
 #include "support/XvfbServer.h"
 
@@ -135,6 +139,46 @@ void BM_SdlFrameWithCounter(benchmark::State& state) {
     RunFrames(state, true);
 }
 BENCHMARK(BM_SdlFrameWithCounter)->Unit(benchmark::kMillisecond);
+
+// The game itself: all 24 spaces open, each with a cat, the full main screen over them.
+void BM_SdlFrameOfAFullGameBoard(benchmark::State& state) {
+    TestSupport::XvfbServer xvfb;
+    if (!xvfb.running()) {
+        state.SkipWithError(("no virtual display: " + xvfb.error()).c_str());
+        return;
+    }
+    TestSupport::ScopedEnv noVsync("SDL_RENDER_VSYNC", "0");
+    std::string pattern = (std::filesystem::temp_directory_path() / "sdl_bench_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    std::filesystem::path data = pattern;
+    Resources::SetRoot(PURRMERGE_SOURCE_ASSETS);
+    Application::SetPersistentDataPath(data);
+    Statics::ResetAll();
+    std::string error;
+    std::unique_ptr<SdlBackend> created = SdlBackend::Create(error);
+    if (!created) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    SdlBackend& backend = *created;
+    {
+        App app(std::move(created));
+        GameData& game = GameData::instance();
+        game.unlockedSpace = 24;
+        for (int i = 0; i < 24; ++i)
+            game.catDatas.push_back({i, i, true, false});
+        app.Start(BuildGameScene);
+        for (int i = 0; i < 30; ++i)
+            app.Frame();
+        for (auto _ : state)
+            backend.Present(app.scene());
+        app.Quit();
+    }
+    Statics::ResetAll();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+BENCHMARK(BM_SdlFrameOfAFullGameBoard)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

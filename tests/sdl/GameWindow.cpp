@@ -1,4 +1,5 @@
 #include "GameWindow.h"
+#include "MouseEvents.h"
 
 #include <array>
 
@@ -68,23 +69,7 @@ bool GameWindow::ControlCentre(std::string_view path, glm::vec2& reference) cons
 }
 
 void GameWindow::Mouse(Uint32 type, glm::vec2 reference) {
-    glm::vec2 window = backend->ReferenceToWindow(reference);
-    SDL_Event event{};
-    event.type = type;
-    Uint32 windowId = SDL_GetWindowID(backend->window());
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.windowID = windowId;
-        event.motion.x = static_cast<Sint32>(window.x);
-        event.motion.y = static_cast<Sint32>(window.y);
-    } else {
-        event.button.windowID = windowId;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(window.x);
-        event.button.y = static_cast<Sint32>(window.y);
-    }
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    ASSERT_TRUE(PushMouseEvent(*backend, type, reference)) << SDL_GetError();
 }
 
 void GameWindow::ClickAt(glm::vec2 reference) {

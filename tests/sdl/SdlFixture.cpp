@@ -1,4 +1,5 @@
 #include "SdlFixture.h"
+#include "MouseEvents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,23 +61,7 @@ void SdlFixture::Frames(int count) {
 }
 
 void SdlFixture::PushMouse(Uint32 type, glm::vec2 reference) {
-    glm::vec2 window = backend->ReferenceToWindow(reference);
-    SDL_Event event{};
-    event.type = type;
-    Uint32 windowId = SDL_GetWindowID(backend->window());
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.windowID = windowId;
-        event.motion.x = static_cast<Sint32>(window.x);
-        event.motion.y = static_cast<Sint32>(window.y);
-    } else {
-        event.button.windowID = windowId;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(window.x);
-        event.button.y = static_cast<Sint32>(window.y);
-    }
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    ASSERT_TRUE(PushMouseEvent(*backend, type, reference)) << SDL_GetError();
 }
 
 void SdlFixture::Click(glm::vec2 reference) {

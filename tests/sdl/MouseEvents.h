@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <glm/vec2.hpp>
+
+#include "platform/sdl/SdlBackend.h"
+
+namespace SdlTests {
+
+// Pushes a real SDL mouse event (motion, button down or up) at the window point over a
+// point of the reference screen. Returns false when SDL refuses it.
+bool PushMouseEvent(const Engine::SdlBackend& backend, Uint32 type, glm::vec2 reference);
+
+} // namespace SdlTests
