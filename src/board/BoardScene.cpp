@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
-#include "shell/AspectRaito.h"
+#include "shell/ScreenFit.h"
 
 BoardScene BuildBoard() {
     BoardScene board;

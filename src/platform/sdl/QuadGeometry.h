@@ -29,7 +29,7 @@ Quad SubQuad(const Quad& quad, const UnitRect& part);
 glm::vec2 QuadSize(const Quad& quad);
 bool Overlaps(const Quad& quad, const PixelRect& area);
 
-// The part of the unit square a fill shows, as a polygon drawn as a fan from its first point.
+// The share of the unit square a fill shows, as a polygon drawn as a fan from its first point.
 // Horizontal fills grow from the left, vertical ones from the bottom, radial ones clockwise
 // from the top around the centre. Fewer than three points: nothing shows.
 void FillPolygon(Image::FillMethod method, float amount, std::vector<glm::vec2>& out);
