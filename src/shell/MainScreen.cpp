@@ -146,11 +146,9 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
         {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
         {"AchievementsButton", "ui/icon_achievements", [] { ui()->BtnClickSound(); }},
         {"CollectionButton", "ui/icon_collection", [] { ui()->BtnClickSound(); }},
-        {"AutoPlayButton", "ui/icon_autoplay",
-         [] {
-             ui()->ToggleAutoPlay();
-             ui()->BtnClickSound();
-         }},
+        // Auto play's switch is wired once auto play itself plays: until then it would only
+        // lock the board.
+        {"AutoPlayButton", "ui/icon_autoplay", [] { ui()->BtnClickSound(); }},
         {"DoubleSpeedButton", "ui/icon_double_speed", [] { ui()->BtnClickSound(); }},
         {"ShareButton", "ui/icon_share", [] { ui()->CaptureSS(true); }},
         {"RateButton", "ui/icon_rate",
