@@ -11,59 +11,53 @@ void LogCreatedKey(std::string_view key) {
 }
 } // namespace PrefsType
 
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    auto& store = instance().Int;
-    store.InitKey(key, defaultValue);
+namespace {
+// Get creates the key with the caller's default; Set creates it with the store's own.
+template <class T>
+T Get(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& fallback) {
+    store.InitKey(key, fallback);
     return store.Get(key);
 }
-
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    auto& store = instance().Int;
-    store.InitKey(key, 0);
+template <class T>
+void Set(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& value) {
+    store.InitKey(key, T{});
     store.Set(key, value);
+}
+} // namespace
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Get(instance().Int, key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    Set(instance().Int, key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    auto& store = instance().Float;
-    store.InitKey(key, defaultValue);
-    return store.Get(key);
+    return Get(instance().Float, key, defaultValue);
 }
-
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    auto& store = instance().Float;
-    store.InitKey(key, 0);
-    store.Set(key, value);
+    Set(instance().Float, key, value);
 }
 
 bool PlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
-    auto& store = instance().Bool;
-    store.InitKey(key, defaultValue);
-    return store.Get(key);
+    return Get(instance().Bool, key, defaultValue);
 }
-
 void PlayerPrefs::SetBool(std::string_view key, bool value) {
-    auto& store = instance().Bool;
-    store.InitKey(key, false);
-    store.Set(key, value);
+    Set(instance().Bool, key, value);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
-    auto& store = instance().String;
-    store.InitKey(key, defaultValue);
-    return store.Get(key);
+    return Get(instance().String, key, defaultValue);
 }
-
 void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
-    auto& store = instance().String;
-    store.InitKey(key, "");
-    store.Set(key, value);
+    Set(instance().String, key, value);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     PlayerPrefs& p = instance();
-    return p.Int.HasKey(key) || p.Float.HasKey(key) || p.String.HasKey(key) ||
-           p.Bool.HasKey(key) || p.Vector2.HasKey(key) || p.Vector3.HasKey(key) ||
-           p.Sprite.HasKey(key) || p.Color.HasKey(key) || p.Color32.HasKey(key);
+    return p.Int.HasKey(key) || p.Float.HasKey(key) || p.String.HasKey(key) || p.Bool.HasKey(key) ||
+           p.Vector2.HasKey(key) || p.Vector3.HasKey(key) || p.Sprite.HasKey(key) ||
+           p.Color.HasKey(key) || p.Color32.HasKey(key);
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {

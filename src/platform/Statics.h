@@ -10,6 +10,9 @@ class Statics {
   public:
     static void OnReset(std::function<void()> reset);
     static void ResetAll();
+    // Everything a new game in this process must not inherit: the registered holders, the
+    // templates, the captured log and the game clock.
+    static void ForgetEarlierGame();
 };
 
 } // namespace Engine

@@ -24,9 +24,7 @@ void GameWindow::SetUp() {
     xvfb = std::make_unique<TestSupport::XvfbServer>();
     if (!xvfb->running()) GTEST_SKIP() << "no virtual display: " << xvfb->error();
     folders = std::make_unique<TestSupport::GameFolders>();
-    Engine::Prefabs::Clear();
-    Engine::Debug::Clear();
-    Engine::Time::Reset();
+    Engine::Statics::ForgetEarlierGame();
     std::string error;
     std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
     ASSERT_TRUE(created) << error;

@@ -4,17 +4,13 @@
 
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/Prefabs.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
 
 namespace Engine {
 
 HeadlessDriver::HeadlessDriver(float frameTime) {
-    Statics::ResetAll();
-    Prefabs::Clear();
-    Debug::Clear();
-    Time::Reset();
+    Statics::ForgetEarlierGame();
     auto backend = std::make_unique<HeadlessBackend>(frameTime);
     backend_ = backend.get();
     app_ = std::make_unique<App>(std::move(backend));
