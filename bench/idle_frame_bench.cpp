@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "purrmerge-bench";
@@ -39,13 +43,15 @@ static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
         Engine::HeadlessDriver driver;
         GameData& game = GameData::instance();
         game.unlockedSpace = 24;
-        for (int i = 0; i < 24; ++i) game.catDatas.push_back({i, i % 5, false, false});
+        for (int i = 0; i < 24; ++i)
+            game.catDatas.push_back({i, i % 5, false, false});
         driver.Start(BuildGameScene);
         driver.Frames(120); // let start-up effects settle
         long before = allocations.load();
-        for (auto _ : state) driver.Frames(1);
-        state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                      benchmark::Counter::kAvgIterations);
+        for (auto _ : state)
+            driver.Frames(1);
+        state.counters["allocs"] = benchmark::Counter(
+            static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
     }
     std::filesystem::remove_all(data);
 }

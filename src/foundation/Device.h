@@ -16,7 +16,7 @@ enum SaveEvent : int32_t { OnQuit = 0, OnPause = 1 };
 
 // File settings of the saved records.
 class Device : public ScriptableSingleton<Device> {
-public:
+  public:
     static constexpr std::string_view typeName = "Device";
 
     int32_t logType = 0;

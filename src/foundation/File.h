@@ -16,7 +16,7 @@ namespace Wenlo {
 
 // Base of the saved records: path is where the record was read from (not saved).
 class SerializableBase {
-public:
+  public:
     virtual ~SerializableBase() = default;
     std::string path;
 };
@@ -28,7 +28,7 @@ public:
 // renames it over, so either the old or the new record is on disk at every moment; a
 // damaged file is kept beside the new one as NAME.damaged.
 class File {
-public:
+  public:
     // The record of type T (file "(T)NAME.ea" in the data folder), read, or created with
     // new-game values when the file is missing or damaged; its save listeners registered.
     template <class T> static std::shared_ptr<T> Open(std::string_view fileName);
@@ -37,7 +37,7 @@ public:
 
     static void OnWorker(const std::function<void()>& work);
 
-private:
+  private:
     enum class Read { Missing, Read, Damaged, CipherUnavailable };
 
     template <class T> static std::string Text(const T& record) {
@@ -98,7 +98,7 @@ template <class T> void File::Save(const T& file) {
 
 // A saved record: one object per type, read from its file on first access.
 template <class T> class Serializable : public SerializableBase {
-public:
+  public:
     static T& instance() {
         if (!_instance) {
             RegisterReset();
@@ -109,7 +109,7 @@ public:
     static bool isOpened() { return _instance != nullptr; }
     static void Save() { File::Save<T>(instance()); }
 
-private:
+  private:
     static void RegisterReset() {
         static bool registered = false;
         if (registered) return;

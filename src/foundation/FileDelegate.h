@@ -11,7 +11,7 @@ namespace Wenlo {
 
 // Relays the app's pause and quit to the saved records' listeners.
 class FileDelegate : public Scripton<FileDelegate> {
-public:
+  public:
     static constexpr std::string_view typeName = "FileDelegate";
 
     FileDelegate() {

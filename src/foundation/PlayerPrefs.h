@@ -35,7 +35,7 @@ void LogCreatedKey(std::string_view key);
 
 // Two parallel lists: Values[i] belongs to Keys[i]; no key occurs twice.
 template <class T> class KeyValuePair {
-public:
+  public:
     std::vector<std::string> Keys;
     std::vector<T> Values;
 
@@ -91,7 +91,7 @@ class MaterialPrefs : public KeyValuePair<MaterialRef> {};
 
 // The game's own typed key/value store, saved as the record "(PlayerPrefs).ea".
 class PlayerPrefs : public Serializable<PlayerPrefs> {
-public:
+  public:
     static constexpr std::string_view typeName = "PlayerPrefs";
 
     PrefsType::IntPrefs Int;

@@ -14,7 +14,8 @@ Scene::Scene() {
 Scene::~Scene() {
     // The app ends: every object gets its disable and destroy steps, so listeners unhook.
     std::vector<Transform*> roots = roots_;
-    for (Transform* root : roots) DestroyNow(root->gameObject());
+    for (Transform* root : roots)
+        DestroyNow(root->gameObject());
     if (active_ == this) active_ = nullptr;
 }
 

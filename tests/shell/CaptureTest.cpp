@@ -46,7 +46,8 @@ TEST_F(CaptureTest, CleanShotHidesTheInterfaceForAboutOneSecond) {
 
 TEST_F(CaptureTest, TheShotIsSharedOneSecondLaterWithItsFullPath) {
     ui().CaptureSS(true);
-    std::string saved = "Screenshot saved to " + (game.folders().data() / "screenshot.png").string();
+    std::string saved =
+        "Screenshot saved to " + (game.folders().data() / "screenshot.png").string();
     game.driver().Seconds(0.9f);
     EXPECT_FALSE(game.driver().Logged(saved));
     game.driver().Seconds(0.2f);
