@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
-#include "shell/ScreenFit.h"
+#include "board/AspectRaito.h"
 
 BoardScene BuildBoard() {
     BoardScene board;

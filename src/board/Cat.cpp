@@ -18,7 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
-#include "shell/ScreenFit.h"
+#include "board/AspectRaito.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
 #include "state/GameData.h"

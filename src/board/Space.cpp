@@ -5,12 +5,12 @@
 #include "board/Cat.h"
 #include "board/FloatingCoin.h"
 #include "board/Map.h"
+#include "config/CoinFormat.h"
 #include "features/DoubleSpeed.h"
 #include "foundation/Pool.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
-#include "shell/UI.h"
 #include "state/GameData.h"
 
 Engine::SpriteRenderer& Space::spriteRenderer() {
@@ -118,5 +118,5 @@ void Space::ProduceCoin() {
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
     if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true))
-        coin->Show(transform().position(), Wenlo::String::toCurrency(c, UI::formatters));
+        coin->Show(transform().position(), Wenlo::String::toCurrency(c, coinFormatters));
 }

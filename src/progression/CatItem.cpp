@@ -1,10 +1,10 @@
 #include "progression/CatItem.h"
 
 #include "board/Map.h"
+#include "config/CoinFormat.h"
 #include "foundation/Audio.h"
 #include "platform/Log.h"
 #include "progression/ShopManager.h"
-#include "shell/UI.h"
 #include "state/ArchivementData.h"
 #include "state/GameData.h"
 
@@ -27,7 +27,7 @@ void CatItem::LoadState() {
     buyer->SetEnabled(open);
     render->sprite = cat.render;
     displayer->SetText(open ? cat.name : GameConfig::instance()->stringConfig.catLockedName);
-    cost->SetText(Wenlo::String::toCurrency(cat.GetCost(catId), UI::formatters));
+    cost->SetText(Wenlo::String::toCurrency(cat.GetCost(catId), coinFormatters));
 }
 
 void CatItem::Refresh() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/CoinFormat.h"
 #include "foundation/CurrencyFormatter.h"
 #include "foundation/Singleton.h"
 #include "platform/Animator.h"
@@ -19,13 +20,7 @@
 // settings switches, the navigation menu, screenshots and the rating link.
 class UI : public Wenlo::Singleton<UI> {
   public:
-    // The short number form of every coin amount on screen.
-    static inline const std::vector<Wenlo::CurrencyFormatter> formatters = {
-        {1e3, 1, "", 1, ","},
-        {1e6, 1e3, "K", 1, ","},
-        {1e9, 1e6, "M", 1, ","},
-        {1e12, 1e9, "B", 1, ","},
-    };
+    static inline const std::vector<Wenlo::CurrencyFormatter>& formatters = coinFormatters;
 
     // Production.
     Engine::Ref<Engine::Text> progressDisplayer;
