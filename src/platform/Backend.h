@@ -7,10 +7,12 @@ namespace Engine {
 
 class App;
 class AudioDevice;
+class NotificationScheduler;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture and opening web addresses. Headless and SDL2 are the two we have.
+// screen capture, opening web addresses and local notifications. Headless and SDL2 are the two we
+// have.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -23,6 +25,7 @@ class Backend {
     // Captures the next drawn frame into a PNG file, size multiplied by factor.
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
     virtual void OpenURL(std::string_view url) = 0;
+    virtual NotificationScheduler& notifications() = 0;
 };
 
 } // namespace Engine

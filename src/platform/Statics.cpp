@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
@@ -28,6 +29,7 @@ void Statics::ForgetEarlierGame() {
     Prefabs::Clear();
     Debug::Clear();
     Time::Reset();
+    Clock::UseSystemTime();
 }
 
 } // namespace Engine

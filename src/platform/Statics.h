@@ -11,7 +11,7 @@ class Statics {
     static void OnReset(std::function<void()> reset);
     static void ResetAll();
     // Everything a new game in this process must not inherit: the registered holders, the
-    // templates, the captured log and the game clock.
+    // templates, the captured log, the game clock and a fixed device clock.
     static void ForgetEarlierGame();
 };
 

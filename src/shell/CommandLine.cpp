@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Application.h"
+#include "shell/Script.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       folder of the saved game (default: $PURRMERGE_DATA_DIR,\n"
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
-           "  --seed S             seed of the random source (a whole number)\n";
+           "  --seed S             seed of the random source (a whole number)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                       headless: fix the device clock at this local time from the\n"
+           "                       first frame (a script's clock commands move it on)\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
@@ -73,6 +77,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
+        } else if (arg == "--clock") {
+            if (!value(v)) return fail("--clock needs a date and time \"YYYY-MM-DD HH:MM:SS\"");
+            o.clock = Script::ParseMoment(v);
+            if (!o.clock) return fail("bad value for --clock: '" + v + "' (YYYY-MM-DD HH:MM:SS)");
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file (or '-')");
             o.script = v;
@@ -83,6 +91,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
     if (o.frames && o.seconds) return fail("--frames and --seconds do not go together");
     if ((o.frames || o.seconds || o.script) && !o.headless)
         return fail("--frames, --seconds and --script need --headless");
+    if (o.clock && !o.headless) return fail("--clock needs --headless");
     if (o.headless && !o.frames && !o.seconds && !o.script)
         return fail("--headless needs --frames, --seconds or --script");
     if (o.script && (o.frames || o.seconds))

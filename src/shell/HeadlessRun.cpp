@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -26,6 +27,7 @@ bool ReportBadAssets() {
 
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
+    if (options.clock) Engine::Clock::Set(*options.clock);
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);

@@ -6,11 +6,12 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Backend.h"
+#include "platform/LocalNotifications.h"
 
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture and web address the game asked for.
+// sound, capture, web address and pending notification the game asked for.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -31,6 +32,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
     int framesPresented = 0;
+    PendingNotifications reminders; // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
     void Present(Scene&) override { ++framesPresented; }
@@ -39,6 +41,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
         captures.push_back({path, factor});
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
+    NotificationScheduler& notifications() override { return reminders; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

@@ -1,0 +1,79 @@
+#include "features/OfflineRewards.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "foundation/Audio.h"
+#include "foundation/CalendarTime.h"
+#include "foundation/Monetization.h"
+#include "foundation/String.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Statics.h"
+#include "state/OfflineData.h"
+
+namespace {
+const bool forgetListeners = (Engine::Statics::OnReset([] {
+                                  OfflineRewards::onOfflineRewardShow.Clear();
+                                  OfflineRewards::onOfflineRewardClaim.Clear();
+                              }),
+                              true);
+
+// Real minutes since 1970, so spans across month and year ends are measured right.
+double Minutes(const Wenlo::DateTime& time) {
+    return static_cast<double>(Wenlo::CalendarSeconds(time)) / 60.0;
+}
+} // namespace
+
+void OfflineRewards::SetTotalOfflineMinus(double value) {
+    _totalOfflineMinus = value;
+    if (!onOfflineRewardShow.empty()) onOfflineRewardShow.Invoke(*rewardAmountDisplayer, value);
+}
+
+void OfflineRewards::Start() {
+    StartCoroutine(ValidateSoon());
+}
+
+Engine::Coroutine OfflineRewards::ValidateSoon() {
+    co_await Engine::WaitForSeconds{1.0f};
+    Validate();
+}
+
+void OfflineRewards::OnApplicationPause(bool) {
+    Validate();
+}
+
+void OfflineRewards::Validate() {
+    Wenlo::DateTime now = Engine::Clock::Now();
+    Wenlo::DateTime& last = OfflineData::instance().lastOfflineTime;
+    if (last == Wenlo::DateTime{}) {
+        Engine::Debug::Log("No data, create new data");
+        Engine::Debug::Log(now.ToString());
+        last = Engine::Clock::Now();
+        Engine::Debug::Log(last.ToString());
+        return;
+    }
+    double n = Minutes(now);
+    double l = Minutes(last);
+    if (l + minimumOfflineMinutes < n)
+        ShowRewardUI(
+            std::clamp(n - l, std::numeric_limits<double>::lowest(), maximumOfflineHours * 60.0));
+}
+
+void OfflineRewards::ShowRewardUI(double totalMinus) {
+    Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinus));
+    SetTotalOfflineMinus(totalMinus);
+    offlineRewardUI->SetActive(true);
+}
+
+void OfflineRewards::ClaimReward(bool doubleReward) {
+    if (!onOfflineRewardClaim.empty())
+        onOfflineRewardClaim.Invoke((doubleReward ? 2.0 : 1.0) * _totalOfflineMinus);
+    OfflineData::instance().lastOfflineTime = Engine::Clock::Now();
+    offlineRewardUI->SetActive(false);
+    Wenlo::Audio::Play(Wenlo::AudioList::BuyItem, Wenlo::AudioCategory::SoundEffect);
+}
+
+void OfflineRewards::DoubleReward() {
+    Wenlo::Monetization::ShowRewardVideo([this] { ClaimReward(true); });
+}
