@@ -19,10 +19,6 @@ const bool forgetListeners = (Engine::Statics::OnReset([] {
                               }),
                               true);
 
-// Real minutes since 1970, so spans across month and year ends are measured right.
-double Minutes(const Wenlo::DateTime& time) {
-    return static_cast<double>(Wenlo::CalendarSeconds(time)) / 60.0;
-}
 } // namespace
 
 void OfflineRewards::SetTotalOfflineMinus(double value) {
@@ -53,11 +49,13 @@ void OfflineRewards::Validate() {
         Engine::Debug::Log(last.ToString());
         return;
     }
-    double n = Minutes(now);
-    double l = Minutes(last);
-    if (l + minimumOfflineMinutes < n)
+    // Real seconds on the calendar, so spans across month and year ends come out right; the
+    // span is taken in whole seconds before it becomes minutes, so it carries no rounding.
+    int64_t seconds = Wenlo::CalendarSeconds(now) - Wenlo::CalendarSeconds(last);
+    double away = static_cast<double>(seconds) / 60.0;
+    if (minimumOfflineMinutes < away)
         ShowRewardUI(
-            std::clamp(n - l, std::numeric_limits<double>::lowest(), maximumOfflineHours * 60.0));
+            std::clamp(away, std::numeric_limits<double>::lowest(), maximumOfflineHours * 60.0));
 }
 
 void OfflineRewards::ShowRewardUI(double totalMinus) {

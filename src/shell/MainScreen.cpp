@@ -271,16 +271,15 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 110}),
                     [] { ui()->Rate(); }),
             "Rate us", 44);
-    auto& link = settings.gameObject().AddComponent<ShowLinkGame>();
+    Engine::Button& more =
+        Control(settings, "MoreGamesButton", "ui/button_blue",
+                At({0.5f, 0}, {200, 110}, {360, 110}), [] { ui()->BtnClickSound(); });
+    Caption(more, "More games", 44);
+    auto& link = more.gameObject().AddComponent<ShowLinkGame>();
     link.linkGame = "https://purrmerge.example.com/more-games";
-    Engine::Ref<ShowLinkGame> linkRef(&link);
-    Caption(Control(settings, "MoreGamesButton", "ui/button_blue",
-                    At({0.5f, 0}, {200, 110}, {360, 110}),
-                    [linkRef] {
-                        ui()->BtnClickSound();
-                        if (linkRef) linkRef->OpenLink();
-                    }),
-            "More games", 44);
+    more.onClick.Add([link = Engine::Ref(&link)] {
+        if (link) link->OpenLink();
+    });
 }
 
 void BuildDoubleSpeed(Engine::Transform& root, DoubleSpeed& bonus) {
