@@ -306,9 +306,9 @@ void BuildOfflineReward(Engine::Transform& root) {
     offline.offlineRewardUI = Engine::Ref(&panel.parent()->gameObject());
     Label(panel, "OfflineRewardInfo", "While you were away your cats earned",
           At({0.5f, 1}, {0, -200}, {740, 110}), 40, ink);
-    Picture(panel, "OfflineCoinIcon", "ui/coin", At({0.5f, 0.5f}, {-170, 0}, {110, 110}));
+    Picture(panel, "OfflineCoinIcon", "ui/coin", At({0.5f, 0.5f}, {-230, 0}, {110, 110}));
     offline.rewardAmountDisplayer =
-        Engine::Ref(&Label(panel, "OfflineRewardText", "", At({0.5f, 0.5f}, {60, 0}, {380, 110}),
+        Engine::Ref(&Label(panel, "OfflineRewardText", "", At({0.5f, 0.5f}, {50, 0}, {400, 110}),
                            72, kShadowText, Engine::TextAlign::Left, true));
     Engine::Ref<OfflineRewards> offlineRef(&offline);
     Caption(Control(panel, "OfflineCollectButton", "ui/button_green",
