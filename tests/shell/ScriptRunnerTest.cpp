@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 #include "shell/ScriptRunner.h"
 #include "support/GameHarness.h"
 
@@ -11,7 +12,7 @@ namespace {
 class ScriptRunnerTest : public testing::Test {
   protected:
     void SetUp() override { game.Start(); }
-    void TearDown() override { Engine::Clock::UseSystemTime(); }
+    void TearDown() override { Engine::Statics::ResetAll(); }
 
     TestSupport::GameHarness game;
     std::ostringstream out;
