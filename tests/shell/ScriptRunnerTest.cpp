@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "platform/Statics.h"
 #include "shell/ScriptRunner.h"
 #include "support/GameHarness.h"
 
@@ -11,8 +10,8 @@ namespace {
 
 class ScriptRunnerTest : public testing::Test {
   protected:
+    // The next game's driver lets go of the fixed clock, as it forgets everything else.
     void SetUp() override { game.Start(); }
-    void TearDown() override { Engine::Statics::ResetAll(); }
 
     TestSupport::GameHarness game;
     std::ostringstream out;
