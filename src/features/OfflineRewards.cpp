@@ -12,14 +12,10 @@
 #include "platform/Statics.h"
 #include "state/OfflineData.h"
 
-namespace {
-const bool forgetListeners = (Engine::Statics::OnReset([] {
-                                  OfflineRewards::onOfflineRewardShow.Clear();
-                                  OfflineRewards::onOfflineRewardClaim.Clear();
-                              }),
-                              true);
-
-} // namespace
+ENGINE_ON_RESET(ForgetOfflineRewardListeners) {
+    OfflineRewards::onOfflineRewardShow.Clear();
+    OfflineRewards::onOfflineRewardClaim.Clear();
+}
 
 void OfflineRewards::SetTotalOfflineMinus(double value) {
     _totalOfflineMinus = value;

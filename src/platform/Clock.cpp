@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 
 #include <cmath>
 
@@ -70,6 +71,10 @@ void Clock::UseSystemTime() {
 
 bool Clock::IsFixed() {
     return State().fixed;
+}
+
+ENGINE_ON_RESET(ReleaseClock) {
+    State() = ClockState{};
 }
 
 } // namespace Engine

@@ -2,11 +2,6 @@
 
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/Prefabs.h"
-#include "platform/Time.h"
-
 namespace Engine {
 namespace {
 std::vector<std::function<void()>>& Resets() {
@@ -22,14 +17,6 @@ void Statics::OnReset(std::function<void()> reset) {
 void Statics::ResetAll() {
     for (auto& reset : Resets())
         reset();
-}
-
-void Statics::ForgetEarlierGame() {
-    ResetAll();
-    Prefabs::Clear();
-    Debug::Clear();
-    Time::Reset();
-    Clock::UseSystemTime();
 }
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Application.h"
+#include "shell/RecordsCommand.h"
 #include "shell/Script.h"
+#include "shell/SimulateOptions.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
+           "       purrmerge records show|export|import ...\n"
+           "       purrmerge simulate [options]\n"
            "An idle cat-merging game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
@@ -32,7 +36,13 @@ std::string CommandLine::Usage() {
            "  --seed S             seed of the random source (a whole number)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
            "                       headless: fix the device clock at this local time from the\n"
-           "                       first frame (a script's clock commands move it on)\n";
+           "                       first frame (a script's clock commands move it on)\n"
+           "\n"
+           "Saved records:\n" +
+           RecordsUsage() +
+           "\n"
+           "Balance simulator:\n" +
+           SimulateUsage();
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
