@@ -2,7 +2,9 @@
 
 #include "GameWindow.h"
 #include "MouseEvents.h"
+#include "features/DoubleSpeed.h"
 #include "features/OfflineRewards.h"
+#include "foundation/Monetization.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -94,6 +96,30 @@ TEST_F(TimeAwayWindowTest, TheBackgroundFadesThroughBlackToTheNextPicture) {
         Frames(1);
     EXPECT_EQ(bg.Render()->sprite, "bg/bg_2");
     EXPECT_TRUE(Capture("background-after.png"));
+}
+
+TEST_F(TimeAwayWindowTest, AWatchedVideoStartsDoubleSpeedAndItsBarCountsDown) {
+    Engine::Clock::Set({2025, 6, 10, 12, 0, 0});
+    // A stand-in ad network that shows every rewarded video to its end at once.
+    Wenlo::Monetization::onRewardVideoShowing.Add([](Wenlo::Monetization::Action completed,
+                                                     Wenlo::Monetization::Action,
+                                                     Wenlo::Monetization::Action) {
+        completed();
+        return true;
+    });
+    GameData::instance().catDatas = {{0, 3, true, false}, {1, 3, true, false}};
+    Start();
+    ASSERT_TRUE(Click("MenuButton"));
+    Frames(30);
+    ASSERT_TRUE(Click("DoubleSpeedButton"));
+    ASSERT_TRUE(Click("MenuButton"));
+    Frames(30);
+    DoubleSpeed& bonus = *DoubleSpeed::instance;
+    ASSERT_TRUE(bonus.IsDoubleSpeed());
+    Engine::Clock::Advance(100);
+    Frames(2);
+    EXPECT_EQ(bonus.durationDisplayer->text(), "0:3:20");
+    EXPECT_TRUE(Capture("double-speed.png"));
 }
 
 } // namespace
