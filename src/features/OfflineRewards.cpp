@@ -69,5 +69,8 @@ void OfflineRewards::ClaimReward(bool doubleReward) {
 }
 
 void OfflineRewards::DoubleReward() {
-    Wenlo::Monetization::ShowRewardVideo([this] { ClaimReward(true); });
+    // The network may finish the video after this panel is gone.
+    Wenlo::Monetization::ShowRewardVideo([self = Engine::Ref<OfflineRewards>(this)] {
+        if (self) self->ClaimReward(true);
+    });
 }
