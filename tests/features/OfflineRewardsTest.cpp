@@ -203,4 +203,24 @@ TEST(OfflineRewards, WithoutAVideoTheDoubledRewardKeepsThePanelOpen) {
     EXPECT_TRUE(game.game.driver().Logged("Video not found"));
 }
 
+TEST(OfflineRewards, AVideoThatEndsAfterThePanelIsGonePaysNothing) {
+    OfflineGame game;
+    Wenlo::Monetization::Action finish;
+    Wenlo::Monetization::onRewardVideoShowing.Add([&](Wenlo::Monetization::Action completed,
+                                                      Wenlo::Monetization::Action,
+                                                      Wenlo::Monetization::Action) {
+        finish = std::move(completed);
+        return true;
+    });
+    game.Start(Before(5400));
+    ASSERT_TRUE(game.game.Click("OfflineDoubleButton"));
+    ASSERT_TRUE(finish);
+    double before = game.coins();
+    game.game.driver().scene().Destroy(game.offline().gameObject());
+    game.game.driver().Frames(1);
+    finish();
+    EXPECT_EQ(game.coins(), before);
+    EXPECT_EQ(game.stored(), Before(5400));
+}
+
 } // namespace
