@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
+#include "shell/StartUp.h"
 
 #ifdef PURRMERGE_HAVE_SDL
 #include "WindowRun.h"
@@ -43,13 +42,7 @@ int main(int argc, char** argv) {
     Engine::Debug::SetEcho(true);
     Engine::Debug::SetCapacity(10000);
     Engine::Resources::SetRoot(options.assets.empty() ? DefaultAssets(argv[0]) : options.assets);
-    Engine::Application::SetPersistentDataPath(options.dataDir);
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error)
-        Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
-                                error.message() + " (the game will not be saved)");
-    if (options.seed) Engine::Random::Seed(*options.seed);
+    if (int status = PrepareStart(options)) return status;
 
     if (options.headless) return RunHeadless(options);
 #ifdef PURRMERGE_HAVE_SDL

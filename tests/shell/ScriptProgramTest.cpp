@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     ScriptProgram, ScriptErrors,
     testing::Values(
         BadScript{"\n# a comment\njump 3", "script:4: unknown command 'jump'"},
-        BadScript{"frames ten", "script:2: frames: bad N 'ten' (a whole number, 0 or more)"},
+        BadScript{"frames ten", "script:2: frames: bad N 'ten' (a whole number from 0 to 2147483647)"},
         BadScript{"frames", "script:2: frames: expected 'frames N'"},
         BadScript{"press 24", "script:2: press: no space 24 (the board has spaces 0 to 23)"},
         BadScript{"drag 0 -1", "script:2: drag: no space -1 (the board has spaces 0 to 23)"},
