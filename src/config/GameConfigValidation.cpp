@@ -117,12 +117,8 @@ void CheckAchievement(Checker& check, std::string_view name,
 }
 
 void CheckAchievements(Checker& check, const GameConfig::ArchivementData& data) {
-    CheckAchievement(check, "buyCat", data.buyCat);
-    CheckAchievement(check, "tapBox", data.tapBox);
-    CheckAchievement(check, "openBox", data.openBox);
-    CheckAchievement(check, "reachLevel", data.reachLevel);
-    CheckAchievement(check, "reachCat", data.reachCat);
-    CheckAchievement(check, "fuseCat", data.fuseCat);
+    for (const auto& [field, entry] : data.Entries())
+        CheckAchievement(check, field, *entry);
 }
 
 } // namespace

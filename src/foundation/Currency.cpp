@@ -126,8 +126,8 @@ std::string shortForm(double rounded, double divide, double length, std::string_
 // form like the huge quotients above.
 std::string scientific(double rounded, std::string_view spacing) {
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific)
-                   .ptr;
+    auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific).ptr;
     std::string_view text(buffer, static_cast<size_t>(end - buffer));
     std::string_view mantissa = text.substr(0, text.find('e'));
     return std::string(mantissa.substr(0, mantissa.find('.'))) + std::string(spacing) +

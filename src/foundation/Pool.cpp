@@ -13,9 +13,9 @@ namespace {
 // A count that does not fit is an error, not a wrapped-around number of copies.
 int32_t Amount(const nlohmann::ordered_json& value) {
     if (!value.is_number_integer() ||
-        (value.is_number_unsigned() ? value.get<uint64_t>() > INT32_MAX
-                                    : value.get<int64_t>() < INT32_MIN ||
-                                          value.get<int64_t>() > INT32_MAX))
+        (value.is_number_unsigned()
+             ? value.get<uint64_t>() > INT32_MAX
+             : value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX))
         throw std::runtime_error("poolAmount " + value.dump() + " is not a 32-bit whole number");
     return static_cast<int32_t>(value.get<int64_t>());
 }

@@ -63,7 +63,8 @@ double Real(std::string_view word, std::string_view name, double low, double hig
             std::string_view kind = "a number") {
     double value = 0;
     if (!Number(word, value) || !(value >= low && value <= high))
-        throw BadValue(name, word, std::string(kind) + " from " + Whole(low) + " to " + Whole(high));
+        throw BadValue(name, word,
+                       std::string(kind) + " from " + Whole(low) + " to " + Whole(high));
     return value;
 }
 
@@ -150,11 +151,10 @@ const Syntax syntaxes[] = {
     Of<Click>([](const Words& a) -> Command { return Click{std::string(a[0])}; }),
     Of<Controls>([](const Words&) -> Command { return Controls{}; }),
     Of<ClockSet>([](const Words& a) -> Command { return ClockSet{Moment(a[0], a[1])}; }),
-    Of<ClockAdvance>(
-        [](const Words& a) -> Command {
-            return ClockAdvance{
-                Real(a[0], "S", -RunLimits::maxClockStep, RunLimits::maxClockStep, "seconds")};
-        }),
+    Of<ClockAdvance>([](const Words& a) -> Command {
+        return ClockAdvance{
+            Real(a[0], "S", -RunLimits::maxClockStep, RunLimits::maxClockStep, "seconds")};
+    }),
     Of<Pause>([](const Words&) -> Command { return Pause{}; }),
     Of<Resume>([](const Words&) -> Command { return Resume{}; }),
     Of<Quit>([](const Words&) -> Command { return Quit{}; }),

@@ -126,12 +126,6 @@ void CheckPictures(Problems& problems, const std::string& path,
         CheckPicture(problems, String::format("{0}[{1}]", path, i), names[i]);
 }
 
-void CheckAchievementPictures(Problems& problems, const std::string& name,
-                              const GameConfig::ArchivementData::AVBase& entry) {
-    CheckPicture(problems, "archivementData." + name + ".icon", entry.icon);
-    CheckPicture(problems, "archivementData." + name + ".lockIcon", entry.lockIcon);
-}
-
 } // namespace
 
 std::vector<std::string> CheckSettingsAssets() {
@@ -165,12 +159,10 @@ std::vector<std::string> CheckPictures(const GameConfig& config) {
         CheckPicture(problems, path + ".normal", looks[i].normal);
         CheckPicture(problems, path + ".hint", looks[i].hint);
     }
-    const auto& achievements = config.archivementData;
-    CheckAchievementPictures(problems, "buyCat", achievements.buyCat);
-    CheckAchievementPictures(problems, "tapBox", achievements.tapBox);
-    CheckAchievementPictures(problems, "openBox", achievements.openBox);
-    CheckAchievementPictures(problems, "reachLevel", achievements.reachLevel);
-    CheckAchievementPictures(problems, "reachCat", achievements.reachCat);
-    CheckAchievementPictures(problems, "fuseCat", achievements.fuseCat);
+    for (const auto& [field, entry] : config.archivementData.Entries()) {
+        std::string path = "archivementData." + std::string(field);
+        CheckPicture(problems, path + ".icon", entry->icon);
+        CheckPicture(problems, path + ".lockIcon", entry->lockIcon);
+    }
     return problems;
 }

@@ -55,7 +55,8 @@ const BadAsset badAssets[] = {
     {"/autoData/mergeSpeed", 0, "autoData.mergeSpeed = 0 is outside 0.1..50"},
     // What would hang, starve or pay the player for buying.
     {"/levelData/levels", Json::array(), "levelData.levels is empty"},
-    {"/mapData/mapObjects", Json::array({{{"spaceId", 0}, {"position", {0, 0}}, {"decorations", Json::array()}}}),
+    {"/mapData/mapObjects",
+     Json::array({{{"spaceId", 0}, {"position", {0, 0}}, {"decorations", Json::array()}}}),
      "mapData.mapObjects has 1 spaces, but a new game unlocks 6"},
     {"/mapFilter/filters/0/size", Json::array({0, 1}),
      "mapFilter.filters[0].size = (0, 1) scales the board to nothing"},
@@ -64,7 +65,8 @@ const BadAsset badAssets[] = {
     {"/valueConfig/shopCostFactor", -0.5,
      "valueConfig.shopCostFactor = -0.5 is below 0: each purchase would lower the price until "
      "buying pays the player"},
-    {"/valueConfig/progressCatPerClick", -1, "valueConfig.progressCatPerClick = -1 is outside 0..30"},
+    {"/valueConfig/progressCatPerClick", -1,
+     "valueConfig.progressCatPerClick = -1 is outside 0..30"},
     {"/bG/fadeSpeed", 0, "bG.fadeSpeed = 0 must be above 0"},
     {"/doubleSpeedData/totalMinus", 0, "doubleSpeedData.totalMinus = 0 must be at least 1"},
     {"/levelData/levels/3/experienceRequire", -5,
@@ -145,8 +147,10 @@ TEST(GameConfigValidation, EditorRangesHoldBothEndsAndNothingPast) {
     for (const RangedField& field : rangedFields) {
         SCOPED_TRACE(field.path);
         for (float end : {field.low, field.high})
-            EXPECT_THAT(Validate(ConfigTest::With(shipped, field.pointer, end)), testing::IsEmpty());
-        for (float past : {std::nextafter(field.low, -infinity), std::nextafter(field.high, infinity)})
+            EXPECT_THAT(Validate(ConfigTest::With(shipped, field.pointer, end)),
+                        testing::IsEmpty());
+        for (float past :
+             {std::nextafter(field.low, -infinity), std::nextafter(field.high, infinity)})
             EXPECT_THAT(Validate(ConfigTest::With(shipped, field.pointer, past)),
                         ElementsAre(testing::AllOf(
                             testing::StartsWith(std::string(field.path) + " = "),

@@ -53,7 +53,7 @@ TEST_F(GameStateJsonTest, NamesSoundsByTheirCatalogueKeysOnce) {
 TEST_F(GameStateJsonTest, KeepsABoundedSoundRecordAndReportsWhatIsKept) {
     Engine::HeadlessBackend& backend = game.driver().backend();
     backend.soundCapacity = 4;
-    const Wenlo::AudioList played[] = {Wenlo::AudioList::Btn,    Wenlo::AudioList::Merge,
+    const Wenlo::AudioList played[] = {Wenlo::AudioList::Btn,     Wenlo::AudioList::Merge,
                                        Wenlo::AudioList::LevelUp, Wenlo::AudioList::NewThing,
                                        Wenlo::AudioList::OpenBox, Wenlo::AudioList::TapBox};
     for (int round = 0; round < 50; ++round)

@@ -164,7 +164,7 @@ struct StopSignal {
 TEST(ScriptProgram, ASignalQuitsCleanlySavesAndExitsWith128PlusIt) {
     const float produceTime = ShippedValue("catProduceTime").get<float>();
     const StopSignal signals[] = {
-        {SIGTERM, "", 128 + SIGTERM},                   // blocked reading the next command
+        {SIGTERM, "", 128 + SIGTERM},                  // blocked reading the next command
         {SIGINT, "frames 2000000000\n", 128 + SIGINT}, // a run of frames that would take days
     };
     for (const StopSignal& stop : signals) {
@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     ScriptProgram, ScriptErrors,
     testing::Values(
         BadScript{"\n# a comment\njump 3", "script:4: unknown command 'jump'"},
-        BadScript{"frames ten", "script:2: frames: bad N 'ten' (a whole number from 0 to 2147483647)"},
+        BadScript{"frames ten",
+                  "script:2: frames: bad N 'ten' (a whole number from 0 to 2147483647)"},
         BadScript{"frames", "script:2: frames: expected 'frames N'"},
         BadScript{"press 24", "script:2: press: no space 24 (the board has spaces 0 to 23)"},
         BadScript{"drag 0 -1", "script:2: drag: no space -1 (the board has spaces 0 to 23)"},

@@ -73,8 +73,7 @@ TEST(ScriptParse, ExplainsABadLine) {
         {"frames -1", "frames: bad N '-1' (a whole number from 0 to 2147483647)"},
         {"frames 1.5", "frames: bad N '1.5' (a whole number from 0 to 2147483647)"},
         {"frames 2147483648", "frames: bad N '2147483648' (a whole number from 0 to 2147483647)"},
-        {"frames 99999999999",
-         "frames: bad N '99999999999' (a whole number from 0 to 2147483647)"},
+        {"frames 99999999999", "frames: bad N '99999999999' (a whole number from 0 to 2147483647)"},
         {"seconds -0.5", "seconds: bad S '-0.5' (seconds from 0 to 31536000)"},
         {"seconds inf", "seconds: bad S 'inf' (seconds from 0 to 31536000)"},
         // A run that would not end in a lifetime.

@@ -6,7 +6,8 @@ namespace Engine {
 
 void HeadlessBackend::Record(Sound sound) {
     if (soundCapacity != 0 && sounds.size() >= soundCapacity)
-        sounds.erase(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(sounds.size() / 2));
+        sounds.erase(sounds.begin(),
+                     sounds.begin() + static_cast<std::ptrdiff_t>(sounds.size() / 2));
     sounds.push_back(std::move(sound));
     ++soundsPlayed;
 }
