@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
+#include "shell/RecordsCommand.h"
 #include "shell/StartUp.h"
 
 #ifdef PURRMERGE_HAVE_SDL
@@ -28,6 +30,9 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "records")
+        return RunRecordsCommand({args.begin() + 1, args.end()}, std::getenv("PURRMERGE_DATA_DIR"),
+                                 DefaultAssets(argv[0]), std::cout, std::cerr);
     CommandLineResult parsed = ParseCommandLine(args, std::getenv("PURRMERGE_DATA_DIR"));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());

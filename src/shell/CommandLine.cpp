@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/Application.h"
+#include "shell/RecordsCommand.h"
 #include "shell/RunLimits.h"
 
 namespace {
@@ -17,6 +18,7 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
+           "       purrmerge records show|export|import ...\n"
            "An idle cat-merging game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
@@ -34,7 +36,10 @@ std::string CommandLine::Usage() {
            "\n"
            "A number outside its range, like any bad option, exits with status 2. A headless\n"
            "run stopped by SIGTERM or SIGINT quits as at its end (saving the game) and exits\n"
-           "with status 128 + the signal's number (143, 130).\n";
+           "with status 128 + the signal's number (143, 130).\n"
+           "\n"
+           "Saved records:\n" +
+           RecordsUsage();
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,

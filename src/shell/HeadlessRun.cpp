@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/Application.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
@@ -23,6 +24,8 @@ constexpr size_t keptSounds = 10000;
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
     driver.backend().soundCapacity = keptSounds;
+    // After the driver: making it forgets every earlier game, the random source too.
+    if (options.seed) Engine::Random::Seed(*options.seed);
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "platform/Application.h"
+#include "platform/Statics.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ extern "C" void AskToQuit(int signal) {
 }
 
 } // namespace
+
+// A later game in the same process was not stopped by the earlier one's signal.
+ENGINE_ON_RESET(ForgetCaughtSignal) {
+    caughtSignal = 0;
+}
 
 QuitSignals::QuitSignals() {
     caughtSignal = 0;

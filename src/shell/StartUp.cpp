@@ -7,7 +7,6 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "shell/GameScene.h"
 
 namespace {
@@ -49,6 +48,5 @@ int PrepareStart(const CommandLine& options) {
     if (error)
         Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
                                 error.message() + " (the game will not be saved)");
-    if (options.seed) Engine::Random::Seed(*options.seed);
     return 0;
 }

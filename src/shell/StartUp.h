@@ -9,6 +9,5 @@ bool ReportBadAssets();
 // The steps every run takes before its scene is built, with or without a window, so that the
 // two cannot drift apart. First what needs nothing written: the script can be read and every
 // asset is usable (else one line each and status 2, and the data folder is not even made).
-// Then the data folder is made and the random source seeded. Returns 0 when the game may
-// start, else the exit status.
+// Then the data folder is made. Returns 0 when the game may start, else the exit status.
 int PrepareStart(const CommandLine& options);
