@@ -73,8 +73,9 @@ void CheckMap(Checker& check, const GameConfig& config) {
     const auto& objects = config.mapData.mapObjects;
     check.NotEmpty("mapData.mapObjects", objects.size());
     if (!objects.empty() && objects.size() < newGameSpaces)
-        check.Add(String::format("mapData.mapObjects has {0} spaces, but a new game unlocks {1}",
-                                 objects.size(), newGameSpaces));
+        check.Add(
+            String::format("mapData.mapObjects has {0} entries, but a new game unlocks {1} spaces",
+                           objects.size(), newGameSpaces));
     size_t looks = config.renderData.spaceRenders.size();
     size_t decorations = config.decorationData.decorations.size();
     for (size_t i = 0; i < objects.size(); ++i) {

@@ -7,12 +7,11 @@
 #include <iostream>
 
 #include "platform/Application.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "shell/GameScene.h"
 #include "shell/QuitSignals.h"
 #include "shell/ScriptRunner.h"
+#include "shell/StartUp.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ constexpr size_t keptSounds = 10000;
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
     driver.backend().soundCapacity = keptSounds;
-    // After the driver: making it forgets every earlier game, the random source too.
-    if (options.seed) Engine::Random::Seed(*options.seed);
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);
@@ -36,7 +33,7 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     QuitSignals signals;
-    driver.Start(BuildGameScene);
+    StartGame(driver.app(), options);
     int status = 0;
     if (options.frames) driver.Frames(*options.frames);
     if (options.seconds) driver.Seconds(static_cast<float>(*options.seconds));

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "shell/GameScene.h"
 
 namespace {
@@ -49,4 +51,9 @@ int PrepareStart(const CommandLine& options) {
         Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
                                 error.message() + " (the game will not be saved)");
     return 0;
+}
+
+void StartGame(Engine::App& app, const CommandLine& options) {
+    if (options.seed) Engine::Random::Seed(*options.seed);
+    app.Start(BuildGameScene);
 }

@@ -2,6 +2,10 @@
 
 #include "shell/CommandLine.h"
 
+namespace Engine {
+class App;
+}
+
 // Checks the game's assets; prints each problem on its own line and answers true when the
 // game cannot start.
 bool ReportBadAssets();
@@ -11,3 +15,7 @@ bool ReportBadAssets();
 // asset is usable (else one line each and status 2, and the data folder is not even made).
 // Then the data folder is made. Returns 0 when the game may start, else the exit status.
 int PrepareStart(const CommandLine& options);
+
+// Seeds the random source (after the app, since making a headless driver forgets it) and
+// builds the game scene on app.
+void StartGame(Engine::App& app, const CommandLine& options);

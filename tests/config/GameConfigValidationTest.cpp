@@ -57,7 +57,7 @@ const BadAsset badAssets[] = {
     {"/levelData/levels", Json::array(), "levelData.levels is empty"},
     {"/mapData/mapObjects",
      Json::array({{{"spaceId", 0}, {"position", {0, 0}}, {"decorations", Json::array()}}}),
-     "mapData.mapObjects has 1 spaces, but a new game unlocks 6"},
+     "mapData.mapObjects has 1 entries, but a new game unlocks 6 spaces"},
     {"/mapFilter/filters/0/size", Json::array({0, 1}),
      "mapFilter.filters[0].size = (0, 1) scales the board to nothing"},
     {"/catData/cats/2/cost", -1,
