@@ -11,6 +11,8 @@
 #include "shell/RecordsCommand.h"
 #include "shell/StartUp.h"
 
+#include "SimulateRun.h"
+
 #ifdef PURRMERGE_HAVE_SDL
 #include "WindowRun.h"
 #endif
@@ -30,6 +32,8 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "simulate")
+        return RunSimulate({args.begin() + 1, args.end()}, DefaultAssets(argv[0]));
     if (!args.empty() && args[0] == "records")
         return RunRecordsCommand({args.begin() + 1, args.end()}, std::getenv("PURRMERGE_DATA_DIR"),
                                  DefaultAssets(argv[0]), std::cout, std::cerr);

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "shell/RecordsCommand.h"
 #include "shell/RunLimits.h"
+#include "shell/SimulateOptions.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
            "       purrmerge records show|export|import ...\n"
+           "       purrmerge simulate [options]\n"
            "An idle cat-merging game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
@@ -39,7 +41,10 @@ std::string CommandLine::Usage() {
            "with status 128 + the signal's number (143, 130).\n"
            "\n"
            "Saved records:\n" +
-           RecordsUsage();
+           RecordsUsage() +
+           "\n"
+           "Balance simulator:\n" +
+           SimulateUsage();
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,

@@ -13,16 +13,9 @@
 #include "shell/ScriptRunner.h"
 #include "shell/StartUp.h"
 
-namespace {
-
-// As many sounds as the log keeps lines: a state line reports what a script may have missed.
-constexpr size_t keptSounds = 10000;
-
-} // namespace
-
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
-    driver.backend().soundCapacity = keptSounds;
+    driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);

@@ -63,7 +63,7 @@ Wenlo::PlayerPrefs SamplePrefs() {
 
 const std::vector<RecordKind>& RecordKinds() {
     static const std::vector<RecordKind> kinds = {
-        Kind(SampleGameData()),  Kind(ArchivementData{}), Kind(OfflineData{}),
+        Kind(SampleGameData()),    Kind(ArchivementData{}), Kind(OfflineData{}),
         Kind(DoubleSpeedRecord{}), Kind(SamplePrefs()),
     };
     return kinds;

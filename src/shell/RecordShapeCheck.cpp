@@ -10,14 +10,21 @@ using Json = nlohmann::ordered_json;
 
 const char* TypeName(const Json& shape) {
     switch (shape.type()) {
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a text";
-    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::string:
+        return "a text";
+    case Json::value_t::boolean:
+        return "true or false";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "a whole number";
-    case Json::value_t::number_float: return "a number";
-    default: return "null";
+    case Json::value_t::number_unsigned:
+        return "a whole number";
+    case Json::value_t::number_float:
+        return "a number";
+    default:
+        return "null";
     }
 }
 
@@ -31,8 +38,8 @@ bool FitsInt32(const Json& value) {
 void Check(const Json& json, const Json& shape, const std::string& path,
            std::vector<std::string>& problems) {
     auto wrong = [&](const std::string& why) {
-        problems.push_back((path.empty() ? std::string("the record") : path) + ": " + why +
-                           " (" + json.dump() + ")");
+        problems.push_back((path.empty() ? std::string("the record") : path) + ": " + why + " (" +
+                           json.dump() + ")");
     };
     switch (shape.type()) {
     case Json::value_t::object:

@@ -40,7 +40,8 @@ class IncludeCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         Write(src() / "platform/Scene.h", "#pragma once\n#include <vector>\n");
-        Write(src() / "platform/sdl/Window.cpp", "#include <SDL.h>\n#include \"platform/Scene.h\"\n");
+        Write(src() / "platform/sdl/Window.cpp",
+              "#include <SDL.h>\n#include \"platform/Scene.h\"\n");
         Write(src() / "state/GameData.h", "#include \"config/GameConfig.h\"\n");
         Write(src() / "board/Map.cpp", "#include \"shell/UI.h\"\n#include \"state/GameData.h\"\n");
     }

@@ -55,8 +55,8 @@ class RecordsCommandTest : public ::testing::Test {
         return outcome;
     }
     std::vector<std::string> With(std::vector<std::string> args) {
-        args.insert(args.end(), {"--data-dir", folders.data().string(), "--assets",
-                                 folders.assets().string()});
+        args.insert(args.end(),
+                    {"--data-dir", folders.data().string(), "--assets", folders.assets().string()});
         return args;
     }
     std::string Bytes(const char* record) { return ReadBytes(folders.record(record)); }
@@ -155,8 +155,13 @@ TEST_F(RecordsCommandTest, ADamagedRecordIsNamedAndExportWritesNothing) {
 
 TEST_F(RecordsCommandTest, BadCommandLinesExitTwoWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"peek"}, {"show", "--record", "GameData"}, {"export"},
-        {"import", "a.json", "b.json"}, {"show", "--frames", "3"}, {"show", "GameData", "Data"},
+        {},
+        {"peek"},
+        {"show", "--record", "GameData"},
+        {"export"},
+        {"import", "a.json", "b.json"},
+        {"show", "--frames", "3"},
+        {"show", "GameData", "Data"},
     };
     for (const auto& args : cases) {
         Outcome outcome = Run(With(args));

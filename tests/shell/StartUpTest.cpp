@@ -145,4 +145,18 @@ TEST(StartUp, TheShippedAssetsStartAndTheDataFolderIsMade) {
     EXPECT_TRUE(std::filesystem::exists(folders.data() / "new" / "(GameData).ea"));
 }
 
+// The simulator plays many games from the same assets; a bad one is said once, up front.
+TEST(StartUp, TheSimulatorRefusesABadAssetAsEveryStartDoes) {
+    GameFolders folders;
+    Edit(folders, "GameConfig", [](Json& j) { j["catData"]["cats"] = Json::array(); });
+    const std::filesystem::path err = folders.data().parent_path() / "stderr.txt";
+    std::ostringstream command;
+    command << '"' << PURRMERGE_PROGRAM << "\" simulate --hours 1 --runs 1 --assets \""
+            << folders.assets().string() << "\" >/dev/null 2>\"" << err.string() << '"';
+    int raw = std::system(command.str().c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_EQ(TestSupport::ReadBytes(err),
+              "purrmerge: cannot start, bad game asset: catData.cats is empty\n");
+}
+
 } // namespace

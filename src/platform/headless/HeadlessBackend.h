@@ -34,6 +34,8 @@ class HeadlessBackend : public Backend, public AudioDevice {
     // soundsPlayed - sounds.size().
     std::vector<Sound> sounds;
     size_t soundCapacity = 0;
+    // The bound for runs that last days: as many sounds as the program's log keeps lines.
+    static constexpr size_t longRunSounds = 10000;
     uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
