@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/DataFolderLock.h"
 #include "platform/App.h"
 #include "platform/sdl/SdlBackend.h"
 #include "shell/GameScene.h"
 
 int RunWindowed(const CommandLine&) {
+    auto lock = Wenlo::DataFolderLock::TakeForGame();
+    if (!lock) return 1;
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "foundation/DataFolderLock.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -36,6 +37,8 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     if (ReportBadAssets()) return 2;
+    auto lock = Wenlo::DataFolderLock::TakeForGame();
+    if (!lock) return 1;
     driver.Start(BuildGameScene);
     int status = 0;
     if (options.frames) driver.Frames(static_cast<int>(*options.frames));
