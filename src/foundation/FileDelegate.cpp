@@ -7,26 +7,26 @@
 namespace Wenlo {
 
 void FileDelegate::Update() {
-    ReportWrites();
+    ReportFailedWrites();
     const float every = Device::settings().autosaveSeconds;
     if (every <= 0) return;
     sinceAutosave_ += Engine::Time::deltaTime();
     if (sinceAutosave_ < every) return;
     sinceAutosave_ = 0;
-    for (const auto& autosave : autosaves)
-        autosave();
+    const bool info = Device::settings().logs(LogType::Info);
+    for (size_t i = 0; i < autosaves.size(); ++i) {
+        // Told when handed over, not when written, so that a run's log stays the same each time.
+        if (info) Engine::Debug::Log("File saved, event Autosave\n" + openedFiles[i]);
+        autosaves[i]();
+    }
 }
 
-// The writer never logs from its own thread; what it did is told here, on the main thread.
-void FileDelegate::ReportWrites() {
+// The writer never logs from its own thread; its failures are told here, on the main thread.
+void FileDelegate::ReportFailedWrites() {
     RecordWriter::shared().TakeOutcomes(outcomes_);
     if (outcomes_.empty()) return;
-    const Device& device = Device::settings();
     for (const RecordWriter::Outcome& outcome : outcomes_)
-        if (outcome.error)
-            Engine::Debug::LogError(*outcome.error);
-        else if (device.logs(LogType::Info))
-            Engine::Debug::Log("File saved, event Autosave\n" + outcome.path.string());
+        if (outcome.error) Engine::Debug::LogError(*outcome.error);
     outcomes_.clear();
 }
 

@@ -26,7 +26,7 @@ class FileDelegate : public Scripton<FileDelegate> {
     Engine::Event<void(bool)> onPause;
     Engine::Event<void()> onQuit;
     std::vector<std::string> openedFiles;
-    // One per opened record: hands its current bytes to the background writer.
+    // One per opened file, in the same order: hands the record's bytes to the background writer.
     std::vector<std::function<void()>> autosaves;
 
     void Update() override;
@@ -34,7 +34,7 @@ class FileDelegate : public Scripton<FileDelegate> {
     void OnApplicationQuit() override { onQuit.Invoke(); }
 
   private:
-    void ReportWrites();
+    void ReportFailedWrites();
 
     float sinceAutosave_ = 0;
     std::vector<RecordWriter::Outcome> outcomes_;

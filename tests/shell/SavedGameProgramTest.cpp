@@ -13,12 +13,15 @@ using TestSupport::ReadBytes;
 using TestSupport::ScriptedProgram;
 using TestSupport::ScriptSession;
 
-// Runs frames until the program has told that it wrote an autosave of the game.
+// Runs frames until the program has handed an autosave of the game to its writer, then waits
+// until that autosave is on the disk: nothing else writes the file while the game runs.
 bool RunUntilAutosaved(ScriptSession& session, const ScriptedProgram& program) {
     const std::string line =
         "File saved, event Autosave\n" + (program.data() / "(GameData).ea").string();
     for (int tries = 0; tries < 500; ++tries) {
-        if (session.Errors().find(line) != std::string::npos) return true;
+        if (session.Errors().find(line) != std::string::npos &&
+            !program.Saved("GameData")["catDatas"].empty())
+            return true;
         session.Send("frames 1\nstate\n");
         session.Read();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
