@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <thread>
 
 #include "foundation/DataFolderLock.h"
@@ -82,6 +84,26 @@ TEST(SavedGameProgram, TheFolderLockIsHeldOnceAtATime) {
     EXPECT_EQ(program.Run("quit\n").status, 1) << "a tool holding it keeps the game out";
     lock.reset();
     EXPECT_TRUE(Wenlo::DataFolderLock::Take(program.data(), error)->held());
+}
+
+TEST(SavedGameProgram, TheWindowedGameChecksTheFolderBeforeItOpensAWindow) {
+    ScriptedProgram program;
+    std::string error;
+    auto lock = Wenlo::DataFolderLock::Take(program.data(), error);
+    ASSERT_TRUE(lock);
+    std::filesystem::path errors = program.data().parent_path() / "window-errors.txt";
+    std::string command = "DISPLAY= WAYLAND_DISPLAY= timeout 30 '" +
+                          std::string(PURRMERGE_PROGRAM) + "' --data-dir '" +
+                          program.data().string() + "' 2>'" + errors.string() + "'";
+    int status = std::system(command.c_str());
+    if (ReadBytes(errors).find("this build has no window") != std::string::npos)
+        GTEST_SKIP() << "built without the window";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(ReadBytes(errors), "purrmerge: another copy of the game is running on the data "
+                                 "folder " +
+                                     program.data().string() +
+                                     "; close it first (or choose another folder with "
+                                     "--data-dir)\n");
 }
 
 } // namespace
