@@ -9,14 +9,15 @@ namespace Wenlo {
 
 RecordWriter& RecordWriter::shared() {
     static RecordWriter writer;
-    static const bool forgetOnReset = (Engine::Statics::OnReset([] {
-                                           writer.Wait();
-                                           std::vector<Outcome> dropped;
-                                           writer.TakeOutcomes(dropped);
-                                       }),
-                                       true);
-    (void)forgetOnReset;
     return writer;
+}
+
+// A new game starts once everything of the last one is on the disk; its outcomes are its own.
+ENGINE_ON_RESET(FinishEarlierWrites) {
+    RecordWriter& writer = RecordWriter::shared();
+    writer.Wait();
+    std::vector<RecordWriter::Outcome> dropped;
+    writer.TakeOutcomes(dropped);
 }
 
 RecordWriter::~RecordWriter() {

@@ -7,6 +7,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/JsonField.h"
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 
 using Wenlo::DateTime;
 
@@ -99,7 +100,7 @@ TEST(DateTime, TimeUntilNextDayUsesOwnTimeOfDay) {
 
 class DateTimeClock : public testing::Test {
   protected:
-    void TearDown() override { Engine::Clock::UseSystemTime(); }
+    void TearDown() override { Engine::Statics::ResetAll(); }
 };
 
 TEST_F(DateTimeClock, TakesFieldsFromClock) {
