@@ -3,16 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/DataFolderLock.h"
 #include "platform/App.h"
-#include "platform/Random.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/GameScene.h"
+#include "shell/StartUp.h"
 
 int RunWindowed(const CommandLine& options) {
-    auto lock = Wenlo::DataFolderLock::TakeForGame();
-    if (!lock) return 1;
-    if (options.seed) Engine::Random::Seed(*options.seed);
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {
@@ -23,7 +18,7 @@ int RunWindowed(const CommandLine& options) {
         return 1;
     }
     Engine::App app(std::move(backend));
-    app.Start(BuildGameScene);
+    StartGame(app, options);
     while (!app.quit())
         app.Frame();
     return 0;

@@ -127,6 +127,10 @@ nlohmann::ordered_json ScriptSession::Read() {
     return line.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(line);
 }
 
+void ScriptSession::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
 int ScriptSession::Finish() {
     if (script_) fclose(script_);
     script_ = nullptr;
