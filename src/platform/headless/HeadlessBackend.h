@@ -12,8 +12,8 @@
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture, web address and pending notification the game asked for. The sound record
-// can be bounded, as the log is, for runs that last days.
+// sound, capture, web address, message and pending notification the game asked for. The
+// sound record can be bounded, as the log is, for runs that last days.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -40,6 +40,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
     PendingNotifications reminders; // kept, never shown
 
@@ -50,6 +51,9 @@ class HeadlessBackend : public Backend, public AudioDevice {
         captures.push_back({path, factor});
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
+    void ShowMessage(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
     NotificationScheduler& notifications() override { return reminders; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
