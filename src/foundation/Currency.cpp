@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include "foundation/CurrencyFormatter.h"
 #include "foundation/Int.h"
+#include "foundation/NumberText.h"
 #include "foundation/String.h"
 
 namespace Wenlo {
@@ -15,23 +15,11 @@ namespace {
 constexpr std::array<std::string_view, 8> extraSuffixes{"T",  "Qa", "Qi", "Sx",
                                                         "Sp", "Oc", "No", "Dc"};
 
-// Enough for the fixed notation of any double.
-constexpr size_t fixedTextSize = 400;
-
-// The shortest fixed-notation text that reads back as value ("0.05", "12").
 std::string fixedText(double value) {
-    char buffer[fixedTextSize];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    return NumberText::shortestFixed(value);
 }
-
-// value rounded to the given number of decimals, in fixed notation.
 std::string fixedText(double value, int decimals) {
-    char buffer[fixedTextSize];
-    auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
-            .ptr;
-    return std::string(buffer, end);
+    return NumberText::fixed(value, decimals);
 }
 
 // The digits after the decimal point of text, or "0" when it has none.
@@ -77,11 +65,8 @@ std::string shortForm(double rounded, double divide, double length, std::string_
 // One whole digit, one cut-off digit and the power of ten: "1,2e+36". Read at 15 significant
 // digits like the huge quotients above.
 std::string scientific(double rounded, std::string_view spacing) {
-    char buffer[32];
-    auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific, 14)
-            .ptr;
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    std::string full = NumberText::scientific(rounded, 14);
+    std::string_view text(full);
     std::string_view mantissa = text.substr(0, text.find('e'));
     return std::string(mantissa.substr(0, mantissa.find('.'))) + std::string(spacing) +
            fractionDigits(mantissa).substr(0, 1) + std::string(text.substr(mantissa.size()));

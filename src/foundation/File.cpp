@@ -1,16 +1,15 @@
 #include "foundation/File.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
 void File::OnWorker(const std::function<void()>& work) {
-    std::thread worker(work);
-    worker.join();
+    Engine::RunOnWorker(work);
 }
 
 File::Read File::ReadJson(const std::filesystem::path& path, nlohmann::ordered_json& json) {

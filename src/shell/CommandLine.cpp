@@ -1,19 +1,9 @@
 #include "shell/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "foundation/NumberText.h"
 #include "platform/Application.h"
-
-namespace {
-
-template <class T> bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
@@ -54,18 +44,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n < 0) return fail("bad value for --frames: '" + v + "'");
+            if (!Wenlo::NumberText::parse(v, n) || n < 0)
+                return fail("bad value for --frames: '" + v + "'");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+            if (!Wenlo::NumberText::parse(v, s) || !std::isfinite(s) || s < 0)
                 return fail("bad value for --seconds: '" + v + "'");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
             if (!value(v)) return fail("--seed needs a whole number");
-            if (!ParseNumber(v, s)) return fail("bad value for --seed: '" + v + "'");
+            if (!Wenlo::NumberText::parse(v, s)) return fail("bad value for --seed: '" + v + "'");
             o.seed = s;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "foundation/NumberText.h"
 
 namespace Script {
 namespace {
@@ -29,11 +30,6 @@ Words Split(std::string_view text) {
     return words;
 }
 
-template <class T> bool Number(std::string_view word, T& out) {
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return error == std::errc() && end == word.data() + word.size();
-}
-
 Bad BadValue(std::string_view name, std::string_view word, std::string_view kind) {
     return {"bad " + std::string(name) + " '" + std::string(word) + "' (" + std::string(kind) +
             ")"};
@@ -41,19 +37,21 @@ Bad BadValue(std::string_view name, std::string_view word, std::string_view kind
 
 int32_t Whole(std::string_view word, std::string_view name) {
     int32_t value = 0;
-    if (!Number(word, value) || value < 0) throw BadValue(name, word, "a whole number, 0 or more");
+    if (!Wenlo::NumberText::parse(word, value) || value < 0)
+        throw BadValue(name, word, "a whole number, 0 or more");
     return value;
 }
 
 int32_t Index(std::string_view word, std::string_view name) {
     int32_t value = 0;
-    if (!Number(word, value)) throw BadValue(name, word, "a space index");
+    if (!Wenlo::NumberText::parse(word, value)) throw BadValue(name, word, "a space index");
     return value;
 }
 
 double Real(std::string_view word, std::string_view name, std::string_view kind = "a number") {
     double value = 0;
-    if (!Number(word, value) || !std::isfinite(value)) throw BadValue(name, word, kind);
+    if (!Wenlo::NumberText::parse(word, value) || !std::isfinite(value))
+        throw BadValue(name, word, kind);
     return value;
 }
 
@@ -72,7 +70,7 @@ bool Fields(std::string_view text, char separator, std::initializer_list<int> wi
         std::string_view digits = text.substr(at, static_cast<size_t>(width));
         if (digits.size() != static_cast<size_t>(width) ||
             digits.find_first_not_of("0123456789") != std::string_view::npos ||
-            !Number(digits, *out++))
+            !Wenlo::NumberText::parse(digits, *out++))
             return false;
         at += static_cast<size_t>(width);
     }

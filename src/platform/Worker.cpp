@@ -1,0 +1,18 @@
+#include "platform/Worker.h"
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
+
+namespace Engine {
+
+void RunOnWorker(const std::function<void()>& work) {
+#ifdef __EMSCRIPTEN__
+    work();
+#else
+    std::thread worker(work);
+    worker.join();
+#endif
+}
+
+} // namespace Engine
