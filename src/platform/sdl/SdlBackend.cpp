@@ -65,8 +65,13 @@ SdlBackend::~SdlBackend() {
 float SdlBackend::BeginFrame(App& app) {
     // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
     // is missing or does not block, so that the loop never spins.
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames set the beat and stop while the page is hidden.
+    impl_->window->FitToPage();
+#else
     float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
+#endif
     Sdl::ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))
