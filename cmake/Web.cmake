@@ -33,16 +33,20 @@ function(purrmerge_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # SDL's audio needs these two JS helpers; their names start with '$', which make would eat,
   # so emcc reads them from a file.
+  set(dejavu /usr/share/fonts/truetype/dejavu)
   set(funcs "${CMAKE_BINARY_DIR}/library-funcs.json")
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=[_main]
-    -sEXPORTED_RUNTIME_METHODS=[ccall]
+    -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     -lidbfs.js
-    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets")
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
+    # The fonts come from Debian's fonts-dejavu-core, at the paths the desktop reads them from.
+    "--preload-file=${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
+    "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/assets")
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*")
   add_custom_command(TARGET ${target} POST_BUILD
