@@ -5,11 +5,16 @@
 
 #include <emscripten/emscripten.h>
 
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "board/Space.h"
 #include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/web/WebPage.h"
 #include "shell/GameScene.h"
@@ -24,6 +29,15 @@ constexpr const char* kData = "/data";     // kept in IndexedDB
 std::unique_ptr<Engine::App>& TheApp() {
     static std::unique_ptr<Engine::App> app;
     return app;
+}
+
+// A point of the reference screen on the page, as "[x,y]" in CSS pixels.
+const char* PagePoint(glm::vec2 screen) {
+    static std::string text;
+    auto& backend = static_cast<Engine::SdlBackend&>(TheApp()->backend());
+    glm::vec2 page = backend.ReferenceToWindow(screen);
+    text = nlohmann::json::array({page.x, page.y}).dump();
+    return text.c_str();
 }
 
 void Frame() {
@@ -75,17 +89,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* purrmerge_state() {
 // Where a control (a path as the scripts' click takes) is on the page, in CSS pixels:
 // "[x,y]", or "null" when it is not on the screen.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* purrmerge_control_point(const char* path) {
-    static std::string text;
-    text = "null";
-    if (!TheApp()) return text.c_str();
+    if (!TheApp()) return "null";
     ScreenControls::Found found = ScreenControls::Find(TheApp()->scene(), path);
-    if (!found.control) return text.c_str();
-    if (std::optional<glm::vec2> point = ScreenControls::ClickPoint(*found.control)) {
-        auto& backend = static_cast<Engine::SdlBackend&>(TheApp()->backend());
-        glm::vec2 page = backend.ReferenceToWindow(*point);
-        text = nlohmann::json::array({page.x, page.y}).dump();
-    }
-    return text.c_str();
+    if (!found.control) return "null";
+    std::optional<glm::vec2> point = ScreenControls::ClickPoint(*found.control);
+    return point ? PagePoint(*point) : "null";
+}
+
+// Where space k of the board (or the cat on it) is on the page: "[x,y]" or "null".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* purrmerge_space_point(int space) {
+    const Map* map = Map::instance.get();
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!TheApp() || !map || !camera || space < 0 ||
+        static_cast<size_t>(space) >= map->spaces.size())
+        return "null";
+    const Space& at = *map->spaces[static_cast<size_t>(space)];
+    const Cat* cat = at.cat.get();
+    glm::vec3 world = cat ? cat->transform().position() : at.transform().position();
+    return PagePoint(glm::vec2(camera->WorldToScreenPoint(world)));
 }
 
 int main() {

@@ -54,3 +54,12 @@ function(purrmerge_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/art/cats/cat_03.svg" "${CMAKE_BINARY_DIR}/icon.svg"
     VERBATIM)
 endfunction()
+
+# The frame-logic probe for node, reading the assets from the real file system.
+function(purrmerge_web_probe)
+  add_executable(frame_logic_probe "${CMAKE_SOURCE_DIR}/bench/frame_logic_probe.cpp")
+  target_link_libraries(frame_logic_probe PRIVATE purrmerge_core)
+  set_target_properties(frame_logic_probe PROPERTIES SUFFIX ".js")
+  target_link_options(frame_logic_probe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node
+    -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+endfunction()

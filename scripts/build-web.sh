@@ -24,17 +24,7 @@ cache=${PURRMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/purrmerge-web}
 # Debian's emscripten tools look for their node modules here.
 export NODE_PATH=/usr/share/nodejs
 
-./scripts/install-deps.sh
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-web_packages=(emscripten dpkg-dev)
-missing=()
-for p in "${web_packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+./scripts/install-deps.sh emscripten dpkg-dev
 
 emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p')
 mkdir -p "$cache"

@@ -213,6 +213,21 @@ def play(page, url, shots, figures):
     if not kept["cat"] or kept["cat"]["catId"] != board_before[box]["catId"] or not kept["cat"]["isUnboxed"]:
         fail(f"the opened cat on space {box} is gone after a reload: {kept}")
 
+    # The service worker holds a copy of the game, for starts without a network.
+    cached = page.evaluate("navigator.serviceWorker.ready.then(() => caches.keys())"
+                           ".then(keys => Promise.all(keys.map(k => caches.open(k).then(c => c.keys()))))"
+                           ".then(lists => lists.flat().map(r => new URL(r.url).pathname))")
+    missing = [f for f in ("/purrmerge.wasm", "/purrmerge.data", "/purrmerge.js", "/index.html") if f not in cached]
+    if missing:
+        fail(f"the service worker did not keep {missing} (it has {cached})")
+    check_no_errors(page)
+    page.call("Network.enable")
+    page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    page.load(url)
+    page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    # Requests the copy answered while offline show as failed loads; they are not the game's.
+    page.console.clear()
+
     # A phone: a touch on the production control works the same.
     page.viewport(PHONE, mobile=True)
     page.frames(20)
@@ -225,6 +240,10 @@ def play(page, url, shots, figures):
     page.frames(30)
     page.screenshot(os.path.join(shots, "web-phone.png"))
 
+    check_no_errors(page)
+
+
+def check_no_errors(page):
     errors = [text for kind, text in page.console if kind in ("error", "exception")]
     if errors:
         fail(f"the page logged errors: {errors[:5]}")
