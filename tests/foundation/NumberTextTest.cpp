@@ -27,6 +27,13 @@ std::string LibraryText(double value, std::chars_format format, int precision = 
     return std::string(buffer, end);
 }
 
+// Any double at all, from a random bit pattern: every exponent, subnormals, infinities, NaNs.
+template <class T, class Bits> T FromBits(Bits bits) {
+    T value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // Values where fixed and scientific forms trade places, ties, exact large integers,
 // the extremes and the signs.
 const double doubleCases[] = {0.0,
@@ -75,11 +82,8 @@ TEST(NumberText, ShortestMatchesTheLibraryOnRandomValues) {
     std::mt19937_64 random(19);
     for (int i = 0; i < 50000; ++i) {
         uint64_t bits = random();
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        float f;
-        uint32_t fbits = static_cast<uint32_t>(bits >> 32);
-        std::memcpy(&f, &fbits, sizeof f);
+        double d = FromBits<double>(bits);
+        float f = FromBits<float>(static_cast<uint32_t>(bits >> 32));
         double decimal = static_cast<double>(random() % 1000000) / 1000.0;
         ASSERT_EQ(NumberText::shortest(d), LibraryText(d)) << i;
         ASSERT_EQ(NumberText::shortest(f), LibraryText(f)) << i;
@@ -132,9 +136,7 @@ TEST(NumberText, ParsesWholeTextsOnly) {
 TEST(NumberText, ShortestTextsReadBackExactly) {
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
-        uint64_t bits = random();
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
+        double d = FromBits<double>(random());
         if (!std::isfinite(d)) continue;
         double back = 0;
         ASSERT_TRUE(NumberText::parse(NumberText::shortest(d), back));

@@ -20,8 +20,9 @@ std::string EnvOrNothing(const char* name) {
 bool HasDisplay() {
 #ifdef __EMSCRIPTEN__
     return true; // the page's canvas
-#endif
+#else
     return !EnvOrNothing("DISPLAY").empty() || !EnvOrNothing("WAYLAND_DISPLAY").empty();
+#endif
 }
 
 // The default portrait size, made smaller on displays too short for it.
@@ -30,7 +31,7 @@ SDL_Point WindowSize() {
     // The canvas fills the page; the game letterboxes itself inside as on the desktop.
     glm::vec2 page = Web::PageSize();
     return {static_cast<int>(page.x), static_cast<int>(page.y)};
-#endif
+#else
     SDL_Point size{SdlWindow::kDefaultWidth, SdlWindow::kDefaultHeight};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < size.y) {
@@ -38,6 +39,7 @@ SDL_Point WindowSize() {
         size.x = size.y * 9 / 16;
     }
     return size;
+#endif
 }
 
 } // namespace
