@@ -10,6 +10,8 @@ set(web_root "${PURRMERGE_WEB_SYSROOT}")
 # C++ exceptions are off by default in emscripten; the game's parsers use them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its C++ library has only the experimental coroutine header, which clang 14 calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Header-only libraries, taken from the host's Debian packages.
 foreach(name nlohmann_json::nlohmann_json glm::glm fmt::fmt-header-only FastFloat::fast_float)
