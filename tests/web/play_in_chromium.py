@@ -2,8 +2,9 @@
 """Plays the browser build (build/web/) in headless Chromium through its DevTools protocol.
 
 It loads the page, waits for the first frame, taps the production control and opens the box
-that drops with pointer events the browser dispatches, takes screenshots (desktop and a
-390 x 844 phone), hides and shows the page, reloads it and finds the progress kept.
+that drops with pointer events the browser dispatches, shares (a PNG download), takes
+screenshots (desktop and a 390 x 844 phone), hides and shows the page, reloads it and finds
+the progress kept, and starts it again offline from the service worker's copy.
 
 usage: play_in_chromium.py [--screenshots DIR] [--figures FILE]
 Chromium is looked for as $PURRMERGE_CHROMIUM, else chromium or chromium-browser on PATH.
@@ -194,6 +195,28 @@ def play(page, url, shots, figures):
     if not opened["cat"] or not opened["cat"]["isUnboxed"]:
         fail(f"pressing the box on space {box} did not open it: {opened}")
     page.screenshot(os.path.join(shots, "web-desktop.png"))
+
+    # Sharing from the menu offers the screenshot as a PNG download.
+    downloads = tempfile.mkdtemp(prefix="purrmerge-downloads-")
+    page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
+    page.frames(30)  # the menu slides in
+    share = page.point("purrmerge_control_point", "ShareButton")
+    if not share:
+        fail("the menu's share control is not on the screen")
+    page.tap(share, touch=False)
+    deadline = time.monotonic() + 20
+    while not [f for f in os.listdir(downloads) if f.endswith(".png")]:
+        if time.monotonic() > deadline:
+            fail("sharing offered no PNG download")
+        page.frames(5)
+    shot = os.path.join(downloads, [f for f in os.listdir(downloads) if f.endswith(".png")][0])
+    with open(shot, "rb") as picture:
+        if picture.read(8) != b"\x89PNG\r\n\x1a\n":
+            fail(f"the shared download {shot} is not a PNG")
+    shutil.rmtree(downloads, ignore_errors=True)
+    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
+    page.frames(30)
 
     # Hidden: the records are saved and the folder written to IndexedDB; shown: the game goes on.
     synced = page.evaluate("window.purrmerge.synced")
