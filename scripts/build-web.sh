@@ -8,7 +8,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
-root=$PWD
 
 only_libs=0
 for arg in "$@"; do
@@ -61,8 +60,10 @@ fetch_source() {
   for version in $versions; do
     local dl=$cache/src/dl-$pkg
     rm -rf "$dl" && mkdir -p "$dl"
+    # apt checks the files against the signed index; dpkg-source checks them against the .dsc
+    # (its own signature check only warns without Debian's keyring).
     if (cd "$dl" && apt-get "${apt_opts[@]}" source --download-only -qq "$pkg=$version" >&2 &&
-      dpkg-source --no-check -x ./*.dsc "$cache/src/$pkg-$version" >/dev/null); then
+      dpkg-source -x ./*.dsc "$cache/src/$pkg-$version" >"$cache/src/$pkg.unpack.log" 2>&1); then
       rm -rf "$dl" "$cache/src"/*.orig*.tar.*
       echo "$cache/src/$pkg-$version"
       return 0
