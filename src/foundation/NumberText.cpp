@@ -49,18 +49,22 @@ std::string NonFinite(bool negative, bool nan) {
     return std::string(negative ? "-" : "") + (nan ? "nan" : "inf");
 }
 
-template <class T> std::string Shortest(T value, bool fixedOnly) {
+enum class Form { Shortest, Fixed, Scientific };
+
+template <class T> std::string Shortest(T value, Form form) {
     bool negative = std::signbit(value);
     if (!std::isfinite(value)) return NonFinite(negative, std::isnan(value));
-    if (value == 0) return negative ? "-0" : "0";
+    if (value == 0)
+        return std::string(negative ? "-0" : "0") + (form == Form::Scientific ? "e+00" : "");
     Digits d = ShortestDigits(fmt::format("{}", std::fabs(value)));
+    std::string sign = negative ? "-" : "";
+    if (form == Form::Scientific) return sign + ScientificForm(d);
     // Past the shortest digits every fixed text has the same length: the exact integer,
     // as the C++ library writes it, is the one closest to the value.
     std::string fixed = d.point > static_cast<int>(d.digits.size())
                             ? fmt::format("{:.0f}", std::fabs(value))
                             : FixedForm(d);
-    std::string sign = negative ? "-" : "";
-    if (fixedOnly) return sign + fixed;
+    if (form == Form::Fixed) return sign + fixed;
     std::string scientific = ScientificForm(d);
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
@@ -79,13 +83,16 @@ template <class T> bool ParseFloat(std::string_view text, T& out) {
 } // namespace
 
 std::string NumberText::shortest(double value) {
-    return Shortest(value, false);
+    return Shortest(value, Form::Shortest);
 }
 std::string NumberText::shortest(float value) {
-    return Shortest(value, false);
+    return Shortest(value, Form::Shortest);
 }
 std::string NumberText::shortestFixed(double value) {
-    return Shortest(value, true);
+    return Shortest(value, Form::Fixed);
+}
+std::string NumberText::shortestScientific(double value) {
+    return Shortest(value, Form::Scientific);
 }
 
 std::string NumberText::fixed(double value, int decimals) {

@@ -19,6 +19,8 @@ class NumberText {
     static std::string shortestFixed(double value);
     // value rounded to the given number of decimals ("3.14", "12").
     static std::string fixed(double value, int decimals);
+    // The shortest digits that read back as value, in scientific notation ("3.3e+24", "0e+00").
+    static std::string shortestScientific(double value);
     // One digit, the given number of decimals and the power of ten ("1.25e+36").
     static std::string scientific(double value, int decimals);
 

@@ -15,4 +15,12 @@ void RunOnWorker(const std::function<void()>& work) {
 #endif
 }
 
+bool WorkerThreadsAvailable() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace Engine

@@ -8,4 +8,7 @@ namespace Engine {
 // cross-origin isolation, it runs in place: the caller waits either way, so nothing changes.
 void RunOnWorker(const std::function<void()>& work);
 
+// False in the browser: a thread of one's own cannot start there, so such work runs in place.
+bool WorkerThreadsAvailable();
+
 } // namespace Engine

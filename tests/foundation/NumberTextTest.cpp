@@ -66,6 +66,8 @@ TEST(NumberText, ShortestMatchesTheLibraryOnEdgeValues) {
     for (double v : doubleCases) {
         EXPECT_EQ(NumberText::shortest(v), LibraryText(v)) << v;
         EXPECT_EQ(NumberText::shortestFixed(v), LibraryText(v, std::chars_format::fixed)) << v;
+        EXPECT_EQ(NumberText::shortestScientific(v), LibraryText(v, std::chars_format::scientific))
+            << v;
         for (int decimals : {0, 1, 2, 14})
             EXPECT_EQ(NumberText::fixed(v, decimals),
                       LibraryText(v, std::chars_format::fixed, decimals))
@@ -86,6 +88,8 @@ TEST(NumberText, ShortestMatchesTheLibraryOnRandomValues) {
         float f = FromBits<float>(static_cast<uint32_t>(bits >> 32));
         double decimal = static_cast<double>(random() % 1000000) / 1000.0;
         ASSERT_EQ(NumberText::shortest(d), LibraryText(d)) << i;
+        ASSERT_EQ(NumberText::shortestScientific(d), LibraryText(d, std::chars_format::scientific))
+            << i;
         ASSERT_EQ(NumberText::shortest(f), LibraryText(f)) << i;
         ASSERT_EQ(NumberText::shortest(decimal), LibraryText(decimal)) << i;
         ASSERT_EQ(NumberText::fixed(decimal, 2), LibraryText(decimal, std::chars_format::fixed, 2))
