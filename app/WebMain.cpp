@@ -9,7 +9,6 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "platform/App.h"
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -17,14 +16,24 @@
 #include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/web/WebPage.h"
-#include "shell/GameScene.h"
 #include "shell/GameStateJson.h"
 #include "shell/ScreenControls.h"
+#include "shell/StartUp.h"
 
 namespace {
 
 constexpr const char* kAssets = "/assets"; // the preloaded package
 constexpr const char* kData = "/data";     // kept in IndexedDB
+
+const CommandLine& Options() {
+    static CommandLine options = [] {
+        CommandLine o;
+        o.dataDir = kData;
+        o.assets = kAssets;
+        return o;
+    }();
+    return options;
+}
 
 std::unique_ptr<Engine::App>& TheApp() {
     static std::unique_ptr<Engine::App> app;
@@ -54,7 +63,7 @@ void Frame() {
     }
 }
 
-void StartGame() {
+void StartOnPage() {
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {
@@ -62,7 +71,7 @@ void StartGame() {
         return;
     }
     TheApp() = std::make_unique<Engine::App>(std::move(backend));
-    TheApp()->Start(BuildGameScene);
+    StartGame(*TheApp(), Options());
     // Hidden pages get no animation frames, so the pause steps run at once; their saves then
     // go to IndexedDB. Shown again, the game looks at the time it was away.
     Engine::Web::WatchVisibility([](bool hidden) {
@@ -113,7 +122,10 @@ int main() {
     Engine::Debug::SetEcho(true);
     Engine::Debug::SetCapacity(10000);
     Engine::Resources::SetRoot(kAssets);
-    Engine::Application::SetPersistentDataPath(kData);
-    Engine::Web::MountDataFolder(kData, StartGame);
+    if (int status = PrepareStart(Options())) {
+        Engine::Debug::LogError("The game cannot start: a game asset is damaged (above)");
+        return status;
+    }
+    Engine::Web::MountDataFolder(kData, StartOnPage);
     return 0;
 }
