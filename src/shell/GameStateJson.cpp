@@ -125,13 +125,17 @@ Json GameStateJson::NewLogLines() {
     return lines;
 }
 
+void GameStateJson::AddGame(Json& state, const Engine::Scene& scene) {
+    state["records"] = Records();
+    state["board"] = Board();
+    state["ui"] = Screen(scene);
+}
+
 Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
-    state["records"] = Records();
-    state["board"] = Board();
-    state["ui"] = Screen(driver_.scene());
+    AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
