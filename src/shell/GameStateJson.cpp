@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "shell/ExtrasStateJson.h"
 #include "shell/MainScreen.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
@@ -88,7 +89,10 @@ Json Screen(const Engine::Scene& scene) {
               {"level", TextOf(scene, "LevelText")},
               {"experience", TextOf(scene, "ExpText")},
               {"progress", TextOf(scene, "ProduceText")}}},
-            {"open", std::move(open)}};
+            {"open", std::move(open)},
+            {"spinner", ExtrasStateJson::Spinner()},
+            {"achievements", ExtrasStateJson::Achievements()},
+            {"collection", ExtrasStateJson::Collection()}};
 }
 
 } // namespace
@@ -126,6 +130,7 @@ Json GameStateJson::Next() {
     state["records"] = Records();
     state["board"] = Board();
     state["ui"] = Screen(driver_.scene());
+    state["autoPlay"] = ExtrasStateJson::AutoPlay();
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
     return state;

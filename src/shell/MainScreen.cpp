@@ -1,9 +1,8 @@
 #include "shell/MainScreen.h"
 
 #include "features/AVManager.h"
-#include "features/AutoPlay.h"
+#include "features/CatCollection.h"
 #include "features/DoubleSpeed.h"
-#include "features/Spinner.h"
 #include "foundation/AdMob.h"
 #include "foundation/Audio.h"
 #include "foundation/Pool.h"
@@ -18,6 +17,7 @@
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
 #include "shell/CatItemTemplate.h"
+#include "shell/ExtrasScreen.h"
 #include "shell/ScreenKit.h"
 #include "shell/UI.h"
 
@@ -48,7 +48,8 @@ void RegisterMusicTemplate() {
         });
 }
 
-// A centred panel over a dimmed screen, hidden until opened.
+} // namespace
+
 Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
                          glm::vec2 size) {
     Engine::GameObject& overlay = Node(root, name, Stretch());
@@ -70,6 +71,8 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
     Icon(close, "ui/icon_close");
     return close;
 }
+
+namespace {
 
 void BuildTopBar(Engine::Transform& root, UI& screen) {
     Engine::Transform& bar =
@@ -144,11 +147,13 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     };
     const Entry entries[] = {
         {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
-        {"AchievementsButton", "ui/icon_achievements", [] { ui()->BtnClickSound(); }},
-        {"CollectionButton", "ui/icon_collection", [] { ui()->BtnClickSound(); }},
-        // Auto play's switch is wired once auto play itself plays: until then it would only
-        // lock the board.
-        {"AutoPlayButton", "ui/icon_autoplay", [] { ui()->BtnClickSound(); }},
+        {"AchievementsButton", "ui/icon_achievements", [] { AVManager::instance->OpenAV(); }},
+        {"CollectionButton", "ui/icon_collection", [] { CatCollection::instance->Show(); }},
+        {"AutoPlayButton", "ui/icon_autoplay",
+         [] {
+             ui()->ToggleAutoPlay();
+             ui()->BtnClickSound();
+         }},
         {"DoubleSpeedButton", "ui/icon_double_speed", [] { ui()->BtnClickSound(); }},
         {"ShareButton", "ui/icon_share", [] { ui()->CaptureSS(true); }},
         {"RateButton", "ui/icon_rate",
@@ -267,10 +272,7 @@ void BuildManagers() {
     Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
     Engine::GameObject::Create("AdMobInitiator").AddComponent<Wenlo::AdMobInitiator>();
     Engine::GameObject::Create("VideoAdsInitiator").AddComponent<Wenlo::VideoAdsInitiator>();
-    Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
-    Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
     Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
-    Engine::GameObject::Create("Spinner").AddComponent<Spinner>();
 }
 
 } // namespace
@@ -278,6 +280,7 @@ void BuildManagers() {
 void RegisterScreenTemplates() {
     RegisterMusicTemplate();
     RegisterCatItemTemplate();
+    RegisterCollectionItemTemplate();
 }
 
 void BuildMainScreen(Engine::Camera& camera) {
@@ -301,4 +304,5 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildBottomControls(root, screen, shopManager);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
+    BuildExtras(root);
 }
