@@ -90,7 +90,7 @@ template <class T> AVBase& Attach(Engine::GameObject& row) {
 }
 
 AVBase& BuildRow(Engine::Transform& list, const RowSpec& spec, float y) {
-    Engine::GameObject& row = Node(list, spec.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 232}});
+    Engine::GameObject& row = Node(list, spec.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 222}});
     AVIdentity& identity = row.AddComponent<AVIdentity>();
     AVBase& behaviour = spec.attach(row);
     Engine::Transform& t = row.transform();
@@ -125,7 +125,7 @@ AVBase& BuildRow(Engine::Transform& list, const RowSpec& spec, float y) {
                            kShadowText, Engine::TextAlign::Left, true));
     AVIdentity* forward = &identity;
     Engine::Button& claim =
-        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-120, 64}, {200, 84}),
+        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 60}, {196, 80}),
                 [forward] { forward->Claim(); });
     Caption(claim, "Claim", 36);
     identity.claimReward = Engine::Ref(&claim);
@@ -134,11 +134,11 @@ AVBase& BuildRow(Engine::Transform& list, const RowSpec& spec, float y) {
 
 void BuildAchievements(Engine::Transform& root) {
     AVManager& manager = Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
-    Engine::Transform& panel = Popup(root, "AchievementsPanel", "Achievements", {1020, 1700});
+    Engine::Transform& panel = Popup(root, "AchievementsPanel", "Achievements", {1000, 1640});
     manager.avHandler = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseAchievementsButton", [] { AVManager::instance->CloseAV(); });
     Engine::Transform& list =
-        Node(panel, "AchievementList", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {-60, -220}})
+        Node(panel, "AchievementList", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -75}, {-90, -230}})
             .transform();
     const std::array<RowSpec, 6> rows{{{"AVBuyCat", Attach<AVBuyCat>},
                                        {"AVFuseCat", Attach<AVFuseCat>},
@@ -149,7 +149,7 @@ void BuildAchievements(Engine::Transform& root) {
     float y = 0;
     for (const RowSpec& spec : rows) {
         manager.archivementBases.emplace_back(BuildRow(list, spec, y));
-        y -= 246;
+        y -= 234;
     }
 }
 
