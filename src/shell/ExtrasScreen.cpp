@@ -90,7 +90,7 @@ template <class T> AVBase& Attach(Engine::GameObject& row) {
 }
 
 AVBase& BuildRow(Engine::Transform& list, const RowSpec& spec, float y) {
-    Engine::GameObject& row = Node(list, spec.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 222}});
+    Engine::GameObject& row = Node(list, spec.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 214}});
     AVIdentity& identity = row.AddComponent<AVIdentity>();
     AVBase& behaviour = spec.attach(row);
     Engine::Transform& t = row.transform();
@@ -149,7 +149,7 @@ void BuildAchievements(Engine::Transform& root) {
     float y = 0;
     for (const RowSpec& spec : rows) {
         manager.archivementBases.emplace_back(BuildRow(list, spec, y));
-        y -= 234;
+        y -= 226;
     }
 }
 
