@@ -3,15 +3,12 @@
 #include "foundation/JsonField.h"
 #include "platform/Statics.h"
 
-namespace {
-const bool forgetListeners = (Engine::Statics::OnReset([] {
-                                  ArchivementData::onBuyCatProgress.Clear();
-                                  ArchivementData::onFuseCatProgress.Clear();
-                                  ArchivementData::onOpenBoxProgress.Clear();
-                                  ArchivementData::onTapBoxProgress.Clear();
-                              }),
-                              true);
-} // namespace
+ENGINE_ON_RESET(ForgetProgressListeners) {
+    ArchivementData::onBuyCatProgress.Clear();
+    ArchivementData::onFuseCatProgress.Clear();
+    ArchivementData::onOpenBoxProgress.Clear();
+    ArchivementData::onTapBoxProgress.Clear();
+}
 
 void ArchivementData::SetBuyCatProgress(int32_t value) {
     _buyCatProgress = value;
