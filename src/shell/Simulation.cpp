@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
+#include "state/ArchivementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -94,15 +95,14 @@ SimulationResult Simulate(const SimulationOptions& options,
     SimulatedPlayer player(driver, options.player, options.tapsPerSecond);
     Recorder recorder(result);
     const double total = options.playSeconds();
-    const double sessionSeconds =
-        options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
+    const double sessionSeconds = options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
     // Game time runs only while the game plays; time away moves only the device clock.
     double played = Engine::Time::timeAsDouble();
     double nextSample = 0;
     double clockLag = 0; // play not yet on the clock, which counts whole seconds
     while (played < total && !driver.app().quit()) {
-        const double sessionEnd = std::min(total, (std::floor(played / sessionSeconds) + 1) *
-                                                      sessionSeconds);
+        const double sessionEnd =
+            std::min(total, (std::floor(played / sessionSeconds) + 1) * sessionSeconds);
         while (played < sessionEnd && !driver.app().quit()) {
             if (played >= nextSample) {
                 recorder.Sample(played);
@@ -128,6 +128,10 @@ SimulationResult Simulate(const SimulationOptions& options,
     }
     recorder.Sample(played);
     result.merges = player.merges();
+    const ArchivementData& claimed = ArchivementData::instance();
+    result.achievementsClaimed = claimed.buyCatLevel + claimed.fuseCatLevel + claimed.opeBoxLevel +
+                                 claimed.reachCatLevel + claimed.reachLevelLevel +
+                                 claimed.tapBoxLevel;
     driver.Quit();
     return result;
 }
