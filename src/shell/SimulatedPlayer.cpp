@@ -20,11 +20,12 @@
 
 namespace {
 
-// The controls that close what a game opens by itself, in the order they are tried, and the
-// shop last: a pop-up that opens over it takes the click that was to close it.
-constexpr std::array<std::string_view, 5> closers = {"NewCatOkButton", "NewSpaceOkButton",
-                                                     "FullCatOkButton", "SpinnerKeepButton",
-                                                     "CloseShopButton"};
+// The controls that close what is open over the board, topmost first: a click on one under
+// another would land on the other's shade. The pop-ups the game opens by itself may cover a
+// panel that the player opened, and take the click that was to close it.
+constexpr std::array<std::string_view, 8> closers = {
+    "CloseCollectionButton", "CloseAchievementsButton", "SpinnerKeepButton", "CloseSettingsButton",
+    "NewSpaceOkButton",      "NewCatOkButton",          "FullCatOkButton",   "CloseShopButton"};
 
 bool Clickable(const Engine::Ref<Engine::Button>& button) {
     return button && button->isActiveAndEnabled() && button->interactable &&
@@ -86,6 +87,11 @@ bool SimulatedPlayer::ClosePopup() {
             closers_.push_back(Control(closer));
     for (const auto& closer : closers_)
         if (Click(closer)) return true;
+    // A menu left open (its closing click taken by a pop-up) covers the spaces beside it.
+    if (UI::instance->isNavEnable) {
+        Run(Script::Click{"MenuButton"});
+        return true;
+    }
     return false;
 }
 
@@ -150,10 +156,8 @@ bool SimulatedPlayer::ClaimAchievements() {
         return false;
     // A pop-up may open meanwhile and take a click, so the menu is toggled by its state.
     const UI& ui = *UI::instance;
-    if (!ui.isNavEnable) {
-        Run(Script::Click{"MenuButton"});
-        Run(Script::Frames{15}); // the menu slides in
-    }
+    if (!ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    Run(Script::Frames{15}); // the menu slides in (or is still sliding)
     Run(Script::Click{"AchievementsButton"});
     const bool opened = list->avHandler->activeSelf();
     for (const auto& row : list->archivementBases)
