@@ -41,7 +41,7 @@ bool IsPrintableAscii(std::string_view text) {
 }
 
 // The first problem of the settings, naming the field, or nullopt when they are usable.
-std::optional<std::string> SettingsProblem(const CipherSettings& settings) {
+std::optional<std::string> ProblemOf(const CipherSettings& settings) {
     if (settings.passwordHash.empty()) return "CipherSettings.passwordHash is empty";
     if (!IsPrintableAscii(settings.saltKey))
         return "CipherSettings.saltKey must be printable ASCII";
@@ -61,7 +61,7 @@ const CipherSettings* UsableSettings() {
         LogSettingsError("the settings asset CipherSettings is missing or unreadable");
         return nullptr;
     }
-    if (auto problem = SettingsProblem(*settings)) {
+    if (auto problem = ProblemOf(*settings)) {
         LogSettingsError(*problem);
         return nullptr;
     }
@@ -159,6 +159,11 @@ std::optional<std::string> Cryptography::Decrypt(const std::string& encryptedTex
 
 bool Cryptography::IsReady() {
     return UsableSettings() != nullptr;
+}
+
+std::optional<std::string> Cryptography::SettingsProblem() {
+    const CipherSettings* settings = CipherSettings::instance();
+    return settings ? ProblemOf(*settings) : std::nullopt;
 }
 
 std::optional<std::string> Cryptography::DeriveKey(std::string_view password, std::string_view salt,

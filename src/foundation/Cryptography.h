@@ -26,6 +26,8 @@ class Cryptography {
 
     // True when the settings asset is present and usable; otherwise logs what is wrong.
     static bool IsReady();
+    // Why the settings asset cannot serve the cipher, naming the field; nullopt when usable.
+    static std::optional<std::string> SettingsProblem();
 
     // PBKDF2-HMAC-SHA1 of password and salt (any bytes, any lengths); nullopt if OpenSSL fails.
     static std::optional<std::string> DeriveKey(std::string_view password, std::string_view salt,

@@ -86,6 +86,7 @@ SimulationResult Simulate(const SimulationOptions& options,
     Engine::Resources::SetRoot(options.assets);
     Engine::Application::SetPersistentDataPath(folder.path());
     Engine::HeadlessDriver driver;
+    driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
     Engine::Debug::SetCapacity(1000);
     Engine::Random::Seed(options.seed);
     Engine::Clock::Set(firstMoment);

@@ -1,6 +1,7 @@
 #include "shell/ScriptedProgram.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +124,10 @@ nlohmann::ordered_json ScriptSession::Read() {
     for (int c; output_ && (c = fgetc(output_)) != EOF && c != '\n';)
         line += static_cast<char>(c);
     return line.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(line);
+}
+
+void ScriptSession::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
 }
 
 int ScriptSession::Finish() {

@@ -51,6 +51,8 @@ class ScriptSession {
     void Send(std::string_view lines);
     // The next line of standard output; null at its end.
     nlohmann::ordered_json Read();
+    // Sends the program a signal, as a service stop or Ctrl+C would.
+    void Signal(int signal);
     // Closes the script and waits for the program; its exit status.
     int Finish();
 

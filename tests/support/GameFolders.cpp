@@ -18,8 +18,9 @@ GameFolders::GameFolders()
     for (const auto& entry : std::filesystem::directory_iterator(PURRMERGE_SOURCE_ASSETS))
         if (entry.path().extension() == ".json")
             std::filesystem::copy_file(entry.path(), assets_ / entry.path().filename());
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(PURRMERGE_SOURCE_ASSETS) / "art", assets_ / "art");
+    for (const char* folder : {"art", "audio"})
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(PURRMERGE_SOURCE_ASSETS) / folder, assets_ / folder);
     Engine::Resources::SetRoot(assets_);
     Engine::Application::SetPersistentDataPath(data_);
     Engine::Statics::ResetAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture and web address the game asked for.
+// sound, capture and web address the game asked for. The sound record can be bounded, as
+// the log is, for runs that last days.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -27,7 +29,14 @@ class HeadlessBackend : public Backend, public AudioDevice {
     explicit HeadlessBackend(float frameTime = 1.0f / 60.0f) : frameTime(frameTime) {}
 
     float frameTime;
+    // The newest sounds; at most soundCapacity of them (0 keeps all), the older half dropped
+    // when it is reached. soundsPlayed counts every sound, so the oldest kept one is number
+    // soundsPlayed - sounds.size().
     std::vector<Sound> sounds;
+    size_t soundCapacity = 0;
+    // The bound for runs that last days: as many sounds as the program's log keeps lines.
+    static constexpr size_t longRunSounds = 10000;
+    uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
     int framesPresented = 0;
@@ -44,6 +53,9 @@ class HeadlessBackend : public Backend, public AudioDevice {
     void Play(AudioSource& source) override;
     void Stop(AudioSource&) override {}
     void MuteChanged(AudioSource&) override {}
+
+  private:
+    void Record(Sound sound);
 };
 
 } // namespace Engine
