@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "shell/CommandLine.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     Engine::Debug::SetCapacity(10000);
     Engine::Resources::SetRoot(options.assets.empty() ? DefaultAssets(argv[0]) : options.assets);
     if (int status = PrepareStart(options)) return status;
+    // Held until the process ends: one game per data folder, windowed or headless.
+    auto lock = Wenlo::DataFolderLock::TakeForGame();
+    if (!lock) return 1;
 
     if (options.headless) return RunHeadless(options);
 #ifdef PURRMERGE_HAVE_SDL

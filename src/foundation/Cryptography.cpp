@@ -9,6 +9,7 @@
 
 #include "foundation/Base64.h"
 #include "foundation/CipherSettings.h"
+#include "foundation/Utf8.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
@@ -138,8 +139,7 @@ std::optional<std::string> Cryptography::Encrypt(const std::string& input) {
     auto parameters = CurrentParameters();
     if (!parameters) return std::nullopt;
     std::string padded = input;
-    size_t blocks = std::max<size_t>(1, (input.size() + kBlockSize - 1) / kBlockSize);
-    padded.resize(blocks * kBlockSize, '\0');
+    padded.resize((input.size() + kBlockSize - 1) / kBlockSize * kBlockSize, '\0');
     auto cipherText = RunCipher(*parameters, padded, Direction::Encipher);
     if (!cipherText) return std::nullopt;
     return EncodeBase64(*cipherText);
@@ -147,14 +147,14 @@ std::optional<std::string> Cryptography::Encrypt(const std::string& input) {
 
 std::optional<std::string> Cryptography::Decrypt(const std::string& encryptedText) {
     auto cipherText = DecodeBase64(encryptedText);
-    if (!cipherText || cipherText->empty() || cipherText->size() % kBlockSize != 0)
-        return std::nullopt;
+    if (!cipherText || cipherText->size() % kBlockSize != 0) return std::nullopt;
     auto parameters = CurrentParameters();
     if (!parameters) return std::nullopt;
     auto plainText = RunCipher(*parameters, *cipherText, Direction::Decipher);
     if (!plainText) return std::nullopt;
-    plainText->erase(plainText->find_last_not_of('\0') + 1);
-    return plainText;
+    std::string text = ReplaceInvalidUtf8(*plainText);
+    text.erase(text.find_last_not_of('\0') + 1);
+    return text;
 }
 
 bool Cryptography::IsReady() {

@@ -55,8 +55,13 @@ class ScriptSession {
     void Signal(int signal);
     // Closes the script and waits for the program; its exit status.
     int Finish();
+    // Ends the program at once with signal, as a crash or power cut would, and waits for it.
+    void Kill(int signal);
+    // The program's standard error so far.
+    std::string Errors() const;
 
   private:
+    std::filesystem::path errors_;
     pid_t pid_ = -1;
     FILE* script_ = nullptr;
     FILE* output_ = nullptr;

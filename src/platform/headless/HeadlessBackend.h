@@ -11,8 +11,8 @@
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture and web address the game asked for. The sound record can be bounded, as
-// the log is, for runs that last days.
+// sound, capture, web address and message the game asked for. The sound record can be
+// bounded, as the log is, for runs that last days.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -39,6 +39,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
 
     float BeginFrame(App&) override { return frameTime; }
@@ -48,6 +49,9 @@ class HeadlessBackend : public Backend, public AudioDevice {
         captures.push_back({path, factor});
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
+    void ShowMessage(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
