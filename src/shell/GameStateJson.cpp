@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/ExtrasStateJson.h"
 #include "shell/MainScreen.h"
+#include "shell/TimeAwayJson.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
 #include "state/DoubleSpeedRecord.h"
@@ -90,6 +91,8 @@ Json Screen(const Engine::Scene& scene) {
               {"experience", TextOf(scene, "ExpText")},
               {"progress", TextOf(scene, "ProduceText")}}},
             {"open", std::move(open)},
+            {"doubleSpeed", TimeAwayJson::DoubleSpeed()},
+            {"offlineReward", TimeAwayJson::OfflineReward(scene)},
             {"spinner", ExtrasStateJson::Spinner()},
             {"achievements", ExtrasStateJson::Achievements()},
             {"collection", ExtrasStateJson::Collection()}};
@@ -134,6 +137,7 @@ Json GameStateJson::Next() {
     state["board"] = Board();
     state["ui"] = Screen(driver_.scene());
     state["autoPlay"] = ExtrasStateJson::AutoPlay();
+    state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
     return state;

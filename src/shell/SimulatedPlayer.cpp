@@ -22,10 +22,12 @@ namespace {
 
 // The controls that close what is open over the board, topmost first: a click on one under
 // another would land on the other's shade. The pop-ups the game opens by itself may cover a
-// panel that the player opened, and take the click that was to close it.
-constexpr std::array<std::string_view, 8> closers = {
-    "CloseCollectionButton", "CloseAchievementsButton", "SpinnerKeepButton", "CloseSettingsButton",
-    "NewSpaceOkButton",      "NewCatOkButton",          "FullCatOkButton",   "CloseShopButton"};
+// panel that the player opened, and take the click that was to close it. Back from time
+// away, the player takes the plain offline reward.
+constexpr std::array<std::string_view, 9> closers = {
+    "CloseCollectionButton", "CloseAchievementsButton", "SpinnerKeepButton",
+    "OfflineCollectButton",  "CloseSettingsButton",     "NewSpaceOkButton",
+    "NewCatOkButton",        "FullCatOkButton",         "CloseShopButton"};
 
 bool Clickable(const Engine::Ref<Engine::Button>& button) {
     return button && button->isActiveAndEnabled() && button->interactable &&
