@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, then checks that every C++ file is
-# clang-formatted.
+# clang-formatted and that includes keep to their layers.
 #   ./test.sh          the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
 #   ./test.sh --web    the same, then the browser build played in headless Chromium
@@ -34,6 +34,7 @@ run_suite() {
 run_suite release
 [ "$asan" -eq 1 ] && run_suite asan
 ./scripts/check-format.sh
+./scripts/check-includes.sh
 if [ "$web" -eq 1 ]; then
   # Debian's python3 has the websocket module; a python3 earlier on PATH may not.
   ./scripts/install-deps.sh chromium python3-websocket
