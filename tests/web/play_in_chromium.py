@@ -187,7 +187,7 @@ def play(page, url, shots, figures):
     state = page.state()
     boxes = [s for s in state["board"]["spaces"] if s["cat"] and not s["cat"]["isUnboxed"]]
     if len(cats(state)) <= boxes_before or not boxes:
-        fail(f"tapping the production control dropped no box: {state['board']}")
+        fail(f"tapping the production control dropped no box: open {state['ui']['open']}, progress {state['ui']['catProduceProgress']}")
     box = boxes[0]["mapId"]
     page.tap(page.point("purrmerge_space_point", box), touch=False)
     page.frames(60)

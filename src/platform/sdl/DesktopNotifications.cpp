@@ -31,9 +31,13 @@ void DesktopNotifications::Show(const Notification& notification) {
     std::string title = notification.title;
     std::string message = notification.message;
     char* argv[] = {program.data(), appName.data(), title.data(), message.data(), nullptr};
+#ifndef __EMSCRIPTEN__
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0)
         running_.push_back(pid);
+#else
+    (void)argv; // a page starts no programs: the log line above is the reminder
+#endif
 }
 
 void DesktopNotifications::Reap() {
