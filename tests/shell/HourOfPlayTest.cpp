@@ -85,6 +85,13 @@ std::vector<Script::Command> Turn(Player& player) {
     return turn;
 }
 
+// The private folders differ from run to run; the log names them.
+std::string WithoutFolder(std::string text, const std::string& folder) {
+    for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+        text.replace(at, folder.size(), "DATA");
+    return text;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -114,9 +121,10 @@ TEST(HourOfPlay, EndsInTheStateItEndedInBefore) {
             runner.Run(command); // a control that is not there now is simply not clicked
     }
     Engine::Clock::UseSystemTime();
+    const std::string played = WithoutFolder(out.str(), game.folders().data().string());
 
     if (std::getenv("PURRMERGE_RECORD_PLAY")) {
-        std::ofstream(kRecorded) << out.str();
+        std::ofstream(kRecorded) << played;
         GTEST_SKIP() << "recorded " << kRecorded;
     }
     std::ifstream file(kRecorded);
@@ -124,7 +132,7 @@ TEST(HourOfPlay, EndsInTheStateItEndedInBefore) {
     std::stringstream recorded;
     recorded << file.rdbuf();
     const std::vector<std::string> expected = Lines(recorded.str());
-    const std::vector<std::string> actual = Lines(out.str());
+    const std::vector<std::string> actual = Lines(played);
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(actual[i], expected[i]) << "state line " << i << " differs";
