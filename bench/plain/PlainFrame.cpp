@@ -1,5 +1,8 @@
 #include "plain/PlainFrame.h"
 
+#include <cmath>
+#include <cstring>
+
 #include <dlfcn.h>
 
 // The engine's draw calls pass through these while a frame is recorded; they stand in for
@@ -23,6 +26,54 @@ SDL_Color DrawColor(SDL_Renderer* renderer) {
 void Keep(SDL_Renderer* renderer, PlainFrame::Call call) {
     recordedRenderer = renderer;
     recorded->push_back(std::move(call));
+}
+
+bool Same(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
+
+// A picture on a rectangle drawn as geometry (a fan of four corners: bottom-left, top-left,
+// top-right, bottom-right) becomes the copy or fill a plain program would make.
+bool AsRectangle(PlainFrame::Call& call) {
+    const auto& v = call.vertices;
+    if (v.size() != 4 || call.indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
+    for (const SDL_Vertex& vertex : v)
+        if (std::memcmp(&vertex.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    const SDL_FPoint across{v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y};
+    const SDL_FPoint down{v[0].position.x - v[1].position.x, v[0].position.y - v[1].position.y};
+    const float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+    if (width <= 0 || height <= 0 ||
+        std::abs(across.x * down.x + across.y * down.y) > 1e-3f * width * height)
+        return false;
+    const SDL_FPoint topLeft = v[1].tex_coord, bottomRight = v[3].tex_coord;
+    if (!Same(v[0].tex_coord, {topLeft.x, bottomRight.y}) ||
+        !Same(v[2].tex_coord, {bottomRight.x, topLeft.y}))
+        return false;
+    const float angle = std::atan2(across.y, across.x);
+    const bool mirrored = down.x * -across.y / width + down.y * across.x / width < 0;
+    const SDL_FPoint centre{(v[0].position.x + v[2].position.x) * 0.5f,
+                            (v[0].position.y + v[2].position.y) * 0.5f};
+    call.target = {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    call.color = v[0].color;
+    if (!call.texture) {
+        if (std::abs(angle) > 1e-4f || mirrored) return false;
+        call.kind = PlainFrame::Call::Kind::FillF;
+    } else {
+        int w = 0, h = 0;
+        SDL_QueryTexture(call.texture, nullptr, nullptr, &w, &h);
+        call.kind = PlainFrame::Call::Kind::Copy;
+        call.angle = angle * 57.2957795131;
+        call.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        call.hasRect = !Same(topLeft, {0, 0}) || !Same(bottomRight, {1, 1});
+        call.rect = {
+            static_cast<int>(std::lround(topLeft.x * static_cast<float>(w))),
+            static_cast<int>(std::lround(topLeft.y * static_cast<float>(h))),
+            static_cast<int>(std::lround((bottomRight.x - topLeft.x) * static_cast<float>(w))),
+            static_cast<int>(std::lround((bottomRight.y - topLeft.y) * static_cast<float>(h)))};
+    }
+    call.vertices.clear();
+    call.indices.clear();
+    return true;
 }
 
 } // namespace
@@ -105,6 +156,8 @@ PlainFrame PlainFrame::Record(const std::function<void()>& frame) {
     recording = false;
     recorded = nullptr;
     plain.renderer_ = recordedRenderer;
+    for (Call& call : plain.calls_)
+        if (call.kind == Call::Kind::Geometry) AsRectangle(call);
     return plain;
 }
 

@@ -7,7 +7,8 @@
 
 // One frame as a plain SDL program draws it. Record() runs a frame of the engine and keeps
 // every draw call it makes (the same textures, places, turns and tints); Draw() makes those
-// calls again directly, each with the plainest SDL call that draws it, and presents.
+// calls again directly, each with the plainest SDL call that draws it (a copy or a fill for
+// a rectangle, whatever call the engine made), and presents.
 class PlainFrame {
   public:
     static PlainFrame Record(const std::function<void()>& frame);
