@@ -7,7 +7,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "shell/GameScene.h"
 
-int RunWindowed(const CommandLine&) {
+extern "C" int PurrmergeRunWindowed(const CommandLine&) {
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {

@@ -10,9 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
 
-#ifdef PURRMERGE_HAVE_SDL
-#include "WindowRun.h"
-#endif
+#include "WindowModule.h"
 
 namespace {
 
@@ -52,10 +50,5 @@ int main(int argc, char** argv) {
     if (options.seed) Engine::Random::Seed(*options.seed);
 
     if (options.headless) return RunHeadless(options);
-#ifdef PURRMERGE_HAVE_SDL
     return RunWindowed(options);
-#else
-    std::fprintf(stderr, "purrmerge: this build has no window; run it with --headless\n");
-    return 1;
-#endif
 }
