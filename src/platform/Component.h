@@ -46,6 +46,7 @@ class Component : public Object {
     friend class GameObject;
     friend class Scene;
     friend class StepList;
+    friend class CoroutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     size_t sceneIndex_ = 0;
@@ -58,6 +59,7 @@ class Component : public Object {
     bool updates_ = true;
     bool lateUpdates_ = true;
     bool stepping_ = false; // in the step lists: started, enabled, active and not destroyed
+    int coroutines_ = 0;    // sequences running on it, so stopping none costs no search
 };
 
 } // namespace Engine
