@@ -128,7 +128,7 @@ void Scene::Update(float deltaTime) {
     pointer_.Dispatch(*this);
     updates_.Run(&Component::Update);
     coroutines_.ResumeAfterUpdate();
-    tweens_.Advance(deltaTime);
+    tweens_.Advance();
     lateUpdates_.Run(&Component::LateUpdate);
 }
 
