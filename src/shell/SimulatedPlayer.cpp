@@ -41,9 +41,12 @@ std::optional<PlayerKind> PlayerKindNamed(std::string_view name) {
 
 std::string_view NameOf(PlayerKind kind) {
     switch (kind) {
-    case PlayerKind::Greedy: return "greedy";
-    case PlayerKind::Auto: return "auto";
-    case PlayerKind::Idle: return "idle";
+    case PlayerKind::Greedy:
+        return "greedy";
+    case PlayerKind::Auto:
+        return "auto";
+    case PlayerKind::Idle:
+        return "idle";
     }
     return "";
 }
@@ -93,14 +96,12 @@ bool SimulatedPlayer::OpenBox() {
 
 bool SimulatedPlayer::Merge() {
     const auto& spaces = Map::instance->spaces;
-    const int32_t lastKind =
-        static_cast<int32_t>(GameConfig::instance()->catData.cats.size()) - 1;
+    const int32_t lastKind = static_cast<int32_t>(GameConfig::instance()->catData.cats.size()) - 1;
     int32_t bestKind = -1;
     int32_t from = -1, to = -1;
     for (size_t i = 0; i < spaces.size(); ++i) {
         const Cat* a = CatOn(*spaces[i]);
-        if (!a || !a->Unboxed() || a->data.catId >= lastKind || a->data.catId <= bestKind)
-            continue;
+        if (!a || !a->Unboxed() || a->data.catId >= lastKind || a->data.catId <= bestKind) continue;
         for (size_t j = i + 1; j < spaces.size(); ++j) {
             const Cat* b = CatOn(*spaces[j]);
             if (b && b->Unboxed() && b->data.catId == a->data.catId) {
