@@ -15,11 +15,11 @@ repetitions=${1:-5}
 
 ./scripts/install-deps.sh >&2
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target frame_bench start_bench sdl_frame_bench >&2
+cmake --build --preset release -j "$(nproc)" --target frame_bench idle_frame_bench start_bench sdl_frame_bench >&2
 
 echo "Medians of $repetitions interleaved runs; $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%dT%H:%MZ)"
 printf '%-44s %12s  %s\n' "benchmark" "time" "counters"
-for program in frame_bench start_bench sdl_frame_bench; do
+for program in frame_bench idle_frame_bench start_bench sdl_frame_bench; do
   build/release/bench/$program --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_counters_tabular=false 2>/dev/null |

@@ -1,21 +1,14 @@
 #include "shell/CommandLine.h"
 
-#include <charconv>
+#include <cstdint>
+#include <string>
 
+#include "foundation/NumberText.h"
 #include "platform/Application.h"
 #include "shell/RecordsCommand.h"
 #include "shell/RunLimits.h"
+#include "shell/Script.h"
 #include "shell/SimulateOptions.h"
-
-namespace {
-
-template <class T> bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
@@ -35,6 +28,9 @@ std::string CommandLine::Usage() {
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
            "  --seed S             seed of the random source (0 to 4294967295)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                       headless: fix the device clock at this local time from the\n"
+           "                       first frame (a script's clock commands move it on)\n"
            "\n"
            "A number outside its range, like any bad option, exits with status 2. A headless\n"
            "run stopped by SIGTERM or SIGINT quits as at its end (saving the game) and exits\n"
@@ -70,21 +66,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--frames") {
             int32_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n < 0)
+            if (!Wenlo::NumberText::parse(v, n) || n < 0)
                 return fail("bad value for --frames: '" + v + "' (a whole number from 0 to " +
                             std::to_string(RunLimits::maxFrames) + ")");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !(s >= 0 && s <= RunLimits::maxSeconds))
+            if (!Wenlo::NumberText::parse(v, s) || !(s >= 0 && s <= RunLimits::maxSeconds))
                 return fail("bad value for --seconds: '" + v + "' (from 0 to " +
                             std::to_string(static_cast<int64_t>(RunLimits::maxSeconds)) + ")");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
             if (!value(v)) return fail("--seed needs a whole number");
-            if (!ParseNumber(v, s))
+            if (!Wenlo::NumberText::parse(v, s))
                 return fail("bad value for --seed: '" + v + "' (a whole number from 0 to " +
                             std::to_string(UINT32_MAX) + ")");
             o.seed = s;
@@ -94,6 +90,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
+        } else if (arg == "--clock") {
+            if (!value(v)) return fail("--clock needs a date and time \"YYYY-MM-DD HH:MM:SS\"");
+            o.clock = Script::ParseMoment(v);
+            if (!o.clock) return fail("bad value for --clock: '" + v + "' (YYYY-MM-DD HH:MM:SS)");
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file (or '-')");
             o.script = v;
@@ -104,6 +104,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
     if (o.frames && o.seconds) return fail("--frames and --seconds do not go together");
     if ((o.frames || o.seconds || o.script) && !o.headless)
         return fail("--frames, --seconds and --script need --headless");
+    if (o.clock && !o.headless) return fail("--clock needs --headless");
     if (o.headless && !o.frames && !o.seconds && !o.script)
         return fail("--headless needs --frames, --seconds or --script");
     if (o.script && (o.frames || o.seconds))

@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -13,10 +14,12 @@
 namespace Engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Frames per second while the window is minimised or hidden.
 constexpr float kPausedRate = 10.0f;
 // Pacing leaves vsync, when it works, a little room to set the beat itself.
 constexpr float kPaceSlack = 0.9f;
+#endif
 
 // SDL has one set of subsystems per process, so one backend at a time.
 bool backendOpen = false;
@@ -31,6 +34,7 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
+    Sdl::DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
@@ -63,15 +67,21 @@ SdlBackend::~SdlBackend() {
 }
 
 float SdlBackend::BeginFrame(App& app) {
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames set the beat and stop while the page is hidden.
+    impl_->window->FitToPage();
+#else
     // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
     // is missing or does not block, so that the loop never spins.
     float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
+#endif
     Sdl::ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
+    if (app.paused()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
 }
 
@@ -100,6 +110,10 @@ void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
                                  std::string(text).c_str(), window()) != 0)
         Debug::LogError("Cannot show the message \"" + std::string(title) +
                         "\": " + SDL_GetError());
+}
+
+NotificationScheduler& SdlBackend::notifications() {
+    return impl_->reminders.scheduler();
 }
 
 void SdlBackend::PlayOneShot(AudioSource& source, std::string_view clip) {

@@ -1,0 +1,74 @@
+// One headless frame of a full board where nothing changes: every space holds a box, so no
+// coin is paid and production stands still. Such a frame should cost little and make no heap
+// allocation; the "allocs" counter reports allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <new>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "board/Map.h"
+#include "features/DoubleSpeed.h"
+#include "platform/Application.h"
+#include "platform/Resources.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "shell/GameScene.h"
+#include "state/GameData.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+// `setUp` runs once the game has started, before the frames are timed.
+static void IdleFrames(benchmark::State& state, const std::function<void()>& setUp) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "purrmerge-bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Engine::Resources::SetRoot(PURRMERGE_SOURCE_ASSETS);
+    Engine::Application::SetPersistentDataPath(data);
+    {
+        Engine::HeadlessDriver driver;
+        GameData& game = GameData::instance();
+        game.unlockedSpace = 24;
+        for (int i = 0; i < 24; ++i)
+            game.catDatas.push_back({i, i % 5, false, false});
+        driver.Start(BuildGameScene);
+        if (setUp) setUp();
+        driver.Frames(120); // let start-up effects settle
+        long before = allocations.load();
+        for (auto _ : state)
+            driver.Frames(1);
+        state.counters["allocs"] = benchmark::Counter(
+            static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    }
+    std::filesystem::remove_all(data);
+}
+
+static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
+    IdleFrames(state, {});
+}
+BENCHMARK(BM_IdleFrameOfAFullBoard);
+
+// The same while double speed counts down on the system clock (its text changes every second).
+static void BM_IdleFrameWithDoubleSpeed(benchmark::State& state) {
+    IdleFrames(state, [] { DoubleSpeed::Data::instance().StartDoubleSpeed(); });
+}
+BENCHMARK(BM_IdleFrameWithDoubleSpeed);
+
+BENCHMARK_MAIN();
