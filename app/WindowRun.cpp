@@ -7,7 +7,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "shell/StartUp.h"
 
-int RunWindowed(const CommandLine& options) {
+extern "C" int PurrmergeRunWindowed(const CommandLine& options) {
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {

@@ -14,9 +14,7 @@
 
 #include "SimulateRun.h"
 
-#ifdef PURRMERGE_HAVE_SDL
-#include "WindowRun.h"
-#endif
+#include "WindowModule.h"
 
 namespace {
 
@@ -58,10 +56,5 @@ int main(int argc, char** argv) {
     if (!lock) return 1;
 
     if (options.headless) return RunHeadless(options);
-#ifdef PURRMERGE_HAVE_SDL
     return RunWindowed(options);
-#else
-    std::fprintf(stderr, "purrmerge: this build has no window; run it with --headless\n");
-    return 1;
-#endif
 }

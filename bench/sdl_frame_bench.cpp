@@ -1,4 +1,5 @@
-// One drawn frame of a busy screen in a real SDL window on a virtual display.
+// Drawn frames in a real SDL window on a virtual display.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,8 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "plain/PlainFrame.h"
 
 #include "platform/App.h"
 #include "platform/Application.h"
@@ -140,14 +143,20 @@ void BM_SdlFrameWithCounter(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlFrameWithCounter)->Unit(benchmark::kMillisecond);
 
-// The game itself: all 24 spaces open, each with a cat, the full main screen over them.
-void BM_SdlFrameOfAFullGameBoard(benchmark::State& state) {
+// The game itself: all 24 spaces open, each with a cat, the full main screen over them, under
+// one of SDL's renderers. Each iteration draws the frame twice in turn: once by the engine, once
+// as a plain SDL program would, with the draw calls the engine made recorded once and made
+// again with the plainest calls (SDL_RenderCopyF where nothing turns). "plainMs" is that
+// program's frame and "ratio" the engine's frame over it.
+void MainScreen(benchmark::State& state, const char* driver) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) {
         state.SkipWithError(("no virtual display: " + xvfb.error()).c_str());
         return;
     }
     TestSupport::ScopedEnv noVsync("SDL_RENDER_VSYNC", "0");
+    TestSupport::ScopedEnv renderer("SDL_RENDER_DRIVER", driver);
+    TestSupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     std::string pattern = (std::filesystem::temp_directory_path() / "sdl_bench_XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     std::filesystem::path data = pattern;
@@ -170,15 +179,43 @@ void BM_SdlFrameOfAFullGameBoard(benchmark::State& state) {
         app.Start(BuildGameScene);
         for (int i = 0; i < 30; ++i)
             app.Frame();
-        for (auto _ : state)
+        PlainFrame plain = PlainFrame::Record([&] { backend.Present(app.scene()); });
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(plain.renderer(), &info);
+        state.SetLabel(std::string(info.name ? info.name : "?") + ", " +
+                       std::to_string(plain.calls()) + " draw calls");
+        using Clock = std::chrono::steady_clock;
+        double engineSeconds = 0, plainSeconds = 0;
+        for (auto _ : state) {
+            Clock::time_point start = Clock::now();
             backend.Present(app.scene());
+            Clock::time_point drawn = Clock::now();
+            plain.Draw();
+            Clock::time_point end = Clock::now();
+            const double engine = std::chrono::duration<double>(drawn - start).count();
+            engineSeconds += engine;
+            plainSeconds += std::chrono::duration<double>(end - drawn).count();
+            state.SetIterationTime(engine);
+        }
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["plainMs"] = benchmark::Counter(plainSeconds * 1e3 / frames);
+        state.counters["ratio"] = benchmark::Counter(engineSeconds / plainSeconds);
         app.Quit();
     }
     Statics::ResetAll();
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
 }
-BENCHMARK(BM_SdlFrameOfAFullGameBoard)->Unit(benchmark::kMillisecond);
+
+void BM_MainScreenGl(benchmark::State& state) {
+    MainScreen(state, "opengl");
+}
+BENCHMARK(BM_MainScreenGl)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MainScreenSoftware(benchmark::State& state) {
+    MainScreen(state, "software");
+}
+BENCHMARK(BM_MainScreenSoftware)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

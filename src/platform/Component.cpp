@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->scene().RefreshSteps(*this);
     if (!gameObject_->activeInHierarchy() || awakePending_) return;
     Scene& scene = gameObject_->scene();
     if (enabled)

@@ -45,6 +45,8 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Scene;
+    friend class StepList;
+    friend class CoroutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     size_t sceneIndex_ = 0;
@@ -53,6 +55,11 @@ class Component : public Object {
     bool awoken_ = false;
     bool onEnableCalled_ = false;
     bool started_ = false;
+    // The class has its own Update / LateUpdate, so the scene's step lists take it.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
+    bool stepping_ = false; // in the step lists: started, enabled, active and not destroyed
+    int coroutines_ = 0;    // sequences running on it, so stopping none costs no search
 };
 
 } // namespace Engine

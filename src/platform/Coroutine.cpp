@@ -1,8 +1,17 @@
 #include "platform/Coroutine.h"
 
+#include "platform/CoroutineFrames.h"
 #include "platform/Time.h"
 
 namespace Engine {
+
+void* Coroutine::promise_type::operator new(std::size_t size) {
+    return CoroutineFrames::Allocate(size);
+}
+
+void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    CoroutineFrames::Free(frame, size);
+}
 
 Coroutine::promise_type::Suspend Coroutine::promise_type::await_transform(WaitForEndOfFrame) {
     wait = WaitKind::EndOfFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -26,6 +27,11 @@ class Coroutine {
         double resumeAt = 0;    // game time, for Seconds
         int64_t afterFrame = 0; // frame count, for NextFrame
         std::exception_ptr error;
+
+        // Frames come from and go back to CoroutineFrames, so a sequence started every frame
+        // (a coin text rising) costs no heap allocation once the first ones have ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Coroutine get_return_object() {
             return Coroutine(co::coroutine_handle<promise_type>::from_promise(*this));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Component.h"
 #include "platform/Time.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ CoroutineHandle CoroutineScheduler::Start(Component& host, Coroutine coroutine) 
     Coroutine::Handle handle = coroutine.release();
     if (!handle) return {};
     entries_.push_back({handle, &host, ++nextId_});
+    ++host.coroutines_;
     uint64_t id = entries_.back().id;
     Resume(entries_.size() - 1);
     return {id};
@@ -30,11 +32,18 @@ void CoroutineScheduler::Stop(CoroutineHandle handle) {
 }
 
 void CoroutineScheduler::StopAll(const Component& host) {
+    if (host.coroutines_ == 0) return;
     for (Entry& entry : entries_) {
         if (entry.host != &host || !entry.handle) continue;
         entry.stopped = true;
-        // A sequence that stops its own host is destroyed once it has suspended.
-        if (!entry.resuming) Finish(entry);
+        if (!entry.resuming) {
+            Finish(entry);
+            continue;
+        }
+        // A sequence that stops its own host is destroyed once it has suspended; by then the
+        // host may be gone, so it is let go of now.
+        --entry.host->coroutines_;
+        entry.host = nullptr;
     }
 }
 
@@ -55,6 +64,7 @@ void CoroutineScheduler::Resume(size_t index) {
 void CoroutineScheduler::Finish(Entry& entry) {
     entry.handle.destroy();
     entry.handle = {};
+    if (entry.host) --entry.host->coroutines_;
     entry.host = nullptr;
 }
 

@@ -32,7 +32,7 @@ class CoroutineScheduler {
   private:
     struct Entry {
         Coroutine::Handle handle;
-        const Component* host = nullptr;
+        Component* host = nullptr;
         uint64_t id = 0;
         bool stopped = false;
         bool resuming = false;

@@ -31,6 +31,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->RefreshSteps(*this);
     // Index loops: steps may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];

@@ -4,10 +4,21 @@
 
 namespace Engine {
 
+// Whether some class from Component down to T declares the step. A step T cannot name from
+// here (not public) counts as declared: the scene then calls it to be safe.
+template <class T> constexpr bool kDeclaresUpdate = !requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T> constexpr bool kDeclaresLateUpdate = !requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+
 template <class T, class... A> T& GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T& added = *component;
+    added.updates_ = kDeclaresUpdate<T>;
+    added.lateUpdates_ = kDeclaresLateUpdate<T>;
     Attach(std::move(component));
     return added;
 }

@@ -1,6 +1,6 @@
 #include "platform/PointerRouter.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -64,12 +64,14 @@ void PointerRouter::Queue(Kind kind, const glm::vec2& screen) {
 }
 
 Graphic* PointerRouter::TopmostGraphic(const Scene& scene, const glm::vec2& screen) const {
-    std::vector<Canvas*> canvases;
+    // A buffer kept between calls and an insertion sort (stable, in place): no allocation.
+    std::vector<Canvas*>& canvases = canvasScratch_;
+    canvases.clear();
     for (Transform* root : scene.roots())
         CollectCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     Graphic* top = nullptr;
     for (Canvas* canvas : canvases)
         HitGraphics(canvas->transform(), CanvasPoint(*canvas, screen), top);

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Scene;
+class Canvas;
 class Graphic;
 class HitArea;
 class Button;
@@ -43,6 +44,7 @@ class PointerRouter {
     void Release(Scene& scene, const glm::vec2& screen);
 
     std::vector<PointerEvent> queue_;
+    mutable std::vector<Canvas*> canvasScratch_;
     glm::vec2 position_{0.0f, 0.0f};
     bool pressed_ = false;
     Ref<Button> pressedButton_;

@@ -31,6 +31,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::move(owned));
 
     auto transform = std::make_unique<Transform>();
+    transform->updates_ = kDeclaresUpdate<Transform>;
+    transform->lateUpdates_ = kDeclaresLateUpdate<Transform>;
     object.transform_ = transform.get();
     object.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
     transform->parent_ = parent;
@@ -91,6 +93,22 @@ void Scene::CloseConstruction() {
         if (Component* component = ref.get()) Activate(*component);
 }
 
+void Scene::RefreshSteps(Component& component) {
+    const bool stepping = component.started_ && component.enabled_ &&
+                          component.gameObject_->activeInHierarchy_ &&
+                          components_[component.sceneIndex_] == &component;
+    if (stepping == component.stepping_) return;
+    component.stepping_ = stepping;
+    if (component.updates_) stepping ? updates_.Insert(component) : updates_.Remove(component);
+    if (component.lateUpdates_)
+        stepping ? lateUpdates_.Insert(component) : lateUpdates_.Remove(component);
+}
+
+void Scene::RefreshSteps(GameObject& object) {
+    for (const auto& component : object.components_)
+        RefreshSteps(*component);
+}
+
 void Scene::RunPendingStarts() {
     startScratch_.swap(pendingStart_);
     for (Ref<Component>& ref : startScratch_) {
@@ -98,6 +116,7 @@ void Scene::RunPendingStarts() {
         // Components that went inactive meanwhile are queued again by their next OnEnable.
         if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
+        RefreshSteps(*component);
         component->Start();
     }
     startScratch_.clear();
@@ -107,20 +126,10 @@ void Scene::Update(float deltaTime) {
     Time::Advance(deltaTime);
     RunPendingStarts();
     pointer_.Dispatch(*this);
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->isActiveAndEnabled())
-            component->Update();
-    }
+    updates_.Run(&Component::Update);
     coroutines_.ResumeAfterUpdate();
     tweens_.Advance();
-    const size_t lateCount = components_.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->isActiveAndEnabled())
-            component->LateUpdate();
-    }
+    lateUpdates_.Run(&Component::LateUpdate);
 }
 
 void Scene::EndFrame() {
@@ -133,6 +142,7 @@ void Scene::EndFrame() {
         if (component->awoken_) component->OnDestroy();
         GameObject& owner = component->gameObject();
         components_[component->sceneIndex_] = nullptr;
+        RefreshSteps(*component);
         ++destroyedComponents_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
@@ -177,6 +187,7 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::Forget(GameObject& object) {
     for (const auto& component : object.components_) {
         components_[component->sceneIndex_] = nullptr;
+        RefreshSteps(*component);
         ++destroyedComponents_;
     }
     size_t index = object.sceneIndex_;

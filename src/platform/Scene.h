@@ -9,6 +9,7 @@
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/PointerRouter.h"
+#include "platform/StepList.h"
 #include "platform/TweenSystem.h"
 
 namespace Engine {
@@ -76,10 +77,15 @@ class Scene {
     void DestroyNow(GameObject& object);
     void Forget(GameObject& object);
     void CloseConstruction();
+    // Puts the component in or takes it out of the step lists after one of its flags changed.
+    void RefreshSteps(Component& component);
+    void RefreshSteps(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_; // creation order; null where destroyed
+    StepList updates_;
+    StepList lateUpdates_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startScratch_;

@@ -64,12 +64,33 @@ TEST(QuadGeometry, FillsCoverTheirShareOfTheSquare) {
     }
 }
 
+// Rectangular fills are drawn as a part of the picture instead of a polygon: the same share.
+TEST(QuadGeometry, RectangularFillsCoverWhatTheirPolygonCovers) {
+    for (const FillCase& c : kFills) {
+        if (c.method == Fill::Radial360) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "method " << static_cast<int>(c.method) << " amount " << c.amount);
+        UnitRect part;
+        ASSERT_TRUE(FillRect(c.method, c.amount, part));
+        glm::vec2 size = part.max - part.min;
+        EXPECT_NEAR(size.x * size.y, c.area, 1e-6f);
+        auto covers = [&](glm::vec2 p) {
+            return p.x >= part.min.x && p.x <= part.max.x && p.y >= part.min.y && p.y <= part.max.y;
+        };
+        EXPECT_TRUE(covers(c.inside));
+        EXPECT_FALSE(covers(c.outside));
+    }
+}
+
 TEST(QuadGeometry, EmptyFillsDrawNothing) {
     std::vector<glm::vec2> polygon{{1, 1}};
     for (Fill method : {Fill::Horizontal, Fill::Vertical, Fill::Radial360}) {
         FillPolygon(method, 0.0f, polygon);
         EXPECT_LT(polygon.size(), 3u);
     }
+    UnitRect part;
+    EXPECT_FALSE(FillRect(Fill::Horizontal, -0.5f, part));
+    EXPECT_FALSE(FillRect(Fill::Vertical, 0.0f, part));
 }
 
 TEST(QuadGeometry, SubQuadFollowsATurnedQuad) {

@@ -10,23 +10,33 @@
 
 namespace Engine::Sdl {
 
-// Draws pictures and plain colours onto quads through SDL_RenderGeometry, so turned,
-// mirrored and partly filled pictures all take the same path.
+// Draws pictures and plain colours onto quads. Rectangles, turned or mirrored, go through
+// SDL_RenderCopyExF (or a plain fill), which every renderer does quickly; only shapes that are
+// no rectangle (radial fills, sheared quads) go through SDL_RenderGeometry, which the software
+// renderer does slowly.
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    // The part of quad (of its unit square) showing the same part of the picture; without a
+    // texture, a plain colour.
+    void Rect(SDL_Texture* texture, const Quad& quad, const UnitRect& part, const Color& color);
+    void Whole(SDL_Texture* texture, const Quad& quad, const Color& color) {
+        Rect(texture, quad, UnitRect{}, color);
+    }
     // The polygon (unit-square points, a fan from the first) of quad, showing the same part
-    // of the picture; without a texture, a plain colour.
+    // of the picture.
     void Fan(SDL_Texture* texture, const Quad& quad, const std::vector<glm::vec2>& polygon,
              const Color& color);
-    void Whole(SDL_Texture* texture, const Quad& quad, const Color& color);
 
   private:
+    SDL_Texture* White();
+
     SDL_Renderer* renderer_;
+    TexturePtr white_; // 1x1, for turned plain rectangles
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    const std::vector<glm::vec2> square_{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    std::vector<glm::vec2> polygon_;
 };
 
 SDL_Color ToSdlColor(const Color& color);

@@ -80,6 +80,16 @@ void FillPolygon(Image::FillMethod method, float amount, std::vector<glm::vec2>&
     }
 }
 
+bool FillRect(Image::FillMethod method, float amount, UnitRect& out) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    out = {};
+    if (method == Image::FillMethod::None) return true;
+    if (amount <= 0.0f) return false;
+    if (method == Image::FillMethod::Horizontal) out.max.x = amount;
+    if (method == Image::FillMethod::Vertical) out.max.y = amount;
+    return true;
+}
+
 UnitRect FitAspect(glm::vec2 quadSize, float pictureAspect) {
     if (quadSize.x <= 0 || quadSize.y <= 0 || pictureAspect <= 0) return {};
     float quadAspect = quadSize.x / quadSize.y;

@@ -33,6 +33,8 @@ bool Overlaps(const Quad& quad, const PixelRect& area);
 // Horizontal fills grow from the left, vertical ones from the bottom, radial ones clockwise
 // from the top around the centre. Fewer than three points: nothing shows.
 void FillPolygon(Image::FillMethod method, float amount, std::vector<glm::vec2>& out);
+// The same for the fills that show a rectangle (all but radial ones); false: nothing shows.
+bool FillRect(Image::FillMethod method, float amount, UnitRect& out);
 
 // The centred part of a quad of this size in which a picture keeps its aspect (width / height).
 UnitRect FitAspect(glm::vec2 quadSize, float pictureAspect);

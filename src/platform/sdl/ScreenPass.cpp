@@ -77,8 +77,12 @@ void ScreenPass::DrawImage(const Image& image, const Quad& quad, Color color) {
         if (texture && image.preserveAspect)
             drawn = SubQuad(quad, FitAspect(QuadSize(quad), picture.aspect));
     }
-    FillPolygon(image.fillMethod, image.fillAmount(), polygon_);
-    painter_.Fan(texture, drawn, polygon_, color);
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+        FillPolygon(image.fillMethod, image.fillAmount(), polygon_);
+        painter_.Fan(texture, drawn, polygon_, color);
+    } else if (UnitRect part; FillRect(image.fillMethod, image.fillAmount(), part)) {
+        painter_.Rect(texture, drawn, part, color);
+    }
 }
 
 void ScreenPass::DrawText(const Text& text, const Quad& quad, glm::vec2 rectSize,

@@ -56,15 +56,15 @@ void TextCache::EndFrame() {
 void TextCache::Render(const Text& text, Entry& entry) {
     entry.texture.reset();
     entry.size = {0.0f, 0.0f};
-    TTF_Font* font = Font(text.bold);
-    if (!font || text.text().empty() || entry.pixelSize <= 0) return;
+    if (text.text().empty() || entry.pixelSize <= 0) return;
+    TTF_Font* font = Font(text.bold, entry.pixelSize, 0);
+    if (!font) return;
     ++renderCount_;
-    TTF_SetFontSize(font, entry.pixelSize);
     TTF_SetFontWrappedAlign(font, entry.lineAlign);
     SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
         font, text.text().c_str(), {255, 255, 255, 255}, static_cast<Uint32>(entry.wrapWidth)));
     if (!surface) return;
-    if (entry.outline > 0) surface = WithOutline(font, text, entry, std::move(surface));
+    if (entry.outline > 0) surface = WithOutline(text, entry, std::move(surface));
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!entry.texture) return;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -72,16 +72,16 @@ void TextCache::Render(const Text& text, Entry& entry) {
 }
 
 // The letters over a copy drawn with a rim in the outline colour (drawing tints both alike).
-SurfacePtr TextCache::WithOutline(TTF_Font* font, const Text& text, const Entry& entry,
-                                  SurfacePtr fill) {
+SurfacePtr TextCache::WithOutline(const Text& text, const Entry& entry, SurfacePtr fill) {
     auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f); };
     SDL_Color rim{channel(text.outlineColor.r), channel(text.outlineColor.g),
                   channel(text.outlineColor.b), channel(text.outlineColor.a)};
-    TTF_SetFontOutline(font, entry.outline);
+    TTF_Font* font = Font(text.bold, entry.pixelSize, entry.outline);
+    if (!font) return fill;
+    TTF_SetFontWrappedAlign(font, entry.lineAlign);
     SurfacePtr back(TTF_RenderUTF8_Blended_Wrapped(
         font, text.text().c_str(), rim,
         static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth + 2 * entry.outline : 0)));
-    TTF_SetFontOutline(font, 0);
     if (!back) return fill;
     SDL_Rect at{entry.outline, entry.outline, fill->w, fill->h};
     SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
@@ -89,17 +89,22 @@ SurfacePtr TextCache::WithOutline(TTF_Font* font, const Text& text, const Entry&
     return back;
 }
 
-TTF_Font* TextCache::Font(bool bold) {
-    size_t index = bold ? 1 : 0;
-    if (!fontTried_[index]) {
-        fontTried_[index] = true;
+TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
+    size_t weight = bold ? 1 : 0;
+    if (fontMissing_[weight]) return nullptr;
+    FontPtr& font = fonts_[{bold, pixelSize, outline}];
+    if (!font) {
         const char* path = bold ? kBoldFont : kRegularFont;
-        fonts_[index].reset(TTF_OpenFont(path, 48));
-        if (!fonts_[index])
+        font.reset(TTF_OpenFont(path, pixelSize));
+        if (!font) {
+            fontMissing_[weight] = true;
             Debug::LogError(std::string("Font cannot be opened (") + path + "): " + TTF_GetError() +
                             "; texts are not drawn");
+            return nullptr;
+        }
+        TTF_SetFontOutline(font.get(), outline);
     }
-    return fonts_[index].get();
+    return font.get();
 }
 
 } // namespace Engine::Sdl

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include <glm/vec2.hpp>
@@ -14,6 +16,8 @@ namespace Engine::Sdl {
 
 // Texts as textures, rendered in white (drawing tints them) with DejaVu Sans. A text is
 // rendered again only when its revision, pixel size, wrap width, weight or alignment changes.
+// Each weight, pixel size and outline in use has a font of its own: changing a font's size or
+// outline empties its glyph cache, which makes a render some fifty times slower.
 class TextCache {
   public:
     struct Rendered {
@@ -48,13 +52,13 @@ class TextCache {
     };
 
     void Render(const Text& text, Entry& entry);
-    SurfacePtr WithOutline(TTF_Font* font, const Text& text, const Entry& entry, SurfacePtr fill);
-    TTF_Font* Font(bool bold);
+    SurfacePtr WithOutline(const Text& text, const Entry& entry, SurfacePtr fill);
+    TTF_Font* Font(bool bold, int pixelSize, int outline);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Text*, Entry> entries_;
-    std::array<FontPtr, 2> fonts_;
-    std::array<bool, 2> fontTried_{false, false};
+    std::map<std::tuple<bool, int, int>, FontPtr> fonts_; // weight, pixel size, outline
+    std::array<bool, 2> fontMissing_{false, false};
     int64_t frame_ = 0;
     int64_t renderCount_ = 0;
 };

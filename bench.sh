@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks (release) and runs every one of them, each
+# several times with the runs of one program interleaved at random, then prints one table of
+# the medians.
+#   ./bench.sh              every benchmark, 5 runs each
+#   ./bench.sh REPETITIONS  another number of runs
+set -euo pipefail
+cd "$(dirname "$0")"
+
+case "${1:-5}" in
+  -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
+  ''|*[!0-9]*) echo "bench.sh: the number of runs is a whole number (try --help)" >&2; exit 2 ;;
+esac
+repetitions=${1:-5}
+
+./scripts/install-deps.sh >&2
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target frame_bench idle_frame_bench start_bench sdl_frame_bench >&2
+
+echo "Medians of $repetitions interleaved runs; $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%dT%H:%MZ)"
+printf '%-44s %12s  %s\n' "benchmark" "time" "counters"
+for program in frame_bench idle_frame_bench start_bench sdl_frame_bench; do
+  build/release/bench/$program --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_counters_tabular=false 2>/dev/null |
+    awk '$1 ~ /_median$/ {
+      name = $1; sub(/_median$/, "", name); sub(/\/(manual_time|iterations:[0-9]+)+/, "", name)
+      gsub(/\/manual_time|\/iterations:[0-9]+/, "", name)
+      rest = ""
+      for (i = 7; i <= NF; i++) rest = rest " " $i
+      printf "%-44s %9s %-2s %s\n", name, $2, $3, rest
+    }'
+done

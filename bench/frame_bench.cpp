@@ -1,0 +1,204 @@
+// Headless frames of the game in the situations a player spends time in, each with the heap
+// allocations it makes ("allocs", per frame). A steady frame should make none; the first frame
+// of a drag or a merge may.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "board/Space.h"
+#include "config/GameConfig.h"
+#include "platform/Application.h"
+#include "platform/Resources.h"
+#include "platform/Transform.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "shell/GameScene.h"
+#include "state/GameData.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::aligned_alloc(static_cast<size_t>(align), size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// A private data folder, the shipped assets, and a game on a board the caller fills.
+class Game {
+  public:
+    explicit Game(const std::vector<CatRecord>& cats) {
+        data_ = std::filesystem::temp_directory_path() /
+                ("purrmerge-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        Engine::Resources::SetRoot(PURRMERGE_SOURCE_ASSETS);
+        Engine::Application::SetPersistentDataPath(data_);
+        driver_ = std::make_unique<Engine::HeadlessDriver>();
+        GameData& game = GameData::instance();
+        game.unlockedSpace = 24;
+        game.unlockedCat = 20; // a merge makes no new kind of cat
+        game.catDatas = cats;
+        driver_->Start(BuildGameScene);
+        driver_->Frames(120); // start-up effects settle
+    }
+    ~Game() {
+        driver_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    Engine::HeadlessDriver& driver() { return *driver_; }
+    glm::vec2 CatPoint(int space) {
+        return glm::vec2(Map::instance->spaces[static_cast<size_t>(space)]->transform().position());
+    }
+    glm::vec2 DropPoint(int space) {
+        return CatPoint(space) +
+               glm::vec2(0.0f, GameConfig::instance()->valueConfig.spaceDropOffset);
+    }
+
+  private:
+    std::filesystem::path data_;
+    std::unique_ptr<Engine::HeadlessDriver> driver_;
+};
+
+std::vector<CatRecord> FullBoard(bool unboxed) {
+    std::vector<CatRecord> cats;
+    for (int i = 0; i < 24; ++i)
+        cats.push_back({i, i % 5, unboxed, false});
+    return cats;
+}
+
+void ReportAllocations(benchmark::State& state, long before, int64_t frames) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+                                                  static_cast<double>(frames));
+}
+
+void RunFrames(benchmark::State& state, Game& game) {
+    long before = allocations.load();
+    for (auto _ : state)
+        game.driver().Frames(1);
+    ReportAllocations(state, before, state.iterations());
+}
+
+// Every space holds a closed box: nothing is paid and production stands still.
+void BM_FullBoardIdle(benchmark::State& state) {
+    Game game(FullBoard(false));
+    RunFrames(state, game);
+}
+BENCHMARK(BM_FullBoardIdle);
+
+// Every space holds a cat that pays coins, each payment a coin text rising over the board.
+void BM_FullBoardPaying(benchmark::State& state) {
+    Game game(FullBoard(true));
+    game.driver().Frames(600); // every cat has paid and every coin text has risen once
+    RunFrames(state, game);
+}
+BENCHMARK(BM_FullBoardPaying);
+
+// A cat held under the pointer and moved every frame, over a full paying board.
+void BM_Drag(benchmark::State& state) {
+    Game game(FullBoard(true));
+    game.driver().Frames(600);
+    const glm::vec2 from = game.CatPoint(0), to = game.DropPoint(7);
+    game.driver().PressWorld(from);
+    int64_t frame = 0;
+    long before = allocations.load();
+    for (auto _ : state) {
+        const float share = static_cast<float>(frame++ % 20) / 20.0f;
+        game.driver().MoveWorld(from + (to - from) * share);
+    }
+    ReportAllocations(state, before, state.iterations());
+}
+BENCHMARK(BM_Drag);
+
+// A cat dropped onto its equal, over a full paying board: the second of the merge's effects
+// after the drop (the scale-up, the burst, the flight to the experience bar). The drop's own
+// frame is reported apart ("dropUs", "dropAllocs").
+void BM_Merge(benchmark::State& state) {
+    constexpr int kEffectFrames = 60;
+    std::vector<CatRecord> cats = FullBoard(true);
+    cats[1].catId = cats[0].catId;
+    long effectAllocs = 0, dropAllocs = 0;
+    double dropSeconds = 0;
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(cats);
+        game->driver().Frames(600);
+        const glm::vec2 from = game->CatPoint(0), to = game->DropPoint(1);
+        game->driver().PressWorld(from);
+        for (int step = 1; step <= 10; ++step)
+            game->driver().MoveWorld(from + (to - from) * (static_cast<float>(step) / 10.0f));
+        using Clock = std::chrono::steady_clock;
+        long before = allocations.load();
+        Clock::time_point start = Clock::now();
+        game->driver().ReleaseWorld(to);
+        Clock::time_point dropped = Clock::now();
+        long afterDrop = allocations.load();
+        game->driver().Frames(kEffectFrames);
+        Clock::time_point end = Clock::now();
+        dropAllocs += afterDrop - before;
+        effectAllocs += allocations.load() - afterDrop;
+        dropSeconds += std::chrono::duration<double>(dropped - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - dropped).count() /
+                               kEffectFrames);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(effectAllocs) / (runs * kEffectFrames));
+    state.counters["dropAllocs"] = benchmark::Counter(static_cast<double>(dropAllocs) / runs);
+    state.counters["dropUs"] = benchmark::Counter(dropSeconds * 1e6 / runs);
+}
+BENCHMARK(BM_Merge)->UseManualTime()->Iterations(30);
+
+// 24 hours of play on a full paying board, on one core.
+void BM_TwentyFourHours(benchmark::State& state) {
+    Game game(FullBoard(true));
+    for (auto _ : state)
+        game.driver().Seconds(24.0f * 60.0f * 60.0f);
+}
+BENCHMARK(BM_TwentyFourHours)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Quitting a full board: every record is written.
+void BM_SaveAtQuit(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(FullBoard(true));
+        state.ResumeTiming();
+        game->driver().Quit();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveAtQuit)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+} // namespace
+
+BENCHMARK_MAIN();
