@@ -76,8 +76,11 @@ class DevTools:
             if value:
                 return value
             time.sleep(0.05)
-        errors = [text for kind, text in self.console if kind in ("error", "exception")]
+        errors = self.errors()
         fail(f"timed out waiting for {what}" + (f"; page errors: {errors[-5:]}" if errors else ""))
+
+    def errors(self):
+        return [text for kind, text in self.console if kind in ("error", "exception")]
 
     def state(self):
         return json.loads(self.evaluate("UTF8ToString(Module._purrmerge_state())"))
@@ -187,6 +190,7 @@ def play(page, url, shots, figures):
     state = page.state()
     boxes = [s for s in state["board"]["spaces"] if s["cat"] and not s["cat"]["isUnboxed"]]
     if len(cats(state)) <= boxes_before or not boxes:
+        check_no_errors(page)  # a frame that threw handles no taps: its error is the cause
         fail(f"tapping the production control dropped no box: open {state['ui']['open']}, progress {state['ui']['catProduceProgress']}")
     box = boxes[0]["mapId"]
     page.tap(page.point("purrmerge_space_point", box), touch=False)
@@ -267,7 +271,7 @@ def play(page, url, shots, figures):
 
 
 def check_no_errors(page):
-    errors = [text for kind, text in page.console if kind in ("error", "exception")]
+    errors = page.errors()
     if errors:
         fail(f"the page logged errors: {errors[:5]}")
 
