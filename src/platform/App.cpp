@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
+#include "platform/MainThreadQueue.h"
 
 namespace Engine {
 
@@ -9,6 +10,7 @@ App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     Application::SetBackend(backend_.get());
     Application::ResetQuitRequest();
     AudioDevice::SetCurrent(&backend_->audio());
+    AdService::SetCurrent(&ads_);
 }
 
 App::~App() {
@@ -24,6 +26,8 @@ void App::Start(const std::function<void()>& build) {
 void App::Frame() {
     float delta = backend_->BeginFrame(*this);
     if (quit_) return;
+    ads_.Advance(delta);
+    MainThreadQueue::RunPending();
     scene_.Update(delta);
     backend_->Present(scene_);
     scene_.EndFrame();

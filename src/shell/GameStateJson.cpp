@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "shell/AdsStateJson.h"
 #include "shell/MainScreen.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
@@ -80,6 +81,7 @@ Json Screen(const Engine::Scene& scene) {
         if (const Engine::GameObject* panel = scene.Find(name); panel && panel->activeInHierarchy())
             open.push_back(name);
     if (ui->isNavEnable) open.push_back("NavMenu");
+    AddOpenAdOverlays(scene, open);
     return {{"catProduceProgress", ui->catProduceProgress()},
             {"full", ui->progressFullDisplayer && ui->progressFullDisplayer->enabled()},
             {"texts",
@@ -126,6 +128,7 @@ Json GameStateJson::Next() {
     state["records"] = Records();
     state["board"] = Board();
     state["ui"] = Screen(driver_.scene());
+    state["ads"] = AdsStateJson();
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
     return state;
