@@ -2,14 +2,17 @@
 # Installs what is missing, builds and runs every test.
 #   ./test.sh          the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
+#   ./test.sh --tsan   the same, then the suite again under ThreadSanitizer (both may be given)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 asan=0
+tsan=0
 for arg in "$@"; do
   case "$arg" in
     --asan) asan=1 ;;
-    -h|--help) sed -n '2,4p' "$0"; exit 0 ;;
+    --tsan) tsan=1 ;;
+    -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
     *) echo "test.sh: unknown option '$arg' (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -29,4 +32,5 @@ run_suite() {
 
 run_suite release
 [ "$asan" -eq 1 ] && run_suite asan
+[ "$tsan" -eq 1 ] && run_suite tsan
 exit 0

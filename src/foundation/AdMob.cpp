@@ -221,25 +221,29 @@ void AdMob::Create(std::span<const AdType> types) {
 }
 
 void AdMob::ShowBanner(const std::shared_ptr<Engine::BannerView>& slot) {
-    if (!slot) {
-        if (WenloLog()) Engine::Debug::LogWarning("BANNER wasn't loaded!\n Show failed.");
-        return;
-    }
-    slot->Show();
-    if (WenloLog())
-        Engine::Debug::Log(String::color(
-            String::format("SHOW BANNER_{0}", slot == bannerTopAd ? "TOP" : "BOTTOM"), "FF0000"));
+    SwitchBanner(slot, true);
 }
 
 void AdMob::HideBanner(const std::shared_ptr<Engine::BannerView>& slot) {
+    SwitchBanner(slot, false);
+}
+
+void AdMob::SwitchBanner(const std::shared_ptr<Engine::BannerView>& slot, bool show) {
     if (!slot) {
-        if (WenloLog()) Engine::Debug::LogWarning("BANNER wasn't loaded!\n Hide failed.");
+        if (WenloLog())
+            Engine::Debug::LogWarning(show ? "BANNER wasn't loaded!\n Show failed."
+                                           : "BANNER wasn't loaded!\n Hide failed.");
         return;
     }
-    slot->Hide();
+    if (show)
+        slot->Show();
+    else
+        slot->Hide();
     if (WenloLog())
-        Engine::Debug::Log(String::color(
-            String::format("HIDE BANNER_{0}", slot == bannerTopAd ? "TOP" : "BOTTOM"), "FF0000"));
+        Engine::Debug::Log(
+            String::color(String::format(show ? "SHOW BANNER_{0}" : "HIDE BANNER_{0}",
+                                         slot == bannerTopAd ? "TOP" : "BOTTOM"),
+                          "FF0000"));
 }
 
 Engine::BannerSize AdMob::GetAdSize(AdSize size) {

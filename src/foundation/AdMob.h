@@ -75,6 +75,7 @@ class AdMob : public ScriptableSingleton<AdMob> {
     void REWARD_VIDEO_OnAdRewarded();
 
   private:
+    void SwitchBanner(const std::shared_ptr<Engine::BannerView>& slot, bool show);
     void BannerLoaded(const std::shared_ptr<Engine::BannerView>& slot, std::string_view name,
                       bool keepVisible);
     void BannerClosed(std::shared_ptr<Engine::BannerView>& slot, Engine::AdPosition position,

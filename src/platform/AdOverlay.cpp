@@ -105,13 +105,13 @@ void BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName
 }
 
 Transform& FullWindowCard(Transform& root, std::string_view title) {
-    Picture(root, "Shade", "ui/panel", Fill(), shade, true);
+    Picture(root, "Shade", "", Fill(), shade, true); // a plain fill that takes every press
     Image& card = Picture(root, "Card", "ui/panel", At({0.5f, 0.5f}, {0, 0}, {900, 1300}), paper);
     Transform& at = card.transform();
     Label(at, "Tag", "SAMPLE AD", At({0.5f, 1}, {0, -90}, {800, 90}), 56, tag, true);
     Label(at, "Title", title, At({0.5f, 1}, {0, -190}, {800, 90}), 48, ink, true);
-    Label(at, "Note", "Our own demo ad: nothing is loaded from any network.",
-          At({0.5f, 0}, {0, 110}, {800, 120}), 34, ink);
+    Label(at, "Note", "Our own demo ad: nothing comes from any network.",
+          At({0.5f, 0}, {0, 170}, {760, 110}), 32, ink);
     return at;
 }
 

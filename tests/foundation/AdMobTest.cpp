@@ -129,8 +129,10 @@ TEST_P(AdMobBannerTest, HiddenOnLoadUnlessItsFlagIsSetAndShownByShow) {
     Monetization::Show(top);
     EXPECT_EQ(StateOf(SampleAd::Kind::BannerTop), SampleAd::State::Showing);
     EXPECT_TRUE(OnScreen("AdBannerTop"));
+    EXPECT_TRUE(game.driver().Logged("<color=#FF0000>SHOW BANNER_TOP</color>"));
     Monetization::Hide(top);
     EXPECT_FALSE(OnScreen("AdBannerTop"));
+    EXPECT_TRUE(game.driver().Logged("<color=#FF0000>HIDE BANNER_TOP</color>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,6 +192,9 @@ TEST_F(AdMobTest, ACreationErrorIsLoggedSkipsTheRestAndStillRegistersWithTheFaca
     EXPECT_EQ(Monetization::onRewardVideoShowing.size(), 2u);
     Monetization::ShowRewardVideo([] {});
     EXPECT_TRUE(game.driver().Logged("Video not found"));
+    const AdType bottom[] = {AdType::BANNER_BOTTOM};
+    Monetization::Show(bottom);
+    EXPECT_TRUE(game.driver().Logged("BANNER wasn't loaded!\n Show failed."));
 }
 
 TEST_F(AdMobTest, WithNoFillTheVideoIsNeverReadyAndIsNotAskedForAgain) {

@@ -1,0 +1,49 @@
+#include "GameWindow.h"
+#include "board/Map.h"
+#include "foundation/Monetization.h"
+#include "platform/Scene.h"
+#include "progression/ShopManager.h"
+#include "state/GameData.h"
+
+namespace SdlTests {
+namespace {
+
+class AdWindowTest : public GameWindow {
+  protected:
+    // Runs frames until `done` holds, at most `limit` frames.
+    template <class Done> bool FramesUntil(Done done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            Frames(1);
+        return done();
+    }
+    bool OnScreen(std::string_view name) {
+        const Engine::GameObject* object = app->scene().Find(name);
+        return object && object->activeInHierarchy();
+    }
+};
+
+TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop) {
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return Wenlo::Monetization::isRewardVideoAvaiable(); }));
+    ASSERT_TRUE(Click("ShopButton"));
+    Frames(2);
+    ASSERT_TRUE(Click("FreeGiftButton"));
+    Frames(30);
+    ASSERT_TRUE(OnScreen("AdVideo"));
+    Engine::Sdl::SurfacePtr video = Capture("reward-video.png");
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(GameData::instance().catDatas.empty()) << "paid before the video ended";
+
+    ASSERT_TRUE(FramesUntil([] { return !GameData::instance().catDatas.empty(); }));
+    EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
+    EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
+    EXPECT_TRUE(OnScreen("AdVideo")) << "the video waits for its close control";
+
+    ASSERT_TRUE(Click("AdVideoClose"));
+    Frames(2);
+    EXPECT_FALSE(OnScreen("AdVideo"));
+    EXPECT_EQ(GameData::instance().catDatas.size(), 1u);
+}
+
+} // namespace
+} // namespace SdlTests
