@@ -19,6 +19,9 @@ constexpr Color shade{0.05f, 0.03f, 0.08f, 0.86f};
 constexpr Color paper{1.0f, 0.97f, 0.9f, 1.0f};
 constexpr Color ink{0.25f, 0.16f, 0.12f, 1.0f};
 constexpr Color tag{0.93f, 0.35f, 0.3f, 1.0f};
+// The top banner hangs below the coin bar and the bottom one sits under the shop, tap and menu
+// controls, so neither covers a control of the board.
+constexpr float topBarHeight = 215.0f;
 
 struct Box {
     glm::vec2 anchorMin, anchorMax, position, size;
@@ -93,7 +96,7 @@ void BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName
                  std::weak_ptr<SampleAd> weak) {
     bool top = ad.kind() == SampleAd::Kind::BannerTop;
     glm::vec2 size = BannerPixels(ad.bannerSize);
-    float y = (top ? -0.5f : 0.5f) * size.y;
+    float y = top ? -(topBarHeight + 0.5f * size.y) : 0.5f * size.y;
     Image& strip = Picture(root, "Strip", "ui/panel", At({0.5f, top ? 1.0f : 0.0f}, {0, y}, size),
                            paper, true);
     Transform& at = strip.transform();

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "progression/ShopManager.h"
 #include "state/GameData.h"
+#include "support/AssetEdit.h"
 
 namespace SdlTests {
 namespace {
@@ -43,6 +44,20 @@ TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop
     Frames(2);
     EXPECT_FALSE(OnScreen("AdVideo"));
     EXPECT_EQ(GameData::instance().catDatas.size(), 1u);
+}
+
+TEST_F(AdWindowTest, BannersKeptOnScreenLeaveTheBoardsControlsFree) {
+    TestSupport::EditAsset(*folders, "AdMob", [](nlohmann::ordered_json& json) {
+        json["showBannerTopOnLoaded"] = true;
+        json["showBannerBottomOnLoaded"] = true;
+    });
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return OnScreen("AdBannerTop") && OnScreen("AdBannerBottom"); }));
+    Frames(2);
+    Capture("banners.png");
+    ASSERT_TRUE(Click("ShopButton"));
+    Frames(2);
+    EXPECT_TRUE(ShopManager::instance->shopHandler->activeSelf()) << "the press reached the shop";
 }
 
 } // namespace
