@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/App.h"
+#include "platform/Random.h"
 #include "platform/sdl/SdlBackend.h"
 #include "shell/GameScene.h"
 
-int RunWindowed(const CommandLine&) {
+int RunWindowed(const CommandLine& options) {
+    if (options.seed) Engine::Random::Seed(*options.seed);
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {

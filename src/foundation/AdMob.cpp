@@ -34,21 +34,6 @@ bool rewardVideoSubscribed = false;
 // so no later show can run it.
 Monetization::Action pendingReward;
 
-[[maybe_unused]] const bool resetRegistered = [] {
-    Engine::Statics::OnReset([] {
-        AdMob::bannerTopAd.reset();
-        AdMob::bannerBottomAd.reset();
-        AdMob::interstitialAd.reset();
-        AdMob::rewardVideoAds.reset();
-        bannerTopSubscription = {};
-        bannerBottomSubscription = {};
-        interstitialSubscription = {};
-        rewardVideoSubscribed = false;
-        pendingReward = nullptr;
-    });
-    return true;
-}();
-
 bool WenloLog() {
     const Monetization* monetization = Monetization::instance();
     return monetization && monetization->showWenloLog;
@@ -91,6 +76,18 @@ AdSize SizeOf(const nlohmann::ordered_json& json, const char* key, AdSize fallba
 }
 
 } // namespace
+
+ENGINE_ON_RESET(ForgetAdMobAds) {
+    AdMob::bannerTopAd.reset();
+    AdMob::bannerBottomAd.reset();
+    AdMob::interstitialAd.reset();
+    AdMob::rewardVideoAds.reset();
+    bannerTopSubscription = {};
+    bannerBottomSubscription = {};
+    interstitialSubscription = {};
+    rewardVideoSubscribed = false;
+    pendingReward = nullptr;
+}
 
 void from_json(const nlohmann::ordered_json& json, AdMob& adMob) {
     adMob.bannerTopSize = SizeOf(json, "bannerTopSize", adMob.bannerTopSize);

@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Log.h"
+#include "platform/Statics.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +36,10 @@ void Application::OpenURL(std::string_view url) {
 
 void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
     if (backend_) backend_->CaptureScreenshot(path, factor);
+}
+
+ENGINE_ON_RESET(ForgetQuitRequest) {
+    Application::ResetQuitRequest();
 }
 
 } // namespace Engine

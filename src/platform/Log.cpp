@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/Statics.h"
 
 #include <cstdio>
 #include <mutex>
@@ -105,6 +106,10 @@ std::string Debug::ToTerminal(std::string_view text) {
         out += text[i++];
     }
     return out;
+}
+
+ENGINE_ON_RESET(ForgetLog) {
+    Debug::Clear();
 }
 
 } // namespace Engine

@@ -21,12 +21,11 @@ Queue& queue() {
     return instance;
 }
 
-[[maybe_unused]] const bool resetRegistered = [] {
-    Statics::OnReset([] { MainThreadQueue::Clear(); });
-    return true;
-}();
-
 } // namespace
+
+ENGINE_ON_RESET(ForgetPostedWork) {
+    MainThreadQueue::Clear();
+}
 
 void MainThreadQueue::Post(std::function<void()> work) {
     Queue& q = queue();

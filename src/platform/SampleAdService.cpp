@@ -123,6 +123,17 @@ void SampleAdService::Advance(float delta) {
     core_->delivery.WaitUntilDelivered();
 }
 
+bool SampleAdService::fullWindowShowing() const {
+    if (!core_) return false;
+    return std::any_of(core_->ads.begin(), core_->ads.end(),
+                       [](const std::weak_ptr<SampleAd>& weak) {
+                           auto ad = weak.lock();
+                           return ad && ad->state() == SampleAd::State::Showing &&
+                                  (ad->kind() == SampleAd::Kind::Interstitial ||
+                                   ad->kind() == SampleAd::Kind::RewardVideo);
+                       });
+}
+
 std::vector<SampleAdService::Status> SampleAdService::Statuses() const {
     std::vector<Status> statuses;
     if (!core_) return statuses;

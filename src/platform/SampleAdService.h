@@ -34,6 +34,8 @@ class SampleAdService : public AdService {
         SampleAd::State state;
         int32_t loads = 0; // loads requested for this ad unit id in this run
     };
+    // Whether an interstitial or a video covers the window now.
+    bool fullWindowShowing() const;
     // Every ad not destroyed, in creation order.
     std::vector<Status> Statuses() const;
 

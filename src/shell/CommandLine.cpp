@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Application.h"
+#include "shell/RecordsCommand.h"
+#include "shell/SimulateOptions.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
+           "       purrmerge records show|export|import ...\n"
+           "       purrmerge simulate [options]\n"
            "An idle cat-merging game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
@@ -28,7 +32,13 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       folder of the saved game (default: $PURRMERGE_DATA_DIR,\n"
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
-           "  --seed S             seed of the random source (a whole number)\n";
+           "  --seed S             seed of the random source (a whole number)\n"
+           "\n"
+           "Saved records:\n" +
+           RecordsUsage() +
+           "\n"
+           "Balance simulator:\n" +
+           SimulateUsage();
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,

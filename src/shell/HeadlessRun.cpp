@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
@@ -26,6 +27,8 @@ bool ReportBadAssets() {
 
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
+    // After the driver: making it forgets every earlier game, the random source too.
+    if (options.seed) Engine::Random::Seed(*options.seed);
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);

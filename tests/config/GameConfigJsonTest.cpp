@@ -223,9 +223,8 @@ TEST(GameConfigJson, ADamagedAssetIsLoggedAndNotLoaded) {
     TestSupport::TempDir dir;
     Json json = ConfigTest::With(ConfigTest::ShippedJson(), "/catData/cats/3/coin", "lots");
     std::ofstream(dir.path() / "GameConfig.json") << json.dump();
-    Engine::Statics::ResetAll();
     Engine::Resources::SetRoot(dir.path());
-    Engine::Debug::Clear();
+    Engine::Statics::ResetAll();
 
     EXPECT_EQ(GameConfig::instance(), nullptr);
     ASSERT_FALSE(Engine::Debug::Entries().empty());

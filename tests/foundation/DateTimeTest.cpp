@@ -6,6 +6,7 @@
 
 #include "foundation/DateTime.h"
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 
 using Wenlo::DateTime;
 
@@ -98,7 +99,7 @@ TEST(DateTime, TimeUntilNextDayUsesOwnTimeOfDay) {
 
 class DateTimeClock : public testing::Test {
   protected:
-    void TearDown() override { Engine::Clock::UseSystemTime(); }
+    void TearDown() override { Engine::Statics::ResetAll(); }
 };
 
 TEST_F(DateTimeClock, TakesFieldsFromClock) {

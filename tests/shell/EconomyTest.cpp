@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/Map.h"
 #include "board/Space.h"
 #include "foundation/String.h"
@@ -10,10 +12,6 @@
 #include "support/GameHarness.h"
 
 namespace {
-
-std::string Short(double coins) {
-    return Wenlo::String::toCurrency(coins, UI::formatters);
-}
 
 // Level 2 asks for no experience, which makes it behave like the top level.
 class EconomyTest : public ::testing::Test {
@@ -158,11 +156,15 @@ TEST_F(EconomyTest, EveryCoinDisplayFollowsEveryWrite) {
     game.Start();
     EXPECT_EQ(text("CoinText"), "12,5M");
     EXPECT_EQ(text("ShopCoinText"), "12,5M");
-    for (double coins : {0.0, 999.0, 1234.0, 5e9, 1234.0}) {
+    const std::pair<double, const char*> writes[] = {
+        {0.0, "0,0"},  {999.0, "999,0"}, {1234.0, "1,2K"},
+        {5e9, "5,0B"}, {1234.0, "1,2K"}, // the value it already has
+    };
+    for (const auto& [coins, shown] : writes) {
         ui().coinDisplayers.back()->SetText("stale");
-        data().SetCoin(coins); // the last one writes the value it already has
-        EXPECT_EQ(text("CoinText"), Short(coins));
-        EXPECT_EQ(text("ShopCoinText"), Short(coins));
+        data().SetCoin(coins);
+        EXPECT_EQ(text("CoinText"), shown);
+        EXPECT_EQ(text("ShopCoinText"), shown);
     }
 }
 
@@ -171,21 +173,21 @@ TEST_F(EconomyTest, CoinDisplaysFollowOnlyWhileTheScreenIsEnabled) {
     Engine::GameObject& screen = ui().gameObject();
     screen.SetActive(false);
     data().SetCoin(5000);
-    EXPECT_EQ(text("CoinText"), Short(0));
+    EXPECT_EQ(text("CoinText"), "0,0");
     screen.SetActive(true);
     data().SetCoin(7000);
-    EXPECT_EQ(text("CoinText"), Short(7000));
+    EXPECT_EQ(text("CoinText"), "7,0K");
 }
 
 TEST_F(EconomyTest, IncomeTextCountsEveryCatAndBox) {
     // Kinds 3, 5 and 2 pay 11, 52 and 5 coins; boxes count as well.
     game.Seed({{0, 3, true, false}, {1, 5, false, false}, {2, 2, false, true}});
     game.Start();
-    EXPECT_EQ(text("IncomeText"), Short(68) + " /s");
+    EXPECT_EQ(text("IncomeText"), "68,0 /s");
     ui().SetCatProduceProgress(0);
     game.driver().Frames(1); // a kind-0 box drops, paying 1
     ASSERT_EQ(data().catDatas.size(), 4u);
-    EXPECT_EQ(text("IncomeText"), Short(69) + " /s");
+    EXPECT_EQ(text("IncomeText"), "69,0 /s");
 }
 
 TEST(IncomeText, EveryPlaceholderTakesTheShortForm) {
@@ -196,8 +198,8 @@ TEST(IncomeText, EveryPlaceholderTakesTheShortForm) {
     });
     game.Seed({{0, 10, true, false}});
     game.Start();
-    std::string income = Short(GameData::instance().CoinPerSeconds());
-    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), income + "/s (" + income + ")");
+    // Kind 10 pays 2200 coins.
+    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), "2,2K/s (2,2K)");
 }
 
 } // namespace
