@@ -45,7 +45,10 @@ std::string_view SampleAd::NameOf(State state) {
 
 void SampleAd::RequestLoad(std::string adUnitId) {
     auto core = core_.lock();
-    if (!core || state_ == State::Destroyed || state_ == State::Showing) return;
+    // A banner reloads in place; an interstitial or a video on screen finishes first.
+    bool covering =
+        state_ == State::Showing && kind_ != Kind::BannerTop && kind_ != Kind::BannerBottom;
+    if (!core || state_ == State::Destroyed || covering) return;
     if (!adUnitId.empty()) adUnitId_ = std::move(adUnitId);
     ++core->loads[adUnitId_];
     Conceal();

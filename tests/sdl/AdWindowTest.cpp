@@ -2,6 +2,7 @@
 #include "board/Map.h"
 #include "foundation/Monetization.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "progression/ShopManager.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
@@ -29,13 +30,14 @@ TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop
     ASSERT_TRUE(Click("ShopButton"));
     Frames(2);
     ASSERT_TRUE(Click("FreeGiftButton"));
-    Frames(30);
-    ASSERT_TRUE(OnScreen("AdVideo"));
+    const float shown = Engine::Time::time();
+    ASSERT_TRUE(FramesUntil([&] { return OnScreen("AdVideo"); }, 5));
+    FramesUntil([&] { return Engine::Time::time() - shown > 0.5f; }, 60); // into the countdown
     Engine::Sdl::SurfacePtr video = Capture("reward-video.png");
     ASSERT_TRUE(video);
-    EXPECT_TRUE(GameData::instance().catDatas.empty()) << "paid before the video ended";
 
     ASSERT_TRUE(FramesUntil([] { return !GameData::instance().catDatas.empty(); }));
+    EXPECT_GE(Engine::Time::time() - shown, 3.0f) << "paid before the video ended";
     EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
     EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
     EXPECT_TRUE(OnScreen("AdVideo")) << "the video waits for its close control";
