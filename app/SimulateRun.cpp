@@ -16,8 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "shell/SimulateOptions.h"
 #include "shell/SimulationReport.h"
+#include "shell/StartUp.h"
 
 namespace {
 
@@ -32,20 +34,28 @@ std::optional<double> SecondsFrom(const Json& j) {
 
 Json ToJson(const SimulationResult& r) {
     Json kinds = Json::array(), levels = Json::array(), samples = Json::array();
-    for (const auto& t : r.kindReached) kinds.push_back(OptionalSeconds(t));
-    for (const auto& t : r.levelReached) levels.push_back(OptionalSeconds(t));
+    for (const auto& t : r.kindReached)
+        kinds.push_back(OptionalSeconds(t));
+    for (const auto& t : r.levelReached)
+        levels.push_back(OptionalSeconds(t));
     for (const auto& s : r.samples)
         samples.push_back({s.playSeconds, s.coins, s.income, s.level, s.highestKind, s.spaces});
-    return {{"firstMerge", OptionalSeconds(r.firstMerge)}, {"kinds", kinds}, {"levels", levels},
-            {"boardOpen", OptionalSeconds(r.boardOpen)}, {"samples", samples},
-            {"merges", r.merges}, {"claimed", r.achievementsClaimed}};
+    return {{"firstMerge", OptionalSeconds(r.firstMerge)},
+            {"kinds", kinds},
+            {"levels", levels},
+            {"boardOpen", OptionalSeconds(r.boardOpen)},
+            {"samples", samples},
+            {"merges", r.merges},
+            {"claimed", r.achievementsClaimed}};
 }
 
 SimulationResult FromJson(const Json& j) {
     SimulationResult r;
     r.firstMerge = SecondsFrom(j["firstMerge"]);
-    for (const auto& t : j["kinds"]) r.kindReached.push_back(SecondsFrom(t));
-    for (const auto& t : j["levels"]) r.levelReached.push_back(SecondsFrom(t));
+    for (const auto& t : j["kinds"])
+        r.kindReached.push_back(SecondsFrom(t));
+    for (const auto& t : j["levels"])
+        r.levelReached.push_back(SecondsFrom(t));
     r.boardOpen = SecondsFrom(j["boardOpen"]);
     for (const auto& s : j["samples"])
         r.samples.push_back({s[0].get<double>(), s[1].get<double>(), s[2].get<double>(),
@@ -64,7 +74,8 @@ struct Child {
 void Drain(Child& child) {
     char buffer[65536];
     ssize_t n;
-    while ((n = read(child.output, buffer, sizeof buffer)) > 0) child.text.append(buffer, size_t(n));
+    while ((n = read(child.output, buffer, sizeof buffer)) > 0)
+        child.text.append(buffer, size_t(n));
 }
 
 } // namespace
@@ -77,6 +88,9 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
     }
     SimulateCommand command = parsed.command;
     if (command.simulation.assets.empty()) command.simulation.assets = defaultAssets;
+    // Checked once here, as every start does, rather than crashing in each run.
+    Engine::Resources::SetRoot(command.simulation.assets);
+    if (ReportBadAssets()) return 2;
     if (!command.out.empty()) {
         std::error_code error;
         std::filesystem::create_directories(command.out, error);
@@ -107,7 +121,8 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
     bool failed = false;
     auto progressLine = [&] {
         double sum = 0;
-        for (int i = 0; i < runs; ++i) sum += done[i];
+        for (int i = 0; i < runs; ++i)
+            sum += done[i];
         const double simulated = sum * command.simulation.playSeconds();
         const double real =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -178,7 +193,8 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
         std::fprintf(stderr, "purrmerge simulate: a run failed\n");
         return 1;
     }
-    for (const Child& child : children) results.push_back(FromJson(Json::parse(child.text)));
+    for (const Child& child : children)
+        results.push_back(FromJson(Json::parse(child.text)));
 
     std::fputs(ProgressionTable(command.simulation, results).c_str(), stdout);
     if (!command.out.empty()) {

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/App.h"
-#include "platform/Random.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/GameScene.h"
+#include "shell/StartUp.h"
 
 int RunWindowed(const CommandLine& options) {
-    if (options.seed) Engine::Random::Seed(*options.seed);
     std::string error;
     std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
     if (!backend) {
@@ -20,7 +18,7 @@ int RunWindowed(const CommandLine& options) {
         return 1;
     }
     Engine::App app(std::move(backend));
-    app.Start(BuildGameScene);
+    StartGame(app, options);
     while (!app.quit())
         app.Frame();
     return 0;

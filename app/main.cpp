@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "foundation/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
 #include "shell/RecordsCommand.h"
+#include "shell/StartUp.h"
 
 #include "SimulateRun.h"
 
@@ -51,12 +52,10 @@ int main(int argc, char** argv) {
     Engine::Debug::SetEcho(true);
     Engine::Debug::SetCapacity(10000);
     Engine::Resources::SetRoot(options.assets.empty() ? DefaultAssets(argv[0]) : options.assets);
-    Engine::Application::SetPersistentDataPath(options.dataDir);
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error)
-        Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
-                                error.message() + " (the game will not be saved)");
+    if (int status = PrepareStart(options)) return status;
+    // Held until the process ends: one game per data folder, windowed or headless.
+    auto lock = Wenlo::DataFolderLock::TakeForGame();
+    if (!lock) return 1;
 
     if (options.headless) return RunHeadless(options);
 #ifdef PURRMERGE_HAVE_SDL

@@ -3,7 +3,7 @@
 # nothing). `scripts/check-format.sh --fix` formats them instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'src/*.inl' 'app/*.h' 'app/*.cpp' \
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- 'src/*.h' 'src/*.cpp' 'src/*.inl' 'app/*.h' 'app/*.cpp' \
   'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 2>/dev/null ||
   find src app tests bench -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inl' \))
 if [ "${1:-}" = "--fix" ]; then

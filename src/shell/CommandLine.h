@@ -10,7 +10,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    std::optional<int64_t> frames;
+    std::optional<int32_t> frames;
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::filesystem::path assets;

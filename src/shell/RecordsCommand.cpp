@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "foundation/DataFolderLock.h"
 #include "foundation/Device.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
@@ -143,6 +144,10 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     if (!bytes) throw Refusal{"cannot encipher records: the cipher settings asset is unusable"};
     const std::filesystem::path path = RecordPath(kind);
     std::filesystem::create_directories(path.parent_path(), error);
+    // A game running on the folder would save its own record over the import.
+    std::string locked;
+    auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
+    if (!lock) throw Refusal{locked};
     if (std::optional<std::string> old = Wenlo::ReadWholeFile(path)) {
         WriteText(path.string() + ".bak", *old);
         out << "Kept the old record as " << path.string() << ".bak\n";

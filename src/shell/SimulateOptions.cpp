@@ -45,14 +45,21 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (i + 1 >= args.size()) return fail(arg.starts_with("--") ? arg + " needs a value"
-                                                                    : "unknown word '" + arg + "'");
+        if (i + 1 >= args.size())
+            return fail(arg.starts_with("--") ? arg + " needs a value"
+                                              : "unknown word '" + arg + "'");
         const std::string& v = args[++i];
         double number = 0;
         long long whole = 0;
-        auto inRange = [&](double lo, double hi) { return ParseDouble(v, number) && number >= lo && number <= hi; };
-        auto wholeIn = [&](long long lo, long long hi) { return ParseWhole(v, whole) && whole >= lo && whole <= hi; };
-        auto bad = [&](const char* range) { return fail("bad " + arg + " '" + v + "' (" + range + ")"); };
+        auto inRange = [&](double lo, double hi) {
+            return ParseDouble(v, number) && number >= lo && number <= hi;
+        };
+        auto wholeIn = [&](long long lo, long long hi) {
+            return ParseWhole(v, whole) && whole >= lo && whole <= hi;
+        };
+        auto bad = [&](const char* range) {
+            return fail("bad " + arg + " '" + v + "' (" + range + ")");
+        };
         if (arg == "--hours") {
             if (!inRange(0, 10000) || number == 0) return bad("above 0, at most 10000");
             o.hours = number;
@@ -86,8 +93,9 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
             return fail("unknown option '" + arg + "'");
         }
     }
-    const bool sessionParts = std::find(args.begin(), args.end(), "--session-minutes") != args.end() ||
-                              std::find(args.begin(), args.end(), "--away-hours") != args.end();
+    const bool sessionParts =
+        std::find(args.begin(), args.end(), "--session-minutes") != args.end() ||
+        std::find(args.begin(), args.end(), "--away-hours") != args.end();
     if (sessionParts && o.sessions == 0)
         return fail("--session-minutes and --away-hours go with --sessions");
     return result;

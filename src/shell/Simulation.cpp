@@ -85,6 +85,7 @@ SimulationResult Simulate(const SimulationOptions& options,
     Engine::Resources::SetRoot(options.assets);
     Engine::Application::SetPersistentDataPath(folder.path());
     Engine::HeadlessDriver driver;
+    driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
     Engine::Debug::SetCapacity(1000);
     Engine::Random::Seed(options.seed);
     Engine::Clock::Set(firstMoment);
@@ -94,15 +95,14 @@ SimulationResult Simulate(const SimulationOptions& options,
     SimulatedPlayer player(driver, options.player, options.tapsPerSecond);
     Recorder recorder(result);
     const double total = options.playSeconds();
-    const double sessionSeconds =
-        options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
+    const double sessionSeconds = options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
     // Game time runs only while the game plays; time away moves only the device clock.
     double played = Engine::Time::timeAsDouble();
     double nextSample = 0;
     double clockLag = 0; // play not yet on the clock, which counts whole seconds
     while (played < total && !driver.app().quit()) {
-        const double sessionEnd = std::min(total, (std::floor(played / sessionSeconds) + 1) *
-                                                      sessionSeconds);
+        const double sessionEnd =
+            std::min(total, (std::floor(played / sessionSeconds) + 1) * sessionSeconds);
         while (played < sessionEnd && !driver.app().quit()) {
             if (played >= nextSample) {
                 recorder.Sample(played);

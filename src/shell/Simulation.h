@@ -9,12 +9,12 @@
 #include "shell/SimulatedPlayer.h"
 
 struct SimulationOptions {
-    double hours = 24;          // of play, when there are no sessions
+    double hours = 24; // of play, when there are no sessions
     PlayerKind player = PlayerKind::Greedy;
     float tapsPerSecond = 2;
-    int32_t sessions = 0;       // 0: one stretch of `hours`
+    int32_t sessions = 0; // 0: one stretch of `hours`
     double sessionMinutes = 20;
-    double awayHours = 0;       // between two sessions
+    double awayHours = 0; // between two sessions
     uint32_t seed = 1;
     std::filesystem::path assets;
 
@@ -34,7 +34,7 @@ struct SimulationSample {
 };
 
 struct SimulationResult {
-    std::optional<double> firstMerge; // seconds of play
+    std::optional<double> firstMerge;                // seconds of play
     std::vector<std::optional<double>> kindReached;  // index: cat kind
     std::vector<std::optional<double>> levelReached; // index: level
     std::optional<double> boardOpen;

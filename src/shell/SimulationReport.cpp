@@ -68,12 +68,13 @@ std::string ProgressionTable(const SimulationOptions& options,
                              const std::vector<SimulationResult>& runs) {
     std::string table;
     char head[256];
-    std::snprintf(head, sizeof head, "%s player, %g taps/s, %s of play", NameOf(options.player).data(),
-                  static_cast<double>(options.tapsPerSecond), PlayTime(options.playSeconds()).c_str());
+    std::snprintf(head, sizeof head, "%s player, %g taps/s, %s of play",
+                  NameOf(options.player).data(), static_cast<double>(options.tapsPerSecond),
+                  PlayTime(options.playSeconds()).c_str());
     table += head;
     if (options.sessions > 0) {
-        std::snprintf(head, sizeof head, " in %d sessions of %g min, %g h away between", options.sessions,
-                      options.sessionMinutes, options.awayHours);
+        std::snprintf(head, sizeof head, " in %d sessions of %g min, %g h away between",
+                      options.sessions, options.sessionMinutes, options.awayHours);
         table += head;
     }
     std::snprintf(head, sizeof head, "; %zu run%s from seed %u\n\n", runs.size(),
@@ -98,23 +99,25 @@ std::string ProgressionTable(const SimulationOptions& options,
     for (size_t l = 1; l < levels; ++l)
         table += Row("level " + std::to_string(l),
                      column([l](const SimulationResult& r) { return r.levelReached[l]; }), n);
-    table += Row("whole board open", column([](const SimulationResult& r) { return r.boardOpen; }),
-                 n);
+    table +=
+        Row("whole board open", column([](const SimulationResult& r) { return r.boardOpen; }), n);
 
     table += "\nhour of play   coins (median)   income/s (median)   level   highest kind\n";
     const double hours = std::ceil(options.playSeconds() / 3600.0 - 1e-9);
     for (int h = 1; h <= static_cast<int>(hours); ++h) {
         std::vector<double> coins, income, level, kind;
         for (const SimulationResult& run : runs)
-            if (const SimulationSample* s = SampleAt(run, std::min(h * 3600.0, options.playSeconds()))) {
+            if (const SimulationSample* s =
+                    SampleAt(run, std::min(h * 3600.0, options.playSeconds()))) {
                 coins.push_back(s->coins);
                 income.push_back(s->income);
                 level.push_back(s->level);
                 kind.push_back(s->highestKind);
             }
         char line[160];
-        std::snprintf(line, sizeof line, "%12d %16s %19s %7.0f %14.0f\n", h, Coins(Median(coins)).c_str(),
-                      Coins(Median(income)).c_str(), Median(level), Median(kind));
+        std::snprintf(line, sizeof line, "%12d %16s %19s %7.0f %14.0f\n", h,
+                      Coins(Median(coins)).c_str(), Coins(Median(income)).c_str(), Median(level),
+                      Median(kind));
         table += line;
     }
     std::vector<double> claimed, merges;
@@ -203,18 +206,23 @@ void WriteProgressChart(std::ostream& out, const std::vector<SimulationResult>& 
         out << "<text x=\"" << money.left - 6 << "\" y=\"" << money.Y(std::pow(10.0, e)) + 4
             << "\" text-anchor=\"end\">1e" << e << "</text>\n";
     for (const SimulationResult& run : runs) {
-        Line(out, money, run, [](const SimulationSample& s) { return s.coins; }, "#2a6fdb", opacity);
-        Line(out, money, run, [](const SimulationSample& s) { return s.income; }, "#e8871e", opacity);
+        Line(
+            out, money, run, [](const SimulationSample& s) { return s.coins; }, "#2a6fdb", opacity);
+        Line(
+            out, money, run, [](const SimulationSample& s) { return s.income; }, "#e8871e",
+            opacity);
     }
     Axis(out, progress, "level (green) and highest cat kind (purple)");
     for (int v = 0; v <= static_cast<int>(maxLevel); v += 5)
         out << "<text x=\"" << progress.left - 6 << "\" y=\"" << progress.Y(v) + 4
             << "\" text-anchor=\"end\">" << v << "</text>\n";
     for (const SimulationResult& run : runs) {
-        Line(out, progress, run, [](const SimulationSample& s) { return double(s.level); }, "#2e9e4f",
-             opacity);
-        Line(out, progress, run, [](const SimulationSample& s) { return double(s.highestKind); },
-             "#8a3fc7", opacity);
+        Line(
+            out, progress, run, [](const SimulationSample& s) { return double(s.level); },
+            "#2e9e4f", opacity);
+        Line(
+            out, progress, run, [](const SimulationSample& s) { return double(s.highestKind); },
+            "#8a3fc7", opacity);
     }
     out << "</svg>\n";
 }

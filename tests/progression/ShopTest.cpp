@@ -112,7 +112,6 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     game.Start();
     shop().OpenShop();
     game.ui().SetCatProduceProgress(2.0f);
-    std::string income = game.ui().produceCoinDisplayer->text();
     row(1).Buy();
     ASSERT_NE(game.catOn(1), nullptr);
     EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 1, false, false}));
@@ -128,7 +127,8 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     EXPECT_EQ(game.driver().CountSound("buyitem"), 1);
     EXPECT_EQ(game.driver().CountLogged("Buyed cat, attemping to place cat."), 1);
     EXPECT_EQ(game.ui().catProduceProgress(), 6.0f); // the landing box restarts production
-    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), income); // redrawn at the next drop
+    // Kind 3 pays 11, the new box of kind 1 another 2.
+    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), "13,0 /s");
 }
 
 TEST_F(ShopTest, ExactCoinsAreEnoughAndLeaveNothing) {

@@ -6,6 +6,8 @@
 #include "board/Space.h"
 #include "foundation/String.h"
 #include "platform/Scene.h"
+#include "progression/CatItem.h"
+#include "progression/ShopManager.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
@@ -188,6 +190,23 @@ TEST_F(EconomyTest, IncomeTextCountsEveryCatAndBox) {
     game.driver().Frames(1); // a kind-0 box drops, paying 1
     ASSERT_EQ(data().catDatas.size(), 4u);
     EXPECT_EQ(text("IncomeText"), "69,0 /s");
+}
+
+TEST_F(EconomyTest, IncomeTextShowsTheBoardRightAfterEachChange) {
+    // Kinds 3 and 4 pay 11 and 23 coins; kind 0 pays 1.
+    game.Seed({{0, 3, true, false}, {1, 3, true, false}, {2, 4, true, false}});
+    data().unlockedCat = 4; // no new-kind pop-up over the board
+    data().SetCoin(100);
+    game.Start();
+    EXPECT_EQ(text("IncomeText"), "45,0 /s");
+    game.Drag(0, 1); // the dragged cat no longer counts once the two are one
+    game.Settle();
+    EXPECT_EQ(text("IncomeText"), "46,0 /s");
+    game.shop().catItems.at(0)->Buy();
+    EXPECT_EQ(text("IncomeText"), "47,0 /s");
+    game.Drag(1, 5); // a move changes nothing but must not leave a half-counted board
+    game.Settle();
+    EXPECT_EQ(text("IncomeText"), "47,0 /s");
 }
 
 TEST(IncomeText, EveryPlaceholderTakesTheShortForm) {

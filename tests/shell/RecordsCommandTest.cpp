@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/DataFolderLock.h"
 #include "foundation/PlayerPrefs.h"
 #include "foundation/RecordCodec.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -108,6 +109,21 @@ TEST_F(RecordsCommandTest, ImportTakesTheRecordNamedByTheFlagOverTheFileName) {
     EXPECT_EQ(nlohmann::json::parse(json.out)["GameData"]["level"], 9);
     EXPECT_EQ(nlohmann::json::parse(json.out)["GameData"]["_coin"], 0.0)
         << "a field left out takes its new-game value";
+}
+
+TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
+    const auto file = folders.data().parent_path() / "GameData.json";
+    WriteBytes(file, R"({"level": 9})");
+    const std::string before = Bytes("GameData");
+    std::string error;
+    auto running = Wenlo::DataFolderLock::Take(folders.data(), error);
+    ASSERT_TRUE(running && running->held()) << error;
+    Outcome refused = Run(With({"import", file.string()}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("another copy of the game is running"), std::string::npos);
+    EXPECT_EQ(Bytes("GameData"), before);
+    running.reset();
+    EXPECT_EQ(Run(With({"import", file.string()})).status, 0);
 }
 
 struct Refused {
