@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -31,6 +32,7 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
+    Sdl::DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
@@ -72,6 +74,7 @@ float SdlBackend::BeginFrame(App& app) {
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
+    if (app.paused()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
 }
 
@@ -100,6 +103,10 @@ void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
                                  std::string(text).c_str(), window()) != 0)
         Debug::LogError("Cannot show the message \"" + std::string(title) +
                         "\": " + SDL_GetError());
+}
+
+NotificationScheduler& SdlBackend::notifications() {
+    return impl_->reminders.scheduler();
 }
 
 void SdlBackend::PlayOneShot(AudioSource& source, std::string_view clip) {
