@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/AdsStateJson.h"
+#include "shell/ExtrasStateJson.h"
 #include "shell/MainScreen.h"
 #include "shell/TimeAwayJson.h"
 #include "shell/UI.h"
@@ -93,7 +94,10 @@ Json Screen(const Engine::Scene& scene) {
               {"progress", TextOf(scene, "ProduceText")}}},
             {"open", std::move(open)},
             {"doubleSpeed", TimeAwayJson::DoubleSpeed()},
-            {"offlineReward", TimeAwayJson::OfflineReward(scene)}};
+            {"offlineReward", TimeAwayJson::OfflineReward(scene)},
+            {"spinner", ExtrasStateJson::Spinner()},
+            {"achievements", ExtrasStateJson::Achievements()},
+            {"collection", ExtrasStateJson::Collection()}};
 }
 
 } // namespace
@@ -127,13 +131,18 @@ Json GameStateJson::NewLogLines() {
     return lines;
 }
 
+void GameStateJson::AddGame(Json& state, const Engine::Scene& scene) {
+    state["records"] = Records();
+    state["board"] = Board();
+    state["ui"] = Screen(scene);
+    state["autoPlay"] = ExtrasStateJson::AutoPlay();
+}
+
 Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
-    state["records"] = Records();
-    state["board"] = Board();
-    state["ui"] = Screen(driver_.scene());
+    AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["ads"] = AdsStateJson();
     state["sounds"] = NewSounds();

@@ -1,10 +1,9 @@
 #include "shell/MainScreen.h"
 
 #include "features/AVManager.h"
-#include "features/AutoPlay.h"
+#include "features/CatCollection.h"
 #include "features/DoubleSpeed.h"
 #include "features/OfflineRewards.h"
-#include "features/Spinner.h"
 #include "foundation/AdMob.h"
 #include "foundation/Audio.h"
 #include "foundation/Pool.h"
@@ -20,6 +19,7 @@
 #include "progression/ShopManager.h"
 #include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
+#include "shell/ExtrasScreen.h"
 #include "shell/NotifyMe.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
@@ -52,7 +52,8 @@ void RegisterMusicTemplate() {
         });
 }
 
-// A centred panel over a dimmed screen, hidden until opened.
+} // namespace
+
 Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
                          glm::vec2 size) {
     Engine::GameObject& overlay = Node(root, name, Stretch());
@@ -74,6 +75,8 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
     Icon(close, "ui/icon_close");
     return close;
 }
+
+namespace {
 
 void BuildTopBar(Engine::Transform& root, UI& screen) {
     Engine::Transform& bar =
@@ -149,11 +152,13 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     };
     const Entry entries[] = {
         {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
-        {"AchievementsButton", "ui/icon_achievements", [] { ui()->BtnClickSound(); }},
-        {"CollectionButton", "ui/icon_collection", [] { ui()->BtnClickSound(); }},
-        // Auto play's switch is wired once auto play itself plays: until then it would only
-        // lock the board.
-        {"AutoPlayButton", "ui/icon_autoplay", [] { ui()->BtnClickSound(); }},
+        {"AchievementsButton", "ui/icon_achievements", [] { AVManager::instance->OpenAV(); }},
+        {"CollectionButton", "ui/icon_collection", [] { CatCollection::instance->Show(); }},
+        {"AutoPlayButton", "ui/icon_autoplay",
+         [] {
+             ui()->ToggleAutoPlay();
+             ui()->BtnClickSound();
+         }},
         {"DoubleSpeedButton", "ui/icon_double_speed",
          [] {
              ui()->BtnClickSound();
@@ -341,10 +346,7 @@ DoubleSpeed& BuildManagers() {
     Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
     Engine::GameObject::Create("AdMobInitiator").AddComponent<Wenlo::AdMobInitiator>();
     Engine::GameObject::Create("VideoAdsInitiator").AddComponent<Wenlo::VideoAdsInitiator>();
-    Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
-    Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
     DoubleSpeed& bonus = Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
-    Engine::GameObject::Create("Spinner").AddComponent<Spinner>();
     return bonus;
 }
 
@@ -353,6 +355,7 @@ DoubleSpeed& BuildManagers() {
 void RegisterScreenTemplates() {
     RegisterMusicTemplate();
     RegisterCatItemTemplate();
+    RegisterCollectionItemTemplate();
 }
 
 void BuildMainScreen(Engine::Camera& camera) {
@@ -380,4 +383,5 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildDoubleSpeed(root, bonus);
     BuildOfflineReward(root);
     BuildReminder();
+    BuildExtras(root);
 }

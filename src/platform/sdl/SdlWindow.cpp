@@ -5,6 +5,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace Engine::Sdl {
 namespace {
 
@@ -14,11 +18,20 @@ std::string EnvOrNothing(const char* name) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#else
     return !EnvOrNothing("DISPLAY").empty() || !EnvOrNothing("WAYLAND_DISPLAY").empty();
+#endif
 }
 
 // The default portrait size, made smaller on displays too short for it.
 SDL_Point WindowSize() {
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page; the game letterboxes itself inside as on the desktop.
+    glm::vec2 page = Web::PageSize();
+    return {static_cast<int>(page.x), static_cast<int>(page.y)};
+#else
     SDL_Point size{SdlWindow::kDefaultWidth, SdlWindow::kDefaultHeight};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < size.y) {
@@ -26,6 +39,7 @@ SDL_Point WindowSize() {
         size.x = size.y * 9 / 16;
     }
     return size;
+#endif
 }
 
 } // namespace
@@ -97,6 +111,16 @@ glm::ivec2 SdlWindow::outputSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return {width, height};
+}
+
+void SdlWindow::FitToPage() {
+#ifdef __EMSCRIPTEN__
+    SDL_Point size = WindowSize();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (size.x > 0 && size.y > 0 && (size.x != width || size.y != height))
+        SDL_SetWindowSize(window_.get(), size.x, size.y);
+#endif
 }
 
 int SdlWindow::refreshRate() const {
