@@ -3,17 +3,20 @@
 # clang-formatted and that includes keep to their layers.
 #   ./test.sh          the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
+#   ./test.sh --tsan   the same, then the suite again under ThreadSanitizer
 #   ./test.sh --web    the same, then the browser build played in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
 asan=0
+tsan=0
 web=0
 for arg in "$@"; do
   case "$arg" in
     --asan) asan=1 ;;
+    --tsan) tsan=1 ;;
     --web) web=1 ;;
-    -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
     *) echo "test.sh: unknown option '$arg' (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -33,6 +36,7 @@ run_suite() {
 
 run_suite release
 [ "$asan" -eq 1 ] && run_suite asan
+[ "$tsan" -eq 1 ] && run_suite tsan
 ./scripts/check-format.sh
 ./scripts/check-includes.sh
 if [ "$web" -eq 1 ]; then

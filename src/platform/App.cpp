@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/LocalNotifications.h"
+#include "platform/MainThreadQueue.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     Application::ResetQuitRequest();
     AudioDevice::SetCurrent(&backend_->audio());
     NotificationScheduler::SetCurrent(&backend_->notifications());
+    AdService::SetCurrent(&ads_);
 }
 
 App::~App() {
@@ -27,6 +29,8 @@ void App::Start(const std::function<void()>& build) {
 void App::Frame() {
     float delta = backend_->BeginFrame(*this);
     if (quit_) return;
+    ads_.Advance(delta);
+    MainThreadQueue::RunPending();
     scene_.Update(delta);
     backend_->Present(scene_);
     scene_.EndFrame();

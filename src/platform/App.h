@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/SampleAdService.h"
 #include "platform/Scene.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ class App {
 
   private:
     std::unique_ptr<Backend> backend_;
+    SampleAdService ads_;
     Scene scene_;
     bool paused_ = false;
     bool quit_ = false;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "shell/AdsStateJson.h"
 #include "shell/ExtrasStateJson.h"
 #include "shell/MainScreen.h"
 #include "shell/TimeAwayJson.h"
@@ -82,6 +83,7 @@ Json Screen(const Engine::Scene& scene) {
         if (const Engine::GameObject* panel = scene.Find(name); panel && panel->activeInHierarchy())
             open.push_back(name);
     if (ui->isNavEnable) open.push_back("NavMenu");
+    AddOpenAdOverlays(scene, open);
     return {{"catProduceProgress", ui->catProduceProgress()},
             {"full", ui->progressFullDisplayer && ui->progressFullDisplayer->enabled()},
             {"texts",
@@ -142,6 +144,7 @@ Json GameStateJson::Next() {
     state["time"] = Engine::Time::timeAsDouble();
     AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
+    state["ads"] = AdsStateJson();
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
     return state;

@@ -10,6 +10,8 @@
 #include "config/GameConfig.h"
 #include "features/AVIdentity.h"
 #include "features/AVManager.h"
+#include "platform/AdOverlay.h"
+#include "platform/SampleAdService.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/CatItem.h"
@@ -84,6 +86,10 @@ bool SimulatedPlayer::Click(const Engine::Ref<Engine::Button>& button) {
 }
 
 bool SimulatedPlayer::ClosePopup() {
+    // An ad over the window is closed at once, as a person would.
+    if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
+        for (std::string_view closer : Engine::AdOverlay::closeNames)
+            if (Click(Control(closer))) return true;
     if (closers_.empty())
         for (std::string_view closer : closers)
             closers_.push_back(Control(closer));

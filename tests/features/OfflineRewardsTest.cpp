@@ -192,8 +192,24 @@ TEST(OfflineRewards, WithoutTheMainScreenAClaimPaysNothingButStillResets) {
     EXPECT_FALSE(game.open());
 }
 
+// Through the game's own ad adapter and sample video: paid when the countdown has run out.
+TEST(OfflineRewards, TheDoubledRewardIsPaidWhenTheSampleVideoHasRunToTheEnd) {
+    OfflineGame game;
+    game.Start(Before(5400));
+    double before = game.coins();
+    ASSERT_TRUE(game.game.Click("OfflineDoubleButton"));
+    game.game.driver().Seconds(2.5f);
+    EXPECT_EQ(game.coins(), before) << "paid before the video ended";
+    game.game.driver().Seconds(1.0f);
+    EXPECT_EQ(game.coins() - before, 54'000);
+    EXPECT_FALSE(game.open());
+    ASSERT_TRUE(game.game.Click("AdVideoClose"));
+}
+
 TEST(OfflineRewards, WithoutAVideoTheDoubledRewardKeepsThePanelOpen) {
     OfflineGame game;
+    TestSupport::EditAsset(game.game.folders(), "SampleAds",
+                           [](nlohmann::ordered_json& json) { json["fillRate"] = 0.0; });
     game.Start(Before(5400));
     double before = game.coins();
     ASSERT_TRUE(game.game.Click("OfflineDoubleButton"));

@@ -175,6 +175,8 @@ TEST_F(SpinnerTest, TheLevelUpSpinAfterTheVideoGivesOneKindMoreAndNoFurtherLevel
 }
 
 TEST_F(SpinnerTest, WithoutAVideoTheResultStaysAndLevelUpStaysOffered) {
+    TestSupport::EditAsset(game.folders(), "SampleAds",
+                           [](nlohmann::ordered_json& json) { json["fillRate"] = 0.0; });
     StartWithBox(5);
     PressBox();
     FinishSpin();

@@ -53,8 +53,12 @@ TEST(AdsInitiator, TwoInitiatorsInitialiseTheFacadeOnce) {
         Engine::GameObject::Create("video").AddComponent<Wenlo::VideoAdsInitiator>();
     });
     driver.Frames(3);
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{adMobLine, "Init admob", monetizationLine,
-                                                    videoAdsLine, videoAdapterLine}));
+    const std::string banner = "<color=#ff0000ff>Request BANNER</color>";
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{adMobLine, "Init admob", banner, banner,
+                                        "<color=#ff0000ff>Request INTERSTITIAL!</color>",
+                                        "<color=#ff0000ff>Request VIDEO REWARD!</color>",
+                                        monetizationLine, videoAdsLine, videoAdapterLine}));
 }
 
 TEST(AdsInitiator, SecondCopyOnSceneReloadRemovesItselfAndSubscribesNothingMore) {
@@ -89,16 +93,21 @@ TEST(VideoAds, PlaceholderSubscribesButDeclinesEveryRequest) {
     EXPECT_EQ(Monetization::onRewardVideoValidate.size(), 1u);
 }
 
-TEST(AdMob, WithoutAnAdSdkRegistersNothingSoRequestsEndInNotFoundLines) {
+TEST(AdMob, RegistersAtOnceSoRequestsBeforeTheFirstLoadEndInTheAdaptersLines) {
     Engine::HeadlessDriver driver;
     driver.Start(BuildScene<Wenlo::AdMobInitiator>);
     driver.Frames(1);
     ASSERT_TRUE(driver.Logged("Init admob"));
     const Wenlo::AdType interstitial[] = {Wenlo::AdType::INTERSTITIAL};
     Monetization::Show(interstitial);
-    Monetization::ShowRewardVideo([] {});
-    EXPECT_TRUE(driver.Logged("Ads Not Found!"));
-    EXPECT_TRUE(driver.Logged("Video Reward Ads Not Found!"));
+    bool completed = false;
+    Monetization::ShowRewardVideo([&] { completed = true; });
+    EXPECT_FALSE(driver.Logged("Ads Not Found!"));
+    EXPECT_TRUE(driver.Logged(
+        "INTERSTITIAL wasn't loaded.SampleInterstitial(purr-app-pub-0000000000000000/10000003, "
+        "loading)"));
+    EXPECT_TRUE(driver.Logged("Video not found"));
+    EXPECT_FALSE(completed);
 }
 
 TEST(AdsSettings, ShippedAssetsLoad) {

@@ -73,9 +73,10 @@ TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
     ClickAt(ReferenceOfWorld(glm::vec2(CatOn(0)->transform().position())));
     Spinner& spinner = *Spinner::instance;
     ASSERT_TRUE(spinner.isSpinning());
-    Frames(15);
+    // Early in the second-long spin even when a loaded machine draws slowly.
+    Frames(3);
     Engine::Sdl::SurfacePtr early = Capture("spinner.png");
-    Frames(6);
+    Frames(4);
     Engine::Sdl::SurfacePtr later = Capture("spinner-later.png");
     ASSERT_TRUE(early && later);
     EXPECT_GT(Changed(early.get(), later.get()), 200) << "the wheel turns and the reel flicks";

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <span>
 #include <vector>
-
-#include "foundation/Monetization.h"
 
 #include <array>
 #include <map>
@@ -297,15 +294,14 @@ TEST_F(NewKindTest, BelowTheThresholdShowsThePopupAndLogsTheLine) {
 }
 
 TEST_F(NewKindTest, FromTheThresholdOnAnInterstitialIsRequested) {
-    std::vector<Wenlo::AdType> requested;
-    Wenlo::Monetization::onShowingAds.Add([&](std::span<const Wenlo::AdType> types) {
-        requested.assign(types.begin(), types.end());
-    });
     Reach(4);
     EXPECT_TRUE(game.ui().newCatUI->activeSelf());
     EXPECT_EQ(game.ui().newCatDisplayer->text(), "Nap Captain");
     EXPECT_FALSE(AdsLineLogged());
-    EXPECT_EQ(requested, (std::vector<Wenlo::AdType>{Wenlo::AdType::INTERSTITIAL}));
+    // The ad adapter took the request; its first interstitial is still loading.
+    EXPECT_EQ(game.driver().CountLogged("INTERSTITIAL wasn't loaded.SampleInterstitial("
+                                        "purr-app-pub-0000000000000000/10000003, loading)"),
+              1);
 }
 
 TEST_F(NewKindTest, ClosingThePopupHidesItWithAClick) {

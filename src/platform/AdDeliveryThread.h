@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/AdNotification.h"
+
+namespace Engine {
+
+// The sample ad service's own thread: notifications are delivered from here, as a phone's ad
+// SDK delivers them from its own.
+class AdDeliveryThread {
+  public:
+    AdDeliveryThread();
+    // Drops what was not delivered yet and joins the thread.
+    ~AdDeliveryThread();
+    AdDeliveryThread(const AdDeliveryThread&) = delete;
+    AdDeliveryThread& operator=(const AdDeliveryThread&) = delete;
+
+    void Deliver(const AdNotification& notification);
+    // Blocks until everything handed over so far has been delivered: a frame then sees
+    // exactly the notifications of the frames before it, which keeps runs repeatable.
+    void WaitUntilDelivered();
+
+  private:
+    void Run(std::stop_token stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable delivered_;
+    std::deque<AdNotification> queue_;
+    bool busy_ = false;
+    std::jthread thread_;
+};
+
+} // namespace Engine

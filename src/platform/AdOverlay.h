@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Text.h"
+
+namespace Engine {
+
+class SampleAd;
+
+// The screen elements of a sample ad: a banner strip, a full-window interstitial or a
+// counting-down video, each marked as a sample and with a close control.
+class AdOverlay : public Component {
+  public:
+    // Object names of the overlays and of their close controls.
+    static constexpr std::array<std::string_view, 4> names = {"AdBannerTop", "AdBannerBottom",
+                                                              "AdInterstitial", "AdVideo"};
+    static constexpr std::array<std::string_view, 4> closeNames = {
+        "AdBannerTopClose", "AdBannerBottomClose", "AdInterstitialClose", "AdVideoClose"};
+
+    // The overlay of this ad in the active scene; none while no scene or camera is up.
+    static Ref<GameObject> Build(std::weak_ptr<SampleAd> ad);
+
+    void LateUpdate() override;
+
+  private:
+    void ShowCountdown();
+
+    std::weak_ptr<SampleAd> ad_;
+    Ref<Image> progress_;
+    Ref<Text> countdown_;
+    int shownSeconds_ = -1;
+};
+
+} // namespace Engine

@@ -1,0 +1,130 @@
+#include "platform/SampleAd.h"
+
+#include "platform/AdOverlay.h"
+#include "platform/SampleAdCore.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+namespace {
+
+void DestroyOverlay(Ref<GameObject>& overlay) {
+    GameObject* object = overlay.get();
+    Scene* scene = Scene::current();
+    if (object && scene) scene->Destroy(*object);
+    overlay = nullptr;
+}
+
+} // namespace
+
+SampleAd::SampleAd(std::weak_ptr<SampleAdCore> core, Kind kind, std::string adUnitId)
+    : core_(std::move(core)), kind_(kind), adUnitId_(std::move(adUnitId)) {}
+
+SampleAd::~SampleAd() {
+    DestroyOverlay(overlay_);
+}
+
+std::string_view SampleAd::NameOf(State state) {
+    switch (state) {
+    case State::Created:
+        return "created";
+    case State::Loading:
+        return "loading";
+    case State::Loaded:
+        return "loaded";
+    case State::Unfilled:
+        return "unfilled";
+    case State::Showing:
+        return "showing";
+    case State::Hidden:
+        return "hidden";
+    case State::Destroyed:
+        return "destroyed";
+    }
+    return "";
+}
+
+void SampleAd::RequestLoad(std::string adUnitId) {
+    auto core = core_.lock();
+    // A banner reloads in place; an interstitial or a video on screen finishes first.
+    bool covering =
+        state_ == State::Showing && kind_ != Kind::BannerTop && kind_ != Kind::BannerBottom;
+    if (!core || state_ == State::Destroyed || covering) return;
+    if (!adUnitId.empty()) adUnitId_ = std::move(adUnitId);
+    ++core->loads[adUnitId_];
+    Conceal();
+    state_ = State::Loading;
+    wait_ = core->settings.loadDelay;
+}
+
+void SampleAd::Advance(float delta) {
+    auto core = core_.lock();
+    if (!core) return;
+    if (state_ == State::Loading) {
+        wait_ -= delta;
+        if (wait_ > 0) return;
+        if (!core->Fill()) {
+            // No answer the adapter listens to: it retries by its own rules only.
+            state_ = State::Unfilled;
+            return;
+        }
+        state_ = State::Loaded;
+        Loaded();
+        return;
+    }
+    if (state_ == State::Showing && kind_ == Kind::RewardVideo && !rewarded_) {
+        remaining_ -= delta;
+        if (remaining_ > 0) return;
+        remaining_ = 0;
+        rewarded_ = true;
+        Rewarded();
+    }
+}
+
+void SampleAd::Present() {
+    if (state_ == State::Showing) return;
+    if (kind_ == Kind::RewardVideo) {
+        remaining_ = videoSeconds();
+        rewarded_ = false;
+    }
+    state_ = State::Showing;
+    ShowOverlay();
+}
+
+void SampleAd::Conceal() {
+    if (GameObject* overlay = overlay_.get()) overlay->SetActive(false);
+    if (state_ == State::Showing) state_ = State::Hidden;
+}
+
+void SampleAd::Discard() {
+    DestroyOverlay(overlay_);
+    state_ = State::Destroyed;
+}
+
+void SampleAd::Close() {
+    if (state_ != State::Showing) return;
+    if (kind_ == Kind::Interstitial || kind_ == Kind::RewardVideo) {
+        DestroyOverlay(overlay_);
+        overlay_ = nullptr;
+        state_ = State::Created;
+    }
+    Closed();
+}
+
+void SampleAd::Deliver(const AdNotification& notification) {
+    if (auto core = core_.lock()) core->delivery.Deliver(notification);
+}
+
+float SampleAd::videoSeconds() const {
+    auto core = core_.lock();
+    return core ? core->settings.videoSeconds : SampleAdSettings{}.videoSeconds;
+}
+
+void SampleAd::ShowOverlay() {
+    if (GameObject* overlay = overlay_.get()) {
+        overlay->SetActive(true);
+        return;
+    }
+    overlay_ = AdOverlay::Build(weak_from_this());
+}
+
+} // namespace Engine

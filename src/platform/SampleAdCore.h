@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/AdDeliveryThread.h"
+#include "platform/SampleAdSettings.h"
+
+namespace Engine {
+
+class SampleAd;
+
+// The state the sample service and its ads share; ads hold it weakly, so an ad kept past its
+// app simply stops answering.
+struct SampleAdCore {
+    explicit SampleAdCore(SampleAdSettings settings) : settings(settings), fills(settings.seed) {}
+
+    // Whether the next answered load is filled.
+    bool Fill() {
+        return std::uniform_real_distribution<float>(0.0f, 1.0f)(fills) < settings.fillRate;
+    }
+
+    SampleAdSettings settings;
+    std::minstd_rand fills;
+    std::map<std::string, int32_t> loads; // by ad unit id
+    std::vector<std::weak_ptr<SampleAd>> ads;
+    AdDeliveryThread delivery;
+};
+
+} // namespace Engine
