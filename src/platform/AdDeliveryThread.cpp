@@ -2,6 +2,27 @@
 
 namespace Engine {
 
+#ifdef __EMSCRIPTEN__
+
+AdDeliveryThread::AdDeliveryThread() = default;
+
+AdDeliveryThread::~AdDeliveryThread() = default;
+
+void AdDeliveryThread::Deliver(const AdNotification& notification) {
+    queue_.push_back(notification);
+}
+
+void AdDeliveryThread::WaitUntilDelivered() {
+    // What a delivery hands over is delivered in the same wait, as the thread would.
+    while (!queue_.empty()) {
+        AdNotification next = std::move(queue_.front());
+        queue_.pop_front();
+        next.Invoke();
+    }
+}
+
+#else
+
 AdDeliveryThread::AdDeliveryThread() : thread_([this](std::stop_token stop) { Run(stop); }) {}
 
 AdDeliveryThread::~AdDeliveryThread() {
@@ -42,5 +63,7 @@ void AdDeliveryThread::Run(std::stop_token stop) {
     busy_ = false;
     delivered_.notify_all();
 }
+
+#endif
 
 } // namespace Engine

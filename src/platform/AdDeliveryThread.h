@@ -1,16 +1,18 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
+#ifndef __EMSCRIPTEN__
+#include <condition_variable>
 #include <mutex>
 #include <thread>
+#endif
 
 #include "platform/AdNotification.h"
 
 namespace Engine {
 
 // The sample ad service's own thread: notifications are delivered from here, as a phone's ad
-// SDK delivers them from its own.
+// SDK delivers them from its own. A page has no threads: there the waiting caller delivers.
 class AdDeliveryThread {
   public:
     AdDeliveryThread();
@@ -25,14 +27,16 @@ class AdDeliveryThread {
     void WaitUntilDelivered();
 
   private:
+    std::deque<AdNotification> queue_;
+#ifndef __EMSCRIPTEN__
     void Run(std::stop_token stop);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable delivered_;
-    std::deque<AdNotification> queue_;
     bool busy_ = false;
     std::jthread thread_;
+#endif
 };
 
 } // namespace Engine
