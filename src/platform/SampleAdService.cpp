@@ -142,7 +142,7 @@ std::vector<SampleAdService::Status> SampleAdService::Statuses() const {
         if (!ad || ad->state() == SampleAd::State::Destroyed) continue;
         auto loads = core_->loads.find(ad->adUnitId());
         statuses.push_back({ad->kind(), ad->adUnitId(), ad->state(),
-                            loads == core_->loads.end() ? 0 : loads->second});
+                            loads == core_->loads.end() ? 0 : loads->second, ad->rewarded()});
     }
     return statuses;
 }

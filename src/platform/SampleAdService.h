@@ -32,7 +32,8 @@ class SampleAdService : public AdService {
         SampleAd::Kind kind;
         std::string adUnitId;
         SampleAd::State state;
-        int32_t loads = 0; // loads requested for this ad unit id in this run
+        int32_t loads = 0;     // loads requested for this ad unit id in this run
+        bool rewarded = false; // a video shown to its end
     };
     // Whether an interstitial or a video covers the window now.
     bool fullWindowShowing() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "board/Cat.h"
 #include "board/Map.h"
@@ -10,6 +11,7 @@
 #include "config/GameConfig.h"
 #include "features/AVIdentity.h"
 #include "features/AVManager.h"
+#include "features/DoubleSpeed.h"
 #include "platform/AdOverlay.h"
 #include "platform/SampleAdService.h"
 #include "platform/Time.h"
@@ -85,8 +87,50 @@ bool SimulatedPlayer::Click(const Engine::Ref<Engine::Button>& button) {
     return true;
 }
 
+namespace {
+
+std::optional<Engine::SampleAdService::Status> RewardVideo() {
+    const auto* ads = Engine::SampleAdService::currentSample();
+    if (!ads) return std::nullopt;
+    for (const auto& status : ads->Statuses())
+        if (status.kind == Engine::SampleAd::Kind::RewardVideo) return status;
+    return std::nullopt;
+}
+
+bool VideoReady() {
+    auto video = RewardVideo();
+    return video && video->state == Engine::SampleAd::State::Loaded;
+}
+
+} // namespace
+
+bool SimulatedPlayer::WatchVideos() {
+    if (kind_ != PlayerKind::Greedy) return false;
+    // A video it started plays to its end before it is closed, so it pays.
+    if (auto video = RewardVideo();
+        video && video->state == Engine::SampleAd::State::Showing && !video->rewarded) {
+        driver_.Frames(1);
+        return true;
+    }
+    if (!VideoReady()) return false;
+    if (offers_.empty())
+        for (std::string_view offer : {"OfflineDoubleButton", "SpinnerLevelUpButton"})
+            offers_.push_back(Control(offer));
+    for (const auto& offer : offers_)
+        if (Click(offer)) return true;
+    if (DoubleSpeed::instance && !DoubleSpeed::instance->IsDoubleSpeed() &&
+        !Map::instance->IsFullCat()) {
+        Run(Script::Click{"MenuButton"});
+        Run(Script::Frames{15}); // the menu slides in
+        const bool started = Click(Control("DoubleSpeedButton"));
+        if (UI::instance->isNavEnable) Run(Script::Click{"MenuButton"});
+        return started;
+    }
+    return false;
+}
+
 bool SimulatedPlayer::ClosePopup() {
-    // An ad over the window is closed at once, as a person would.
+    // An ad over the window is closed as a person would: at once, or a video once it paid.
     if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
         for (std::string_view closer : Engine::AdOverlay::closeNames)
             if (Click(Control(closer))) return true;
@@ -192,7 +236,7 @@ void SimulatedPlayer::PlayUntil(double until) {
             driver_.Frames(1);
             continue;
         }
-        if (ClosePopup()) continue;
+        if (WatchVideos() || ClosePopup()) continue;
         if (kind_ == PlayerKind::Auto && SwitchAutoPlayOn()) continue;
         if (kind_ == PlayerKind::Greedy && (OpenBox() || Merge() || ClaimAchievements() || Buy()))
             continue;

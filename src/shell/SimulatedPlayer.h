@@ -25,7 +25,8 @@ std::string_view NameOf(PlayerKind kind);
 // as a person (every action is a script command), so what it reaches a person can reach.
 //   greedy: taps at its rate, closes pop-ups, opens boxes, merges equal cats (highest kind
 //           first), claims every achievement level it has met and buys the best cat it can
-//           afford while the board has room;
+//           afford while the board has room; it watches every rewarded video on offer (the
+//           doubled offline reward, double speed, the spinner's second spin) to its end;
 //   auto:   switches auto play on and otherwise only closes pop-ups;
 //   idle:   only closes pop-ups.
 class SimulatedPlayer {
@@ -37,6 +38,7 @@ class SimulatedPlayer {
     int64_t merges() const { return merges_; }
 
   private:
+    bool WatchVideos();
     bool ClosePopup();
     bool OpenBox();
     bool Merge();
@@ -53,7 +55,7 @@ class SimulatedPlayer {
     double nextTap_ = 0;
     bool autoPlayAsked_ = false;
     int64_t merges_ = 0;
-    std::vector<Engine::Ref<Engine::Button>> closers_;
+    std::vector<Engine::Ref<Engine::Button>> closers_, offers_;
     Engine::Ref<Engine::Button> tapButton_, shopButton_, closeShopButton_;
     std::ostringstream discarded_;
     ScriptRunner runner_;
