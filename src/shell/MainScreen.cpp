@@ -18,6 +18,8 @@
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
 #include "shell/CatItemTemplate.h"
+#include "shell/DesktopKeys.h"
+#include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
 #include "shell/UI.h"
 
@@ -27,6 +29,9 @@ namespace {
 
 constexpr Engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
+// Pop-ups that may open together share one size: the newer covers the older whole, so no
+// control of the one behind shows beside it, inviting a click that cannot land.
+constexpr glm::vec2 kPopupSize{860, 1060};
 
 UI* ui() {
     return UI::instance.get();
@@ -57,10 +62,18 @@ Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* 
     Engine::Transform& panel =
         Picture(overlay.transform(), "Panel", "ui/panel", At({0.5f, 0.5f}, {0, 0}, size))
             .transform();
-    Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 80, 90}), 60, ink,
-          Engine::TextAlign::Center, true);
+    // Leaves room for a close control in the corner.
+    BestFit(Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 280, 90}), 60, ink,
+                  Engine::TextAlign::Center, true),
+            36);
     overlay.SetActive(false);
     return panel;
+}
+
+// The control that closes its pop-up, also for Esc.
+Engine::Button& Closes(Engine::Button& control) {
+    control.gameObject().AddComponent<ClosesPanel>();
+    return control;
 }
 
 Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
@@ -68,6 +81,7 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
     Engine::Button& close =
         Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {110, 110}), std::move(onClick));
     Icon(close, "ui/icon_close");
+    close.gameObject().AddComponent<ClosesPanel>();
     return close;
 }
 
@@ -201,35 +215,36 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     shopManager.fullCatUI = Engine::Ref(&alert.parent()->gameObject());
     Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
           At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
-    Caption(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
-                    [] { shop()->FullCatAlert(false); }),
+    Caption(Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+                    [] { shop()->FullCatAlert(false); })),
             "OK", 48);
 }
 
 void BuildPopups(Engine::Transform& root, UI& screen) {
-    Engine::Transform& newCat = Popup(root, "NewCatPopup", "New cat!", {860, 1060});
+    Engine::Transform& newCat = Popup(root, "NewCatPopup", "New cat!", kPopupSize);
     screen.newCatUI = Engine::Ref(&newCat.parent()->gameObject());
     screen.newCatType = Engine::Ref(
         &Picture(newCat, "NewCatPicture", "cats/cat_00", At({0.5f, 0.5f}, {0, 90}, {460, 460})));
     screen.newCatDisplayer =
-        Engine::Ref(&Label(newCat, "NewCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}), 54,
-                           kShadowText, Engine::TextAlign::Center, true));
+        Engine::Ref(&BestFit(Label(newCat, "NewCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}),
+                                   54, kShadowText, Engine::TextAlign::Center, true),
+                             32));
     Engine::Button& share =
         Control(newCat, "NewCatShareButton", "ui/button_blue",
                 At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
     Caption(share, "Share", 44);
-    Caption(Control(newCat, "NewCatOkButton", "ui/button_green",
-                    At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); }),
+    Caption(Closes(Control(newCat, "NewCatOkButton", "ui/button_green",
+                    At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
             "Yay!", 44);
 
-    Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", {860, 900});
+    Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", kPopupSize);
     screen.newSpaceUI = Engine::Ref(&newSpace.parent()->gameObject());
     Label(newSpace, "NewSpaceText", "A new space is open for your cats.",
           At({0.5f, 1}, {0, -190}, {740, 110}), 40, ink);
     screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
                                                At({0.5f, 0.5f}, {0, -20}, {320, 260})));
-    Caption(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
-                    At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); }),
+    Caption(Closes(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
+                    At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
@@ -288,6 +303,8 @@ void BuildMainScreen(Engine::Camera& camera) {
     picture.sortingOrder = -100;
 
     BuildManagers();
+    Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();
+    Engine::GameObject::Create("DesktopKeys").AddComponent<DesktopKeys>();
     UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
     ShopManager& shopManager =
         Engine::GameObject::Create("ShopManager").AddComponent<ShopManager>();

@@ -89,7 +89,23 @@ SurfacePtr TextCache::WithOutline(TTF_Font* font, const Text& text, const Entry&
     return back;
 }
 
-TTF_Font* TextCache::Font(bool bold) {
+float TextCache::LineWidth(std::string_view line, int fontSize, bool bold) const {
+    TTF_Font* font = Font(bold);
+    if (!font || line.empty() || fontSize <= 0) return 0;
+    TTF_SetFontSize(font, fontSize);
+    int width = 0;
+    TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr);
+    return static_cast<float>(width);
+}
+
+float TextCache::LineHeight(int fontSize, bool bold) const {
+    TTF_Font* font = Font(bold);
+    if (!font || fontSize <= 0) return 0;
+    TTF_SetFontSize(font, fontSize);
+    return static_cast<float>(TTF_FontLineSkip(font));
+}
+
+TTF_Font* TextCache::Font(bool bold) const {
     size_t index = bold ? 1 : 0;
     if (!fontTried_[index]) {
         fontTried_[index] = true;

@@ -8,13 +8,15 @@
 
 #include "platform/Object.h"
 #include "platform/Text.h"
+#include "platform/TextMeasure.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Engine::Sdl {
 
 // Texts as textures, rendered in white (drawing tints them) with DejaVu Sans. A text is
 // rendered again only when its revision, pixel size, wrap width, weight or alignment changes.
-class TextCache {
+// It also measures texts for best fit, with the same fonts.
+class TextCache : public TextMeasure {
   public:
     struct Rendered {
         SDL_Texture* texture = nullptr;
@@ -30,6 +32,8 @@ class TextCache {
     // wrapWidth in pixels; 0 breaks lines only where the text does.
     Rendered Get(const Text& text, int pixelSize, int wrapWidth);
     void EndFrame();
+    float LineWidth(std::string_view line, int fontSize, bool bold) const override;
+    float LineHeight(int fontSize, bool bold) const override;
     // How many times a text was rendered, for telling a cached draw from a fresh one.
     int64_t renderCount() const { return renderCount_; }
 
@@ -49,12 +53,13 @@ class TextCache {
 
     void Render(const Text& text, Entry& entry);
     SurfacePtr WithOutline(TTF_Font* font, const Text& text, const Entry& entry, SurfacePtr fill);
-    TTF_Font* Font(bool bold);
+    TTF_Font* Font(bool bold) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Text*, Entry> entries_;
-    std::array<FontPtr, 2> fonts_;
-    std::array<bool, 2> fontTried_{false, false};
+    // Opened on first use, also by measuring.
+    mutable std::array<FontPtr, 2> fonts_;
+    mutable std::array<bool, 2> fontTried_{false, false};
     int64_t frame_ = 0;
     int64_t renderCount_ = 0;
 };
