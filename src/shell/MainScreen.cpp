@@ -14,11 +14,13 @@
 #include "platform/Canvas.h"
 #include "platform/GridLayout.h"
 #include "platform/Prefabs.h"
+#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
 #include "shell/CatItemTemplate.h"
 #include "shell/DesktopKeys.h"
+#include "shell/FirstRunHint.h"
 #include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
 #include "shell/UI.h"
@@ -189,6 +191,18 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     screen.navAnimator = Engine::Ref(&animator);
 }
 
+// Over the board and the bars, under every panel (open panels are raised above it).
+void BuildFirstRunHint(Engine::Transform& root) {
+    Engine::GameObject& node = Node(root, "FirstRunHint", Stretch());
+    FirstRunHint& hint = node.AddComponent<FirstRunHint>();
+    Engine::Image& hand = Picture(node.transform(), "HintHand", "ui/hint_hand",
+                                  {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
+    hand.gameObject().SetActive(false);
+    hint.hand = Engine::Ref(hand.transform().rectTransform());
+    if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
+        hint.tapControl = Engine::Ref(tap->transform().rectTransform());
+}
+
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
     shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
@@ -316,6 +330,7 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildTopBar(root, screen);
     BuildProduction(root, screen);
     BuildBottomControls(root, screen, shopManager);
+    BuildFirstRunHint(root);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
 }
