@@ -15,6 +15,10 @@ class Application {
     static void SetPersistentDataPath(const std::filesystem::path& path);
     // $XDG_DATA_HOME/purrmerge, or ~/.local/share/purrmerge.
     static std::filesystem::path DefaultDataPath();
+    // The game's folder under an XDG base folder: $variable/purrmerge, else
+    // ~/underHome/purrmerge, else ./fallback.
+    static std::filesystem::path UserFolder(const char* variable, const char* underHome,
+                                            const char* fallback);
 
     static void OpenURL(std::string_view url);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);

@@ -28,7 +28,17 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       folder of the saved game (default: $PURRMERGE_DATA_DIR,\n"
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
-           "  --seed S             seed of the random source (a whole number)\n";
+           "  --seed S             seed of the random source (a whole number)\n"
+           "  --verbose            window: print the whole log on the terminal, not only\n"
+           "                       warnings and errors (it is always written to\n"
+           "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
+           "\n"
+           "Keys in the window:\n"
+           "  Space                tap the box button\n"
+           "  S                    open the shop\n"
+           "  M                    open or close the menu\n"
+           "  Esc                  close the topmost panel or pop-up\n"
+           "  F11, Alt+Enter       full screen on or off\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
@@ -51,6 +61,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
