@@ -1,5 +1,6 @@
 #include "shell/MainScreen.h"
 
+#include "board/Map.h"
 #include "features/AVManager.h"
 #include "features/AutoPlay.h"
 #include "features/DoubleSpeed.h"
@@ -22,6 +23,8 @@
 #include "shell/DesktopKeys.h"
 #include "shell/FirstRunHint.h"
 #include "shell/PanelStack.h"
+#include "shell/TapFeedback.h"
+#include "shell/Toast.h"
 #include "shell/ScreenKit.h"
 #include "shell/UI.h"
 
@@ -133,6 +136,16 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
     Engine::Button& tap = Control(root, "TapButton", "ui/circle",
                                   At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Work(); });
     Icon(tap, "board/box", 0.66f);
+    // Over the box picture, so the player sees each tap land.
+    Engine::Image& ripple =
+        Picture(tap.transform(), "TapRipple", "fx/tap_ripple", At({0.5f, 0.5f}, {0, 0}, {300, 300}));
+    ripple.gameObject().SetActive(false);
+    TapFeedback& feedback = tap.gameObject().AddComponent<TapFeedback>();
+    feedback.ripple = Engine::Ref(&ripple);
+    tap.onClick.Add([feedback = Engine::Ref(&feedback)] {
+        // A tap that the board refuses (while cats move) gets no answer either.
+        if (feedback && !Map::instance->blockRayCast()) feedback->Play();
+    });
 }
 
 void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
@@ -150,40 +163,46 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 
-    // The menu slides in from the right edge while "Showing" is on.
+    // The menu rises as a strip over the bottom controls while "Showing" is on: the board
+    // stays in sight, and the menu control beside the strip closes it again.
     Engine::GameObject& nav =
-        Node(root, "NavMenu", {{1, 0}, {1, 0}, {0.5f, 0}, {200, 420}, {170, 1180}});
+        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {405, -220}, {770, 236}});
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch());
     struct Entry {
         const char* name;
         const char* icon;
+        const char* label;
         std::function<void()> click;
     };
     const Entry entries[] = {
-        {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
-        {"AchievementsButton", "ui/icon_achievements", [] { ui()->BtnClickSound(); }},
-        {"CollectionButton", "ui/icon_collection", [] { ui()->BtnClickSound(); }},
+        {"SettingsButton", "ui/icon_settings", "Settings", [] { ui()->Setting(true); }},
+        {"AchievementsButton", "ui/icon_achievements", "Awards", [] { ui()->BtnClickSound(); }},
+        {"CollectionButton", "ui/icon_collection", "Cats", [] { ui()->BtnClickSound(); }},
         // Auto play's switch is wired once auto play itself plays: until then it would only
         // lock the board.
-        {"AutoPlayButton", "ui/icon_autoplay", [] { ui()->BtnClickSound(); }},
-        {"DoubleSpeedButton", "ui/icon_double_speed", [] { ui()->BtnClickSound(); }},
-        {"ShareButton", "ui/icon_share", [] { ui()->CaptureSS(true); }},
-        {"RateButton", "ui/icon_rate",
+        {"AutoPlayButton", "ui/icon_autoplay", "Auto", [] { ui()->BtnClickSound(); }},
+        {"DoubleSpeedButton", "ui/icon_double_speed", "2x speed", [] { ui()->BtnClickSound(); }},
+        {"ShareButton", "ui/icon_share", "Share", [] { ui()->CaptureSS(true); }},
+        {"RateButton", "ui/icon_rate", "Rate",
          [] {
              ui()->Rate();
              ui()->BtnClickSound();
          }},
     };
-    float y = -90;
+    float x = 61;
     for (const Entry& entry : entries) {
         Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
-                                         At({0.5f, 1}, {0, y}, {150, 150}), entry.click);
+                                         At({0, 0.5f}, {x, 22}, {100, 100}), entry.click);
         Icon(button, entry.icon);
-        y -= 165;
+        BestFit(Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
+                      At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
+                14);
+        x += 108;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     Engine::Ref<Engine::Transform> navTransform(nav.transform());
     glm::vec3 hidden = nav.transform().localPosition;
-    glm::vec3 shown = hidden - glm::vec3(320.0f, 0.0f, 0.0f);
+    glm::vec3 shown = hidden + glm::vec3(0.0f, 470.0f, 0.0f);
     animator.onBoolChanged.Add([navTransform, hidden, shown](std::string_view name, bool on) {
         if (name == "Showing" && navTransform)
             Engine::Tween::LocalMove(*navTransform, on ? shown : hidden, 0.25f);
@@ -291,6 +310,21 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
             "Rate us", 44);
 }
 
+// On a canvas of its own above the screen's, so it shows over any open panel.
+void BuildToast(Engine::Camera& camera) {
+    Engine::Canvas& canvas = Engine::Canvas::Create("ToastCanvas", camera);
+    canvas.sortingOrder = 2;
+    Toast& toast = canvas.gameObject().AddComponent<Toast>();
+    Engine::GameObject& strip =
+        Node(canvas.transform(), "ToastStrip", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
+    strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
+    strip.GetComponent<Engine::Image>()->raycastTarget = false;
+    toast.message = Engine::Ref(&BestFit(Label(strip.transform(), "ToastText", "", Stretch(16), 34,
+                                               Engine::Colors::white, Engine::TextAlign::Center),
+                                         20));
+    strip.SetActive(false);
+}
+
 void BuildManagers() {
     Engine::GameObject::Create("PoolInitiator").AddComponent<Wenlo::PoolInitiator>();
     Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
@@ -333,4 +367,5 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildFirstRunHint(root);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
+    BuildToast(camera);
 }
