@@ -149,7 +149,8 @@ std::string Debug::Plain(std::string_view text) {
         out.append(text.substr(i, tag - i));
         if (tag == std::string_view::npos) break;
         size_t end = text.find('>', tag);
-        std::string_view inside = text.substr(tag, end == std::string_view::npos ? 0 : end - tag + 1);
+        std::string_view inside =
+            text.substr(tag, end == std::string_view::npos ? 0 : end - tag + 1);
         if (inside.starts_with("<color=#") || inside == "</color>") {
             i = end + 1;
         } else {

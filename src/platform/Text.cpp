@@ -10,8 +10,8 @@ int Text::FittedFontSize(glm::vec2 rect) const {
     if (key.revision != fit_.revision || key.measure != fit_.measure || key.rect != fit_.rect ||
         key.fontSize != fit_.fontSize || key.minFontSize != fit_.minFontSize ||
         key.bold != fit_.bold || key.wrap != fit_.wrap) {
-        key.fitted = FitFontSize(TextMeasure::Current(), text_, fontSize, minFontSize, bold, wrap,
-                                 rect);
+        key.fitted =
+            FitFontSize(TextMeasure::Current(), text_, fontSize, minFontSize, bold, wrap, rect);
         fit_ = key;
     }
     return fit_.fitted;

@@ -14,9 +14,10 @@ void RegisterCatItemTemplate() {
         Picture(t, "Back", "ui/panel", Stretch());
         item.render =
             Engine::Ref(&Picture(t, "Picture", "cats/cat_00", At({0.5f, 1}, {0, -70}, {120, 120})));
-        item.displayer = Engine::Ref(&BestFit(Label(t, "Name", "", At({0.5f, 0}, {0, 92}, {208, 40}),
-                                                    22, ink, Engine::TextAlign::Center, true),
-                                              14));
+        item.displayer =
+            Engine::Ref(&BestFit(Label(t, "Name", "", At({0.5f, 0}, {0, 92}, {208, 40}), 22, ink,
+                                       Engine::TextAlign::Center, true),
+                                 14));
         item.locked = Engine::Ref(&Picture(t, "Locked", "ui/icon_lock",
                                            At({0.5f, 1}, {0, -70}, {90, 90}), {1, 1, 1, 0.9f})
                                        .gameObject());

@@ -19,12 +19,13 @@ namespace {
 
 // The board changes by drops and merges, not every frame: a look now and then is enough.
 constexpr float kSearchEvery = 0.25f;
-constexpr float kPulseRate = 1.6f;  // beats a second
+constexpr float kPulseRate = 1.6f; // beats a second
 // Rests on the first cat, glides onto the second, rests there, and again.
 constexpr float kRestTime = 0.5f;
 constexpr float kGlideTime = 1.2f;
-// From the fingertip to the hand's centre, with the tip resting just below the target.
-constexpr glm::vec2 kTipToCentre{48, -120};
+// From the target to the hand's centre: the fingertip rests just below the target, so the
+// hand hides little of it.
+constexpr glm::vec2 kTipToCentre{48, -165};
 
 glm::vec2 ScreenOf(const Engine::Transform& t) {
     const Engine::Camera* camera = Engine::Camera::main();
@@ -118,7 +119,8 @@ void FirstRunHint::FindTargets() {
         if (!cat->Unboxed()) continue;
         for (size_t j = i + 1; j < map->spaces.size(); ++j) {
             const Cat* other = map->spaces[j] ? map->spaces[j]->cat.get() : nullptr;
-            if (other && other->Unboxed() && !other->isDrag && other->data.catId == cat->data.catId) {
+            if (other && other->Unboxed() && !other->isDrag &&
+                other->data.catId == cat->data.catId) {
                 from_ = ScreenOf(cat->transform());
                 to_ = ScreenOf(other->transform());
                 break;

@@ -23,9 +23,9 @@
 #include "shell/DesktopKeys.h"
 #include "shell/FirstRunHint.h"
 #include "shell/PanelStack.h"
+#include "shell/ScreenKit.h"
 #include "shell/TapFeedback.h"
 #include "shell/Toast.h"
-#include "shell/ScreenKit.h"
 #include "shell/UI.h"
 
 using namespace ScreenKit;
@@ -137,8 +137,8 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
                                   At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Work(); });
     Icon(tap, "board/box", 0.66f);
     // Over the box picture, so the player sees each tap land.
-    Engine::Image& ripple =
-        Picture(tap.transform(), "TapRipple", "fx/tap_ripple", At({0.5f, 0.5f}, {0, 0}, {300, 300}));
+    Engine::Image& ripple = Picture(tap.transform(), "TapRipple", "fx/tap_ripple",
+                                    At({0.5f, 0.5f}, {0, 0}, {320, 320}), kGold);
     ripple.gameObject().SetActive(false);
     TapFeedback& feedback = tap.gameObject().AddComponent<TapFeedback>();
     feedback.ripple = Engine::Ref(&ripple);
@@ -196,7 +196,8 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
         Icon(button, entry.icon);
         BestFit(Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
                       At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
-                14);
+                14)
+            .wrap = false;
         x += 108;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
@@ -248,9 +249,10 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     shopManager.fullCatUI = Engine::Ref(&alert.parent()->gameObject());
     Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
           At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
-    Caption(Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
-                    [] { shop()->FullCatAlert(false); })),
-            "OK", 48);
+    Caption(
+        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+                       [] { shop()->FullCatAlert(false); })),
+        "OK", 48);
 }
 
 void BuildPopups(Engine::Transform& root, UI& screen) {
@@ -267,7 +269,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
                 At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
     Caption(share, "Share", 44);
     Caption(Closes(Control(newCat, "NewCatOkButton", "ui/button_green",
-                    At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
+                           At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
             "Yay!", 44);
 
     Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", kPopupSize);
@@ -275,9 +277,9 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     Label(newSpace, "NewSpaceText", "A new space is open for your cats.",
           At({0.5f, 1}, {0, -190}, {740, 110}), 40, ink);
     screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
-                                               At({0.5f, 0.5f}, {0, -20}, {320, 260})));
+                                               At({0.5f, 0.5f}, {0, -20}, {440, 360})));
     Caption(Closes(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
-                    At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
+                           At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
@@ -315,8 +317,8 @@ void BuildToast(Engine::Camera& camera) {
     Engine::Canvas& canvas = Engine::Canvas::Create("ToastCanvas", camera);
     canvas.sortingOrder = 2;
     Toast& toast = canvas.gameObject().AddComponent<Toast>();
-    Engine::GameObject& strip =
-        Node(canvas.transform(), "ToastStrip", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
+    Engine::GameObject& strip = Node(canvas.transform(), "ToastStrip",
+                                     {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
     strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
     strip.GetComponent<Engine::Image>()->raycastTarget = false;
     toast.message = Engine::Ref(&BestFit(Label(strip.transform(), "ToastText", "", Stretch(16), 34,

@@ -20,7 +20,11 @@ TEST(TextFit, ShrinksToTheRectangleDownToTheMinimum) {
         {"Window Watcher", true, {120, 40}, 16, "shrinks until its two lines fit the height"},
         {"Window Watcher", false, {120, 40}, 15, "one line shrinks until it fits the width"},
         {"Tabby", false, {400, 20}, 16, "the height bounds a short text too"},
-        {"Supercalifragilistic", true, {120, 40}, 14, "a word that never fits stays at the minimum"},
+        {"Supercalifragilistic",
+         true,
+         {120, 40},
+         14,
+         "a word that never fits stays at the minimum"},
         {"Two\nlines", true, {400, 40}, 16, "its own line breaks count"},
     };
     for (const FitCase& c : cases) {

@@ -19,9 +19,7 @@ namespace {
 
 class FeedbackTest : public ::testing::Test {
   protected:
-    Engine::GameObject& Object(std::string_view name) {
-        return *game.driver().scene().Find(name);
-    }
+    Engine::GameObject& Object(std::string_view name) { return *game.driver().scene().Find(name); }
     TestSupport::GameHarness game;
 };
 

@@ -12,9 +12,7 @@ namespace {
 class PanelStackTest : public ::testing::Test {
   protected:
     void SetUp() override { game.Start(); }
-    Engine::GameObject& Object(std::string_view name) {
-        return *game.driver().scene().Find(name);
-    }
+    Engine::GameObject& Object(std::string_view name) { return *game.driver().scene().Find(name); }
     bool Open(std::string_view name) { return Object(name).activeInHierarchy(); }
     void Press(Engine::KeyCode key) {
         game.driver().scene().keyboard().Press(key);
@@ -22,8 +20,8 @@ class PanelStackTest : public ::testing::Test {
     }
     int Clicks() {
         const auto& sounds = game.driver().backend().sounds;
-        return static_cast<int>(
-            std::count_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.clip == "btn"; }));
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                              [](const auto& s) { return s.clip == "btn"; }));
     }
 
     TestSupport::GameHarness game;

@@ -32,8 +32,9 @@ int DisplayAt(SDL_Point point) {
 // The default portrait size, or the remembered one, made smaller (keeping its shape) on
 // displays too small for it; a remembered place off every display is centred instead.
 SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
-    SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                  SdlWindow::kDefaultWidth, SdlWindow::kDefaultHeight};
+    SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                  static_cast<int>(SDL_WINDOWPOS_CENTERED), SdlWindow::kDefaultWidth,
+                  SdlWindow::kDefaultHeight};
     int display = 0;
     if (remembered) {
         rect = {remembered->x, remembered->y, remembered->width, remembered->height};
@@ -46,8 +47,9 @@ SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.h > 0 && usable.w > 0) {
         // Room for the title bar and the panels the desktop keeps.
-        float fit = std::min({1.0f, static_cast<float>(usable.h) * 0.9f / static_cast<float>(rect.h),
-                              static_cast<float>(usable.w) * 0.95f / static_cast<float>(rect.w)});
+        float fit =
+            std::min({1.0f, static_cast<float>(usable.h) * 0.9f / static_cast<float>(rect.h),
+                      static_cast<float>(usable.w) * 0.95f / static_cast<float>(rect.w)});
         rect.w = std::max(90, static_cast<int>(static_cast<float>(rect.w) * fit));
         rect.h = std::max(160, static_cast<int>(static_cast<float>(rect.h) * fit));
     }

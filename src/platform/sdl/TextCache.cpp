@@ -95,7 +95,9 @@ float TextCache::LineWidth(std::string_view line, int fontSize, bool bold) const
     TTF_SetFontSize(font, fontSize);
     int width = 0;
     TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr);
-    return static_cast<float>(width);
+    // Drawn at a smaller pixel size in a small window, hinting widens letters by a few
+    // percent: the margin keeps a fitted line from breaking there.
+    return static_cast<float>(width) * 1.08f;
 }
 
 float TextCache::LineHeight(int fontSize, bool bold) const {
