@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/GameScene.h"
+#include "shell/StartUp.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int RunWindowed(const CommandLine& options) {
         return 1;
     }
     Engine::App app(std::move(backend));
-    app.Start(BuildGameScene);
+    StartGame(app, options);
     while (!app.quit())
         app.Frame();
     return 0;

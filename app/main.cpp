@@ -1,14 +1,18 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "foundation/DataFolderLock.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
+#include "shell/RecordsCommand.h"
+#include "shell/StartUp.h"
+
+#include "SimulateRun.h"
 
 #ifdef PURRMERGE_HAVE_SDL
 #include "WindowRun.h"
@@ -29,6 +33,11 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "simulate")
+        return RunSimulate({args.begin() + 1, args.end()}, DefaultAssets(argv[0]));
+    if (!args.empty() && args[0] == "records")
+        return RunRecordsCommand({args.begin() + 1, args.end()}, std::getenv("PURRMERGE_DATA_DIR"),
+                                 DefaultAssets(argv[0]), std::cout, std::cerr);
     CommandLineResult parsed = ParseCommandLine(args, std::getenv("PURRMERGE_DATA_DIR"));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
@@ -43,13 +52,10 @@ int main(int argc, char** argv) {
     Engine::Debug::SetEcho(true);
     Engine::Debug::SetCapacity(10000);
     Engine::Resources::SetRoot(options.assets.empty() ? DefaultAssets(argv[0]) : options.assets);
-    Engine::Application::SetPersistentDataPath(options.dataDir);
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error)
-        Engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
-                                error.message() + " (the game will not be saved)");
-    if (options.seed) Engine::Random::Seed(*options.seed);
+    if (int status = PrepareStart(options)) return status;
+    // Held until the process ends: one game per data folder, windowed or headless.
+    auto lock = Wenlo::DataFolderLock::TakeForGame();
+    if (!lock) return 1;
 
     if (options.headless) return RunHeadless(options);
 #ifdef PURRMERGE_HAVE_SDL

@@ -1,5 +1,6 @@
 #include "board/BoardScene.h"
 
+#include "board/AspectRaito.h"
 #include "board/CoinHandler.h"
 #include "board/Map.h"
 #include "platform/Camera.h"
@@ -7,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
-#include "board/AspectRaito.h"
 
 BoardScene BuildBoard() {
     BoardScene board;

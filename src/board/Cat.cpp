@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/AspectRaito.h"
 #include "board/CollectorEffect.h"
 #include "board/Map.h"
 #include "board/Space.h"
@@ -18,7 +19,6 @@
 #include "platform/Scene.h"
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
-#include "board/AspectRaito.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
 #include "state/GameData.h"

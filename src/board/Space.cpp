@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
+#include "shell/UI.h"
 #include "state/GameData.h"
 
 Engine::SpriteRenderer& Space::spriteRenderer() {
@@ -75,6 +76,16 @@ void Space::ApplyCat(Cat* newCat) {
     AddOrReplaceCat(newCat->data);
 }
 
+namespace {
+
+// The income is the sum over the saved cats, so it is redrawn after each change of them
+// (merge, purchase, drop, move), never from a list that a merge is halfway through.
+void RedrawIncome() {
+    if (UI* ui = UI::instance.get()) ui->RefreshCoinPerSeconds();
+}
+
+} // namespace
+
 void Space::AddOrReplaceCat(const CatRecord& data) {
     Engine::Debug::Log("Attemping to add or replace cat in GameData");
     auto& saved = GameData::instance().catDatas;
@@ -83,6 +94,7 @@ void Space::AddOrReplaceCat(const CatRecord& data) {
         saved[static_cast<size_t>(found)] = data;
     else if (Cat* current = cat.get())
         saved.push_back(current->data);
+    RedrawIncome();
 }
 
 void Space::RemoveCat() {
@@ -94,6 +106,7 @@ void Space::RemoveCat() {
     }
     auto& saved = GameData::instance().catDatas;
     saved.erase(saved.begin() + found);
+    RedrawIncome();
 }
 
 void Space::SetMatch(bool isMatch) {

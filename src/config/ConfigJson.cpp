@@ -1,5 +1,6 @@
 #include "config/ConfigJson.h"
 
+#include <cmath>
 #include <limits>
 
 namespace ConfigJson {
@@ -49,7 +50,11 @@ void Read(const Node& node, int32_t& out) {
 
 void Read(const Node& node, float& out) {
     if (!node.json().is_number()) node.Fail("expected a number");
-    out = node.json().get<float>();
+    // Past the largest float the conversion is undefined, and no 32-bit field can hold it.
+    const double value = node.json().get<double>();
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        node.Fail("expected a 32-bit float, not " + node.json().dump());
+    out = static_cast<float>(value);
 }
 
 void Read(const Node& node, double& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -195,6 +196,20 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
         ReachLevel reachLevel;
         ReachCat reachCat;
         FuseCat fuseCat;
+
+        struct Named {
+            std::string_view field;
+            const AVBase* entry;
+        };
+        // The six entries by field name, in declaration order, for code that treats them alike.
+        std::array<Named, 6> Entries() const {
+            return {{{"buyCat", &buyCat},
+                     {"tapBox", &tapBox},
+                     {"openBox", &openBox},
+                     {"reachLevel", &reachLevel},
+                     {"reachCat", &reachCat},
+                     {"fuseCat", &fuseCat}}};
+        }
     };
 
     BG bG;

@@ -37,6 +37,16 @@ class Checker {
             Add(String::format("{0} = {1} is outside 0..100", path, value));
     }
 
+    // The slider range that the game is balanced for, both ends allowed.
+    void Range(std::string_view path, float value, float low, float high) {
+        if (!(value >= low && value <= high))
+            Add(String::format("{0} = {1} is outside {2}..{3}", path, value, low, high));
+    }
+
+    void NotNegative(std::string_view path, double value, std::string_view why) {
+        if (value < 0) Add(String::format("{0} = {1} is below 0: {2}", path, value, why));
+    }
+
     void Add(std::string message) { messages.push_back(std::move(message)); }
 };
 
@@ -49,6 +59,9 @@ void CheckCats(Checker& check, const GameConfig::CatData& catData) {
     if (catData.cats.size() == 1)
         check.Add("catData.cats has 1 entry; surprise boxes open into kind 1 or above, so at "
                   "least 2 are needed");
+    for (size_t i = 0; i < catData.cats.size(); ++i)
+        check.NotNegative(Item("catData.cats", i) + ".cost", catData.cats[i].cost,
+                          "buying the kind would pay the player");
     check.Positive("catData.swapSpeed", catData.swapSpeed);
     check.Positive("catData.minDist", catData.minDist);
     if (catData.minDist > catData.maxDist)
@@ -59,6 +72,10 @@ void CheckCats(Checker& check, const GameConfig::CatData& catData) {
 void CheckMap(Checker& check, const GameConfig& config) {
     const auto& objects = config.mapData.mapObjects;
     check.NotEmpty("mapData.mapObjects", objects.size());
+    if (!objects.empty() && objects.size() < newGameSpaces)
+        check.Add(
+            String::format("mapData.mapObjects has {0} entries, but a new game unlocks {1} spaces",
+                           objects.size(), newGameSpaces));
     size_t looks = config.renderData.spaceRenders.size();
     size_t decorations = config.decorationData.decorations.size();
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -70,8 +87,14 @@ void CheckMap(Checker& check, const GameConfig& config) {
                         "decorationData.decorations", decorations);
     }
     bool usable = false;
-    for (const auto& filter : config.mapFilter.filters)
-        usable = usable || (filter.filter >= 1 && filter.filter <= newGameSpaces);
+    const auto& filters = config.mapFilter.filters;
+    for (size_t i = 0; i < filters.size(); ++i) {
+        usable = usable || (filters[i].filter >= 1 && filters[i].filter <= newGameSpaces);
+        const glm::vec2 size = filters[i].size;
+        if (size.x == 0 || size.y == 0)
+            check.Add(String::format("{0}.size = ({1}, {2}) scales the board to nothing",
+                                     Item("mapFilter.filters", i), size.x, size.y));
+    }
     if (!usable)
         check.Add(String::format("mapFilter.filters has no layout with a filter threshold from 1 "
                                  "to {0}, so a new game's board would be scaled to nothing",
@@ -95,12 +118,8 @@ void CheckAchievement(Checker& check, std::string_view name,
 }
 
 void CheckAchievements(Checker& check, const GameConfig::ArchivementData& data) {
-    CheckAchievement(check, "buyCat", data.buyCat);
-    CheckAchievement(check, "tapBox", data.tapBox);
-    CheckAchievement(check, "openBox", data.openBox);
-    CheckAchievement(check, "reachLevel", data.reachLevel);
-    CheckAchievement(check, "reachCat", data.reachCat);
-    CheckAchievement(check, "fuseCat", data.fuseCat);
+    for (const auto& [field, entry] : data.Entries())
+        CheckAchievement(check, field, *entry);
 }
 
 } // namespace
@@ -115,8 +134,14 @@ ValidateGameConfig(const GameConfig& config,
     check.AtLeast("doubleSpeedData.totalMinus", config.doubleSpeedData.totalMinus, 1);
     CheckTemplates(check, config.decorationData, templateExists);
     check.AtLeast("catCollection.itemPerPage", config.catCollection.itemPerPage, 1);
-    check.Positive("autoData.mergeSpeed", config.autoData.mergeSpeed);
+    const auto& automatic = config.autoData;
+    check.Range("autoData.mergeUpdateRate", automatic.mergeUpdateRate, 0, 2);
+    check.Range("autoData.mergeSpeed", automatic.mergeSpeed, 0.1f, 50);
+    check.Range("autoData.unboxUpdateRate", automatic.unboxUpdateRate, 0, 2);
+    check.Range("autoData.workUpdateRate", automatic.workUpdateRate, 0.1f, 2);
+    check.Range("autoData.closePopupUpdateRate", automatic.closePopupUpdateRate, 0, 2);
     const auto& levels = config.levelData.levels;
+    check.NotEmpty("levelData.levels", levels.size());
     for (size_t i = 0; i < levels.size(); ++i)
         check.AtLeast(Item("levelData.levels", i) + ".experienceRequire",
                       levels[i].experienceRequire, 0);
@@ -124,9 +149,17 @@ ValidateGameConfig(const GameConfig& config,
     CheckCats(check, config.catData);
     const auto& values = config.valueConfig;
     check.Percent("valueConfig.rateCatChance", values.rateCatChance);
-    check.Positive("valueConfig.catProduceTime", values.catProduceTime);
-    check.Positive("valueConfig.mapScaleSpeed", values.mapScaleSpeed);
-    check.Positive("valueConfig.mapMoveSpeed", values.mapMoveSpeed);
+    check.Range("valueConfig.catOffset", values.catOffset, 0, 2);
+    check.Range("valueConfig.swapRadius", values.swapRadius, 0, 2);
+    check.Range("valueConfig.coinProduceTime", values.coinProduceTime, 0, 30);
+    check.Range("valueConfig.catProduceTime", values.catProduceTime, 0, 30);
+    check.Range("valueConfig.progressCatPerClick", values.progressCatPerClick, 0, 30);
+    check.Range("valueConfig.experienceMaxLevelFill", values.experienceMaxLevelFill, 0, 1);
+    check.Range("valueConfig.mapScaleSpeed", values.mapScaleSpeed, 0.01f, 15);
+    check.Range("valueConfig.mapMoveSpeed", values.mapMoveSpeed, 0.01f, 15);
+    check.Range("valueConfig.spaceDropOffset", values.spaceDropOffset, -2, 2);
+    check.NotNegative("valueConfig.shopCostFactor", values.shopCostFactor,
+                      "each purchase would lower the price until buying pays the player");
     check.Positive("valueConfig.coinMovingDuration", values.coinMovingDuration);
     CheckAchievements(check, config.archivementData);
     return check.messages;

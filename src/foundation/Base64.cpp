@@ -38,6 +38,14 @@ std::string EncodeBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> DecodeBase64(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    if (text.find_first_of(kWhiteSpace) != std::string_view::npos) {
+        std::string digits;
+        digits.reserve(text.size());
+        for (char c : text)
+            if (kWhiteSpace.find(c) == std::string_view::npos) digits += c;
+        return DecodeBase64(digits);
+    }
     if (text.size() % 4 != 0) return std::nullopt;
     size_t fill = 0;
     while (fill < 2 && fill < text.size() && text[text.size() - 1 - fill] == '=')

@@ -9,6 +9,7 @@
 
 #include "foundation/Base64.h"
 #include "foundation/CipherSettings.h"
+#include "foundation/Utf8.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
@@ -41,7 +42,7 @@ bool IsPrintableAscii(std::string_view text) {
 }
 
 // The first problem of the settings, naming the field, or nullopt when they are usable.
-std::optional<std::string> SettingsProblem(const CipherSettings& settings) {
+std::optional<std::string> ProblemOf(const CipherSettings& settings) {
     if (settings.passwordHash.empty()) return "CipherSettings.passwordHash is empty";
     if (!IsPrintableAscii(settings.saltKey))
         return "CipherSettings.saltKey must be printable ASCII";
@@ -61,7 +62,7 @@ const CipherSettings* UsableSettings() {
         LogSettingsError("the settings asset CipherSettings is missing or unreadable");
         return nullptr;
     }
-    if (auto problem = SettingsProblem(*settings)) {
+    if (auto problem = ProblemOf(*settings)) {
         LogSettingsError(*problem);
         return nullptr;
     }
@@ -138,8 +139,7 @@ std::optional<std::string> Cryptography::Encrypt(const std::string& input) {
     auto parameters = CurrentParameters();
     if (!parameters) return std::nullopt;
     std::string padded = input;
-    size_t blocks = std::max<size_t>(1, (input.size() + kBlockSize - 1) / kBlockSize);
-    padded.resize(blocks * kBlockSize, '\0');
+    padded.resize((input.size() + kBlockSize - 1) / kBlockSize * kBlockSize, '\0');
     auto cipherText = RunCipher(*parameters, padded, Direction::Encipher);
     if (!cipherText) return std::nullopt;
     return EncodeBase64(*cipherText);
@@ -147,18 +147,23 @@ std::optional<std::string> Cryptography::Encrypt(const std::string& input) {
 
 std::optional<std::string> Cryptography::Decrypt(const std::string& encryptedText) {
     auto cipherText = DecodeBase64(encryptedText);
-    if (!cipherText || cipherText->empty() || cipherText->size() % kBlockSize != 0)
-        return std::nullopt;
+    if (!cipherText || cipherText->size() % kBlockSize != 0) return std::nullopt;
     auto parameters = CurrentParameters();
     if (!parameters) return std::nullopt;
     auto plainText = RunCipher(*parameters, *cipherText, Direction::Decipher);
     if (!plainText) return std::nullopt;
-    plainText->erase(plainText->find_last_not_of('\0') + 1);
-    return plainText;
+    std::string text = ReplaceInvalidUtf8(*plainText);
+    text.erase(text.find_last_not_of('\0') + 1);
+    return text;
 }
 
 bool Cryptography::IsReady() {
     return UsableSettings() != nullptr;
+}
+
+std::optional<std::string> Cryptography::SettingsProblem() {
+    const CipherSettings* settings = CipherSettings::instance();
+    return settings ? ProblemOf(*settings) : std::nullopt;
 }
 
 std::optional<std::string> Cryptography::DeriveKey(std::string_view password, std::string_view salt,

@@ -14,18 +14,21 @@ namespace Wenlo {
 class Cryptography {
   public:
     // Base64 of the enciphered bytes of input, zero-padded to whole 16-byte blocks (an empty
-    // input gives one block, so no cipher text is ever empty). nullopt only when the cipher
-    // settings are missing or unusable; that is logged.
+    // input gives the empty text). nullopt only when the cipher settings are missing or
+    // unusable; that is logged.
     static std::optional<std::string> Encrypt(const std::string& input);
 
-    // The text Encrypt was given, with every trailing NUL removed; bytes that are not valid
-    // UTF-8 are kept as they are. nullopt when encryptedText is empty, not strict Base64, not
-    // whole 16-byte blocks, or when the cipher settings are unusable (logged). A text enciphered
+    // The text Encrypt was given, with every trailing NUL removed; each sequence that is not
+    // valid UTF-8 becomes U+FFFD. The empty text gives the empty text. nullopt when
+    // encryptedText is not Base64, not whole 16-byte blocks, or when the cipher settings are
+    // unusable (logged). A text enciphered
     // with other settings deciphers to meaningless bytes without failing.
     static std::optional<std::string> Decrypt(const std::string& encryptedText);
 
     // True when the settings asset is present and usable; otherwise logs what is wrong.
     static bool IsReady();
+    // Why the settings asset cannot serve the cipher, naming the field; nullopt when usable.
+    static std::optional<std::string> SettingsProblem();
 
     // PBKDF2-HMAC-SHA1 of password and salt (any bytes, any lengths); nullopt if OpenSSL fails.
     static std::optional<std::string> DeriveKey(std::string_view password, std::string_view salt,

@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "foundation/CurrencyFormatter.h"
@@ -45,6 +46,43 @@ struct Quotient {
     std::string fraction;
 };
 
+// The whole number that the shortest decimal reading back as value stands for, in digits:
+// 3.3e24 is 33 and 23 zeros, not the 3299999999999999848271872 that the double holds.
+std::string shortestWholeDigits(double value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                             std::chars_format::scientific)
+                   .ptr;
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.') digits += c;
+    // Whole values only come here, so the exponent covers every digit.
+    digits.resize(static_cast<size_t>(std::max(exponent, 0)) + 1, '0');
+    return digits;
+}
+
+// value / 10^places, cut off: the digits of the shortest decimal, moved past the point.
+Quotient shiftDigits(double value, size_t places) {
+    std::string digits = shortestWholeDigits(value);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string fraction = digits.substr(digits.size() - places);
+    return {(value < 0 ? "-" : "") + digits.substr(0, digits.size() - places),
+            fraction.empty() ? "0" : fraction};
+}
+
+// The decimal places of a power of ten, or none for another divisor.
+std::optional<size_t> powerOfTen(double divide) {
+    if (!(divide >= 1) || std::trunc(divide) != divide) return {};
+    std::string digits = shortestWholeDigits(divide);
+    if (digits[0] != '1' || digits.find_first_not_of('0', 1) != std::string::npos) return {};
+    return digits.size() - 1;
+}
+
 // The whole part and the digits after the point of rounded / divide.
 Quotient divideDigits(double rounded, double divide) {
     // Below 2^53 every whole number is exact, and so is the remainder.
@@ -52,12 +90,22 @@ Quotient divideDigits(double rounded, double divide) {
         double r = std::fmod(rounded, divide);
         return {fixedText((rounded - r) / divide, 0), fractionDigits(fixedText(r / divide))};
     }
-    // Past it a double holds about 15 significant digits; reading the quotient at that
-    // precision keeps the noise of huge values out of the cut-off digit (3.3e24 is 3,3Sp).
+    // Past it the decimal a double stands for is its shortest form (3.3e24 is 3,3Sp, not
+    // 3,2Sp); dividing that by a power of ten is a shift, so nothing rounds up past a bound.
+    if (std::optional<size_t> places = powerOfTen(divide)) return shiftDigits(rounded, *places);
     double q = rounded / divide;
-    int wholeDigits = static_cast<int>(fixedText(std::trunc(q), 0).size());
-    std::string text = fixedText(q, std::max(0, 15 - wholeDigits));
-    return {text.substr(0, text.find('.')), fractionDigits(text)};
+    return {fixedText(std::trunc(q), 0), fractionDigits(fixedText(q - std::trunc(q)))};
+}
+
+// last * 1000^steps as the double nearest the exact product, so that 10^33 is a bound of its
+// own and not 1000 of the unit below it.
+double thousandsAbove(double last, size_t steps) {
+    std::string text = fixedText(last);
+    for (size_t i = 0; i < steps; ++i)
+        text += "000";
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 // The shown digits are cut off, never rounded. Their count is the width of the decimal text
@@ -74,13 +122,12 @@ std::string shortForm(double rounded, double divide, double length, std::string_
     return text + std::string(format);
 }
 
-// One whole digit, one cut-off digit and the power of ten: "1,2e+36". Read at 15 significant
-// digits like the huge quotients above.
+// One whole digit, one cut-off digit and the power of ten: "1,2e+36", read from the shortest
+// form like the huge quotients above.
 std::string scientific(double rounded, std::string_view spacing) {
     char buffer[32];
     auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific, 14)
-            .ptr;
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific).ptr;
     std::string_view text(buffer, static_cast<size_t>(end - buffer));
     std::string_view mantissa = text.substr(0, text.find('e'));
     return std::string(mantissa.substr(0, mantissa.find('.'))) + std::string(spacing) +
@@ -100,11 +147,10 @@ std::string String::toCurrency(double value, std::span<const CurrencyFormatter> 
             return shortForm(rounded, row.divide, row.length, row.format, row.spacing);
 
     const CurrencyFormatter& last = formats.back();
-    double divide = last.divide;
-    for (std::string_view suffix : extraSuffixes) {
-        divide *= 1000;
-        if (divide * 1000 > rounded)
-            return shortForm(rounded, divide, last.length, suffix, last.spacing);
+    for (size_t i = 0; i < extraSuffixes.size(); ++i) {
+        if (thousandsAbove(last.divide, i + 2) > rounded)
+            return shortForm(rounded, thousandsAbove(last.divide, i + 1), last.length,
+                             extraSuffixes[i], last.spacing);
     }
     return scientific(rounded, last.spacing);
 }

@@ -1,8 +1,11 @@
 #include "foundation/DateTime.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/Int.h"
+#include "foundation/JsonField.h"
 #include "foundation/String.h"
 
 namespace Wenlo {
@@ -82,12 +85,14 @@ void to_json(nlohmann::ordered_json& json, const DateTime& time) {
 }
 
 void from_json(const nlohmann::ordered_json& json, DateTime& time) {
-    time.Year = json.value("Year", 0);
-    time.Month = json.value("Month", 0);
-    time.Day = json.value("Day", 0);
-    time.Hour = json.value("Hour", 0);
-    time.Minute = json.value("Minute", 0);
-    time.Second = json.value("Second", 0);
+    if (!json.is_object()) throw std::invalid_argument("a time is an object");
+    time = DateTime();
+    ReadField(json, "Year", time.Year);
+    ReadField(json, "Month", time.Month);
+    ReadField(json, "Day", time.Day);
+    ReadField(json, "Hour", time.Hour);
+    ReadField(json, "Minute", time.Minute);
+    ReadField(json, "Second", time.Second);
 }
 
 } // namespace Wenlo

@@ -30,6 +30,9 @@ void from_json(const nlohmann::ordered_json& json, Device& device) {
         Flags(json, "saveEvent", {{"OnQuit", SaveEvent::OnQuit}, {"OnPause", SaveEvent::OnPause}});
     device.fileDirectory = json.value("fileDirectory", device.fileDirectory);
     device.fileType = json.value("fileType", device.fileType);
+    device.autosaveSeconds = json.value("autosaveSeconds", device.autosaveSeconds);
+    if (!(device.autosaveSeconds >= 0))
+        throw std::runtime_error("autosaveSeconds must be 0 (off) or more");
 }
 
 std::filesystem::path Device::filePath(std::string_view fileName) {

@@ -23,6 +23,8 @@ class Device : public ScriptableSingleton<Device> {
     int32_t saveEvent = SaveEvent::OnQuit;
     std::string fileDirectory = "/Wenlo/File/Files";
     std::string fileType = ".ea";
+    // Every opened record is also saved after this many seconds of play; 0 switches it off.
+    float autosaveSeconds = 30;
 
     bool encrypt() const { return true; }
     bool logs(LogType type) const { return (logType & type) != 0; }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "foundation/KeptCopies.h"
 #include "foundation/RecordCodec.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
+#include "platform/Application.h"
 
 namespace Wenlo {
 
@@ -13,16 +16,39 @@ void File::OnWorker(const std::function<void()>& work) {
     worker.join();
 }
 
-File::Read File::ReadJson(const std::filesystem::path& path, nlohmann::ordered_json& json) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return Read::Missing;
-    std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return Read::Damaged;
-    RecordFileText text = DecodeRecordFile(*bytes);
-    if (text.cipherUnavailable) return Read::CipherUnavailable;
-    if (!text.json) return Read::Damaged;
-    json = nlohmann::ordered_json::parse(*text.json, nullptr, false);
-    return json.is_object() ? Read::Read : Read::Damaged;
+File::Loaded File::Load(const std::filesystem::path& path) {
+    SavedFileRead file = ReadSavedFile(path, kMaxRecordBytes);
+    Loaded loaded;
+    loaded.reason = file.reason;
+    switch (file.result) {
+    case SavedFileRead::Result::Missing:
+        loaded.read = Read::Missing;
+        return loaded;
+    case SavedFileRead::Result::Unreadable:
+        loaded.read = Read::Unreadable;
+        return loaded;
+    case SavedFileRead::Result::TooLarge:
+        loaded.read = Read::Damaged;
+        return loaded;
+    case SavedFileRead::Result::Read:
+        break;
+    }
+    loaded.bytes = std::move(file.bytes);
+    RecordFileText text = DecodeRecordFile(loaded.bytes);
+    loaded.reason = text.reason;
+    if (text.cipherUnavailable) {
+        loaded.read = Read::CipherUnavailable;
+        return loaded;
+    }
+    loaded.read = Read::Damaged;
+    if (!text.json) return loaded;
+    loaded.json = nlohmann::ordered_json::parse(*text.json, nullptr, false);
+    if (!loaded.json.is_object()) {
+        loaded.reason = "the deciphered text is not one JSON object";
+        return loaded;
+    }
+    loaded.read = Read::Read;
+    return loaded;
 }
 
 void File::Write(const std::filesystem::path& path, const std::string& text) {
@@ -31,24 +57,49 @@ void File::Write(const std::filesystem::path& path, const std::string& text) {
         Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + path.string());
         return;
     }
+    // A background save of the same file must not land after this one.
+    RecordWriter::shared().Wait();
     if (auto failure = WriteFileAtomically(path, *bytes)) Engine::Debug::LogError(*failure);
 }
 
-bool File::SetAsideDamaged(const std::filesystem::path& path) {
-    std::optional<std::filesystem::path> kept = KeepDamagedCopy(path);
-    if (!kept) return false;
-    Engine::Debug::Log("The damaged file was kept as " + kept->string());
+bool File::SetAsideDamaged(const std::filesystem::path& path, const std::string& reason) {
+    KeptCopy kept = KeepDamagedFile(path);
+    if (!kept.path) {
+        Engine::Debug::LogError(kept.error + "; the damaged file stays and is not saved over");
+        return false;
+    }
+    Engine::Debug::Log("The damaged file (" + reason + ") was kept as " + kept.path->string());
     return true;
 }
 
+void File::KeepAsItWas(std::string_view record, const std::filesystem::path& path,
+                       const std::string& bytes, const std::vector<std::string>& changes) {
+    for (const std::string& change : changes)
+        Engine::Debug::LogWarning(std::string(record) + ": " + change);
+    KeptCopy kept = KeepCopyAsItWas(path, bytes);
+    if (kept.path)
+        Engine::Debug::LogWarning("The file as it was is kept as " + kept.path->string());
+    else
+        Engine::Debug::LogError(kept.error);
+}
+
+void File::TellUnreadable(const std::filesystem::path& path, const std::string& reason) {
+    std::string text = "Can't read the saved game file " + path.string() + " (" + reason +
+                       "). It is left as it is and this game will not save over it; make it a " +
+                       "readable file (or move it away) and start the game again.";
+    Engine::Debug::LogError(text);
+    Engine::Application::ShowMessage("Saved game not read", text);
+}
+
 void File::Register(SerializableBase& record, const std::filesystem::path& path,
-                    std::function<void()> save) {
+                    std::function<void()> save, std::function<void()> autosave) {
     record.path = path.string();
     FileDelegate& relay = FileDelegate::instance();
     if (std::find(relay.openedFiles.begin(), relay.openedFiles.end(), record.path) !=
         relay.openedFiles.end())
         return;
     relay.openedFiles.push_back(record.path);
+    relay.autosaves.push_back(std::move(autosave));
     const Device& device = Device::settings();
     std::string shown = record.path;
     relay.onQuit.Add([save, shown, &device] {
@@ -67,6 +118,16 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
                 save();
             });
         });
+}
+
+void File::QueueAutosave(const SerializableBase& record, const std::string& text) {
+    if (record.keepsFileAsIs) return;
+    std::optional<std::string> bytes = EncodeRecordFile(text);
+    if (!bytes) {
+        Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + record.path);
+        return;
+    }
+    RecordWriter::shared().Queue(record.path, std::move(*bytes));
 }
 
 } // namespace Wenlo

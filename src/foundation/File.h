@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
+#include "foundation/JsonField.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
@@ -19,16 +21,24 @@ class SerializableBase {
   public:
     virtual ~SerializableBase() = default;
     std::string path;
+    // The file was there but could not be read: it is left exactly as it is, and this record is
+    // not saved over it for the rest of the run.
+    bool keepsFileAsIs = false;
 };
 
-// Reads and writes saved record files. Every read and write runs on a fresh worker thread
-// that the caller joins at once, so file operations never overlap.
+// Reads and writes saved record files. Reads and the saves at quit and pause run on a fresh
+// worker thread that the caller joins at once; autosaves are written in the background
+// (RecordWriter), and every other write waits for them first, so writes never overlap.
 //
 // Unlike a plain delete-then-write, a save writes a temporary file beside the old one and
-// renames it over, so either the old or the new record is on disk at every moment; a
-// damaged file is kept beside the new one as NAME.damaged.
+// renames it over, so either the old or the new record is on disk at every moment. A file
+// that does not decode is moved aside and a file whose fields had to be changed is copied
+// aside first (KeptCopies.h); a file that can't be read at all is never touched.
 class File {
   public:
+    // A record file larger than this is damaged; it is not read into memory.
+    static constexpr size_t kMaxRecordBytes = 16u << 20;
+
     // The record of type T (file "(T)NAME.ea" in the data folder), read, or created with
     // new-game values when the file is missing or damaged; its save listeners registered.
     template <class T> static std::shared_ptr<T> Open(std::string_view fileName);
@@ -37,8 +47,29 @@ class File {
 
     static void OnWorker(const std::function<void()>& work);
 
+    // Fills a new record from the JSON object of its file, one field at a time, and fits it to
+    // the configuration; the lines say what had to change (empty when nothing did).
+    template <class T>
+    static std::vector<std::string> Build(const nlohmann::ordered_json& json, T& record) {
+        std::vector<std::string> changes;
+        {
+            FieldProblems problems;
+            from_json(json, record);
+            changes = problems.lines();
+        }
+        if constexpr (requires { record.FitToConfiguration(changes); })
+            record.FitToConfiguration(changes);
+        return changes;
+    }
+
   private:
-    enum class Read { Missing, Read, Damaged, CipherUnavailable };
+    enum class Read { Missing, Read, Damaged, Unreadable, CipherUnavailable };
+    struct Loaded {
+        Read read = Read::Missing;
+        nlohmann::ordered_json json;
+        std::string bytes;  // the file as it was read
+        std::string reason; // why it is damaged or unreadable
+    };
 
     template <class T> static std::string Text(const T& record) {
         nlohmann::ordered_json json;
@@ -46,11 +77,15 @@ class File {
         return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    static Read ReadJson(const std::filesystem::path& path, nlohmann::ordered_json& json);
+    static Loaded Load(const std::filesystem::path& path);
     static void Write(const std::filesystem::path& path, const std::string& text);
-    static bool SetAsideDamaged(const std::filesystem::path& path);
+    static bool SetAsideDamaged(const std::filesystem::path& path, const std::string& reason);
+    static void KeepAsItWas(std::string_view record, const std::filesystem::path& path,
+                            const std::string& bytes, const std::vector<std::string>& changes);
+    static void TellUnreadable(const std::filesystem::path& path, const std::string& reason);
     static void Register(SerializableBase& record, const std::filesystem::path& path,
-                         std::function<void()> save);
+                         std::function<void()> save, std::function<void()> autosave);
+    static void QueueAutosave(const SerializableBase& record, const std::string& text);
 };
 
 template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
@@ -59,41 +94,63 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
                                                   std::string(fileName) + device.fileType);
     auto record = std::make_shared<T>();
     Scripton<FileDelegate>::Init();
+    std::string unreadable;
     OnWorker([&] {
         // Two rounds at most: a damaged file is set aside and the next round writes anew.
         for (int round = 0; round < 2; ++round) {
-            nlohmann::ordered_json json;
-            Read read = ReadJson(path, json);
-            if (read == Read::Missing) {
+            Loaded loaded = Load(path);
+            if (loaded.read == Read::Missing) {
                 Write(path, Text(*record));
                 break;
             }
-            if (read == Read::CipherUnavailable) break;
-            if (read == Read::Read) {
+            if (loaded.read == Read::CipherUnavailable) break;
+            if (loaded.read == Read::Unreadable) {
+                record->keepsFileAsIs = true;
+                unreadable = loaded.reason;
+                break;
+            }
+            if (loaded.read == Read::Read) {
+                T fresh;
+                std::vector<std::string> changes;
                 try {
-                    T fresh;
-                    from_json(json, fresh);
+                    changes = Build(loaded.json, fresh);
+                } catch (const std::exception& e) {
+                    loaded.reason = e.what();
+                    loaded.read = Read::Damaged;
+                }
+                if (loaded.read == Read::Read) {
                     *record = std::move(fresh);
+                    if (!changes.empty()) KeepAsItWas(T::typeName, path, loaded.bytes, changes);
                     break;
-                } catch (const std::exception&) {
                 }
             }
             if (device.logs(LogType::Error))
                 Engine::Debug::LogError(
                     "Can't deserialize, file format not found.\nAttemping create another file... ");
-            if (!SetAsideDamaged(path)) break;
+            if (!SetAsideDamaged(path, loaded.reason)) {
+                record->keepsFileAsIs = true;
+                break;
+            }
         }
         std::weak_ptr<T> weak = record;
-        Register(*record, path, [weak] {
-            if (auto live = weak.lock()) Save<T>(*live);
-        });
+        Register(
+            *record, path,
+            [weak] {
+                if (auto live = weak.lock()) Save<T>(*live);
+            },
+            [weak] {
+                if (auto live = weak.lock()) QueueAutosave(*live, Text(*live));
+            });
     });
+    if (!unreadable.empty()) TellUnreadable(path, unreadable);
     if (device.logs(LogType::Info)) Engine::Debug::Log("File Openned.\n" + path.string());
     return record;
 }
 
 template <class T> void File::Save(const T& file) {
-    OnWorker([&] { Write(file.path, Text(file)); });
+    if (file.keepsFileAsIs) return;
+    std::string text = Text(file);
+    OnWorker([&] { Write(file.path, text); });
 }
 
 // A saved record: one object per type, read from its file on first access.

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/RecordWriter.h"
 #include "foundation/Scripton.h"
 #include "platform/Event.h"
 
 namespace Wenlo {
 
-// Relays the app's pause and quit to the saved records' listeners.
+// Relays the app's pause and quit to the saved records' listeners, and saves every opened
+// record in the background every `autosaveSeconds` of play.
 class FileDelegate : public Scripton<FileDelegate> {
   public:
     static constexpr std::string_view typeName = "FileDelegate";
@@ -23,9 +26,18 @@ class FileDelegate : public Scripton<FileDelegate> {
     Engine::Event<void(bool)> onPause;
     Engine::Event<void()> onQuit;
     std::vector<std::string> openedFiles;
+    // One per opened file, in the same order: hands the record's bytes to the background writer.
+    std::vector<std::function<void()>> autosaves;
 
+    void Update() override;
     void OnApplicationPause(bool status) override { onPause.Invoke(status); }
     void OnApplicationQuit() override { onQuit.Invoke(); }
+
+  private:
+    void ReportFailedWrites();
+
+    float sinceAutosave_ = 0;
+    std::vector<RecordWriter::Outcome> outcomes_;
 };
 
 } // namespace Wenlo

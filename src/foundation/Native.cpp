@@ -31,10 +31,11 @@ template <class Steps> bool TryShare(Steps steps) {
 }
 
 // Offers the intent through a chooser titled title, from the running activity.
-void StartChooser(AndroidBridge& bridge, const AndroidBridge::Ref& intent, std::string_view title) {
-    AndroidBridge::Ref activity =
+void StartChooser(AndroidBridge& bridge, const AndroidBridge::ObjectPtr& intent,
+                  std::string_view title) {
+    AndroidBridge::ObjectPtr activity =
         bridge.GetStaticObject(AndroidBridge::playerActivityClass, "currentActivity");
-    AndroidBridge::Ref chooser =
+    AndroidBridge::ObjectPtr chooser =
         bridge.CallStatic(intentClass, "createChooser", {intent, std::string(title)});
     bridge.Call(activity, "startActivity", {chooser});
 }
@@ -48,8 +49,9 @@ std::string Native::FileUri(std::string_view imgPath) {
 void Native::ShareImage(std::string_view imgPath, std::string_view shareLink,
                         std::string_view hashTag) {
     bool shared = TryShare([&](AndroidBridge& bridge) {
-        AndroidBridge::Ref intent = bridge.New(intentClass);
-        AndroidBridge::Ref uri = bridge.CallStatic("android.net.Uri", "parse", {FileUri(imgPath)});
+        AndroidBridge::ObjectPtr intent = bridge.New(intentClass);
+        AndroidBridge::ObjectPtr uri =
+            bridge.CallStatic("android.net.Uri", "parse", {FileUri(imgPath)});
         bridge.Call(intent, "setAction", {bridge.GetStaticString(intentClass, "ACTION_SEND")});
         bridge.Call(intent, "putExtra",
                     {bridge.GetStaticString(intentClass, "EXTRA_TEXT"), std::string(shareLink)});
@@ -62,7 +64,7 @@ void Native::ShareImage(std::string_view imgPath, std::string_view shareLink,
 
 void Native::Share(std::string_view shareText, std::string_view shareSubject) {
     TryShare([&](AndroidBridge& bridge) {
-        AndroidBridge::Ref intent = bridge.New(intentClass);
+        AndroidBridge::ObjectPtr intent = bridge.New(intentClass);
         bridge.Call(intent, "setAction", {bridge.GetStaticString(intentClass, "ACTION_SEND")});
         bridge.Call(intent, "setType", {std::string("text/plain")});
         bridge.Call(intent, "putExtra",

@@ -1,5 +1,9 @@
 #include "foundation/PlayerPrefs.h"
 
+#include <algorithm>
+
+#include "foundation/JsonField.h"
+
 namespace Wenlo {
 namespace {
 
@@ -36,38 +40,45 @@ Json Value(const Engine::Color32& c) {
     return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
 }
 
+// Each throws when the value is not of its type, or does not fit it.
+template <class V> V Strict(const Json& j) {
+    V value{};
+    if (!ReadValue(j, value)) throw std::invalid_argument("not of the store's type");
+    return value;
+}
+
 void Read(const Json& j, int32_t& v) {
-    v = j.get<int32_t>();
+    v = Strict<int32_t>(j);
 }
 void Read(const Json& j, std::string& v) {
-    v = j.get<std::string>();
+    v = Strict<std::string>(j);
 }
 void Read(const Json& j, float& v) {
-    v = j.get<float>();
+    v = Strict<float>(j);
 }
 void Read(const Json& j, bool& v) {
-    v = j.get<bool>();
+    v = Strict<bool>(j);
 }
 void Read(const Json& j, glm::quat& q) {
-    q = glm::quat(j.at("w").get<float>(), j.at("x").get<float>(), j.at("y").get<float>(),
-                  j.at("z").get<float>());
+    q = glm::quat(Strict<float>(j.at("w")), Strict<float>(j.at("x")), Strict<float>(j.at("y")),
+                  Strict<float>(j.at("z")));
 }
 void Read(const Json& j, glm::vec2& v) {
-    v = {j.at("x").get<float>(), j.at("y").get<float>()};
+    v = {Strict<float>(j.at("x")), Strict<float>(j.at("y"))};
 }
 void Read(const Json& j, glm::vec3& v) {
-    v = {j.at("x").get<float>(), j.at("y").get<float>(), j.at("z").get<float>()};
+    v = {Strict<float>(j.at("x")), Strict<float>(j.at("y")), Strict<float>(j.at("z"))};
 }
 void Read(const Json& j, PrefsType::SpriteRef& s) {
-    s.name = j.get<std::string>();
+    s.name = Strict<std::string>(j);
 }
 void Read(const Json& j, Engine::Color& c) {
-    c = {j.at("r").get<float>(), j.at("g").get<float>(), j.at("b").get<float>(),
-         j.at("a").get<float>()};
+    c = {Strict<float>(j.at("r")), Strict<float>(j.at("g")), Strict<float>(j.at("b")),
+         Strict<float>(j.at("a"))};
 }
 void Read(const Json& j, Engine::Color32& c) {
-    c = {j.at("r").get<uint8_t>(), j.at("g").get<uint8_t>(), j.at("b").get<uint8_t>(),
-         j.at("a").get<uint8_t>()};
+    c = {Strict<uint8_t>(j.at("r")), Strict<uint8_t>(j.at("g")), Strict<uint8_t>(j.at("b")),
+         Strict<uint8_t>(j.at("a"))};
 }
 
 template <class T> Json Store(const PrefsType::KeyValuePair<T>& store) {
@@ -77,17 +88,38 @@ template <class T> Json Store(const PrefsType::KeyValuePair<T>& store) {
     return {{"Keys", store.Keys}, {"Values", values}};
 }
 
+// One store at a time, one pair at a time: what can't be read is left out and reported, the
+// rest is kept. Lists of different lengths keep the pairs up to the shorter one.
 template <class T>
 void ReadStore(const Json& json, const char* key, PrefsType::KeyValuePair<T>& store) {
     auto found = json.find(key);
     if (found == json.end()) return;
-    std::vector<std::string> keys = found->at("Keys").get<std::vector<std::string>>();
-    const Json& values = found->at("Values");
-    if (values.size() != keys.size()) throw std::runtime_error(std::string(key) + ": lists differ");
+    FieldProblems::Scope scope(key);
+    std::vector<std::string> keys;
+    if (!found->is_object() || !ReadValue(found->value("Keys", Json()), keys)) {
+        FieldProblems::Report("Keys", found->is_object() ? found->value("Keys", Json()) : *found,
+                              Json::array());
+        return;
+    }
+    auto values = found->find("Values");
+    if (values == found->end() || !values->is_array()) {
+        FieldProblems::Report("Values", values == found->end() ? Json() : *values, Json::array());
+        return;
+    }
+    if (values->size() != keys.size())
+        FieldProblems::Note("Values", "has " + std::to_string(values->size()) + " values for " +
+                                          std::to_string(keys.size()) +
+                                          " keys; the pairs up to the shorter list are kept");
     store.Clear();
-    for (size_t i = 0; i < keys.size(); ++i) {
+    for (size_t i = 0; i < std::min(keys.size(), values->size()); ++i) {
         T value{};
-        Read(values[i], value);
+        try {
+            Read((*values)[i], value);
+        } catch (const std::exception&) {
+            FieldProblems::ReportDropped(
+                "Values[" + std::to_string(i) + "] of key \"" + keys[i] + "\"", (*values)[i]);
+            continue;
+        }
         store.Keys.push_back(keys[i]);
         store.Values.push_back(value);
     }

@@ -1,14 +1,30 @@
 #include "foundation/Pool.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 
 namespace Wenlo {
 
+namespace {
+
+// A count that does not fit is an error, not a wrapped-around number of copies.
+int32_t Amount(const nlohmann::ordered_json& value) {
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned()
+             ? value.get<uint64_t>() > INT32_MAX
+             : value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX))
+        throw std::runtime_error("poolAmount " + value.dump() + " is not a 32-bit whole number");
+    return static_cast<int32_t>(value.get<int64_t>());
+}
+
+} // namespace
+
 void from_json(const nlohmann::ordered_json& json, Pool& pool) {
     for (const auto& entry : json.at("initData"))
-        pool.initData.push_back({entry.at("key").get<std::string>(),
-                                 entry.at("poolAmount").get<int32_t>(),
+        pool.initData.push_back({entry.at("key").get<std::string>(), Amount(entry.at("poolAmount")),
                                  entry.at("source").get<std::string>()});
 }
 

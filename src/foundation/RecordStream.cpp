@@ -74,8 +74,6 @@ LengthPrefix ReadLengthPrefix(std::string_view bytes) {
         auto byte = static_cast<unsigned char>(bytes[i]);
         length |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
         if ((byte & 0x80) != 0) continue;
-        if (i > 0 && byte == 0)
-            return {0, 0, "the string length prefix has a redundant zero group"};
         if (length > kMaxLength) return {0, 0, "the string length prefix exceeds 2^31 - 1"};
         return {length, i + 1, ""};
     }
@@ -111,9 +109,8 @@ RecordStreamText ReadRecordStream(std::string_view bytes) {
     std::string text(bytes.substr(0, prefix.length));
     bytes.remove_prefix(prefix.length);
 
+    // Whatever follows the message end is not part of the stream.
     if (auto reason = Consume(bytes, kMessageEnd)) return Reject(std::move(*reason));
-    if (!bytes.empty())
-        return Reject(std::to_string(bytes.size()) + " bytes follow the message end");
     return {std::move(text), ""};
 }
 

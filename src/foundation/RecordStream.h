@@ -17,8 +17,9 @@ struct RecordStreamText {
     std::string reason;              // why the bytes are not such a stream, when text is empty
 };
 
-// Strict: accepts exactly what WriteRecordStream writes (the shortest length prefix, nothing
-// after the message end) and gives a reason for anything else.
+// Accepts what conforming writers write: a length prefix of up to five groups, also with
+// redundant zero groups, and any bytes after the message end (ignored). Gives a reason for
+// anything else.
 RecordStreamText ReadRecordStream(std::string_view bytes);
 
 } // namespace Wenlo

@@ -5,9 +5,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/Log.h"
 
 namespace Wenlo {
 namespace {
@@ -107,18 +106,6 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     return ReplaceWithTemporaryFile(path);
 }
 
-std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& path) {
-    std::filesystem::path copy = path;
-    copy += ".damaged";
-    if (::rename(path.c_str(), copy.c_str()) != 0) {
-        int error = errno;
-        Engine::Debug::LogError("Can't keep the damaged file " + Quoted(path) + " as " +
-                                Quoted(copy) + ": " + Reason(error));
-        return std::nullopt;
-    }
-    return copy;
-}
-
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid()) return std::nullopt;
@@ -132,6 +119,47 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
         }
         if (count == 0) return contents;
         contents.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+} // namespace Wenlo
+
+namespace Wenlo {
+
+SavedFileRead ReadSavedFile(const std::filesystem::path& path, size_t limit) {
+    using Result = SavedFileRead::Result;
+    auto fail = [](Result result, std::string reason) {
+        return SavedFileRead{result, "", std::move(reason)};
+    };
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        int error = errno;
+        if (error == ENOENT) return {Result::Missing, "", ""};
+        return fail(Result::Unreadable, Reason(error));
+    }
+    if (!S_ISREG(status.st_mode)) return fail(Result::Unreadable, "it is not a regular file");
+    // Non-blocking, in case a FIFO takes the file's place between the two looks.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) return fail(Result::Unreadable, Reason(errno));
+    if (::fstat(fd.get(), &status) != 0) return fail(Result::Unreadable, Reason(errno));
+    if (!S_ISREG(status.st_mode)) return fail(Result::Unreadable, "it is not a regular file");
+    if (static_cast<uint64_t>(status.st_size) > limit)
+        return fail(Result::TooLarge, "it has " + std::to_string(status.st_size) +
+                                          " bytes, more than a saved record can have (" +
+                                          std::to_string(limit) + ")");
+    SavedFileRead read{Result::Read, "", ""};
+    char buffer[8192];
+    while (true) {
+        ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return fail(Result::Unreadable, Reason(errno));
+        }
+        if (count == 0) return read;
+        read.bytes.append(buffer, static_cast<size_t>(count));
+        if (read.bytes.size() > limit)
+            return fail(Result::TooLarge,
+                        "it grew beyond " + std::to_string(limit) + " bytes while it was read");
     }
 }
 

@@ -24,11 +24,23 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
 // Renames the temporary file over path and syncs the folder; removes it on failure.
 std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path);
 
-// Moves a damaged file aside to path + ".damaged" (replacing an older one) and returns that
-// name; nullopt, with a logged error, when it can't be moved.
-std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& path);
-
 // The whole file, or nullopt when it can't be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// A saved file read with care: only a regular file is opened (a FIFO would hang, a device could
+// give bytes without end), and nothing larger than a limit is taken into memory.
+struct SavedFileRead {
+    enum class Result {
+        Read,       // bytes hold the whole file
+        Missing,    // nothing at the path
+        Unreadable, // it is there but can't be opened or read, or it is not a regular file
+        TooLarge,   // a regular file larger than the limit; not read
+    };
+    Result result = Result::Missing;
+    std::string bytes;
+    std::string reason; // why it is unreadable or too large
+};
+
+SavedFileRead ReadSavedFile(const std::filesystem::path& path, size_t limit);
 
 } // namespace Wenlo

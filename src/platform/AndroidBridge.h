@@ -17,8 +17,8 @@ class AndroidBridge {
     struct Object {
         virtual ~Object() = default;
     };
-    using Ref = std::shared_ptr<Object>;
-    using Argument = std::variant<std::string, Ref>;
+    using ObjectPtr = std::shared_ptr<Object>;
+    using Argument = std::variant<std::string, ObjectPtr>;
     using Arguments = std::vector<Argument>;
 
     // The engine's activity class; its static field "currentActivity" is the running activity.
@@ -26,12 +26,13 @@ class AndroidBridge {
 
     virtual ~AndroidBridge() = default;
 
-    virtual Ref New(std::string_view className) = 0;
+    virtual ObjectPtr New(std::string_view className) = 0;
     virtual std::string GetStaticString(std::string_view className, std::string_view field) = 0;
-    virtual Ref GetStaticObject(std::string_view className, std::string_view field) = 0;
-    virtual Ref CallStatic(std::string_view className, std::string_view method,
-                           const Arguments& arguments) = 0;
-    virtual void Call(const Ref& object, std::string_view method, const Arguments& arguments) = 0;
+    virtual ObjectPtr GetStaticObject(std::string_view className, std::string_view field) = 0;
+    virtual ObjectPtr CallStatic(std::string_view className, std::string_view method,
+                                 const Arguments& arguments) = 0;
+    virtual void Call(const ObjectPtr& object, std::string_view method,
+                      const Arguments& arguments) = 0;
 
     static AndroidBridge* current() { return current_; }
     static void SetCurrent(AndroidBridge* bridge) { current_ = bridge; }

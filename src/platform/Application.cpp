@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Log.h"
+#include "platform/Statics.h"
 
 namespace Engine {
 namespace {
@@ -38,8 +39,16 @@ void Application::OpenURL(std::string_view url) {
     if (backend_) backend_->OpenURL(url);
 }
 
+void Application::ShowMessage(std::string_view title, std::string_view text) {
+    if (backend_) backend_->ShowMessage(title, text);
+}
+
 void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
     if (backend_) backend_->CaptureScreenshot(path, factor);
+}
+
+ENGINE_ON_RESET(ForgetQuitRequest) {
+    Application::ResetQuitRequest();
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <string_view>
 
@@ -21,16 +22,19 @@ class Application {
                                             const char* fallback);
 
     static void OpenURL(std::string_view url);
+    // A message the player must see (a box in the window); nothing without a backend.
+    static void ShowMessage(std::string_view title, std::string_view text);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);
-    static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
+    // Safe to call from a signal handler: the app quits at the end of the frame.
+    static void Quit() { quitRequested_ = 1; }
+    static bool quitRequested() { return quitRequested_ != 0; }
 
     static void SetBackend(Backend* backend) { backend_ = backend; }
-    static void ResetQuitRequest() { quitRequested_ = false; }
+    static void ResetQuitRequest() { quitRequested_ = 0; }
 
   private:
     static inline Backend* backend_ = nullptr;
-    static inline bool quitRequested_ = false;
+    static inline volatile std::sig_atomic_t quitRequested_ = 0;
 };
 
 } // namespace Engine

@@ -10,7 +10,8 @@ class AudioDevice;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture and opening web addresses. Headless and SDL2 are the two we have.
+// screen capture, opening web addresses and messages to the player. Headless and SDL2 are the two
+// we have.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -23,6 +24,8 @@ class Backend {
     // Captures the next drawn frame into a PNG file, size multiplied by factor.
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
     virtual void OpenURL(std::string_view url) = 0;
+    // Tells the player something that must not go unseen; returns once it has been read.
+    virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
 };
 
 } // namespace Engine

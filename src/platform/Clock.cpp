@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 
 #include <cmath>
 
@@ -60,6 +61,10 @@ void Clock::UseSystemTime() {
 
 bool Clock::IsFixed() {
     return State().fixed;
+}
+
+ENGINE_ON_RESET(ReleaseClock) {
+    State() = ClockState{};
 }
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/Statics.h"
 
 #include <cstdio>
 #include <ctime>
@@ -187,6 +188,10 @@ std::string Debug::ToTerminal(std::string_view text) {
         out += text[i++];
     }
     return out;
+}
+
+ENGINE_ON_RESET(ForgetLog) {
+    Debug::Clear();
 }
 
 } // namespace Engine

@@ -2,6 +2,14 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+
+// Debug and sanitizer builds stop at a dereferenced empty handle; release builds read null.
+#ifndef NDEBUG
+#define ENGINE_CHECKED_HANDLES 1
+#else
+#define ENGINE_CHECKED_HANDLES 0
+#endif
 
 namespace Engine {
 
@@ -20,6 +28,9 @@ class Object {
     std::shared_ptr<char> life_;
 };
 
+// Prints which handle type was empty and aborts.
+[[noreturn]] void EmptyHandleDereferenced(const std::type_info& type);
+
 // A weak handle to a scene object or component. Reads as empty once its target is destroyed.
 template <class T> class Ref {
   public:
@@ -33,8 +44,8 @@ template <class T> class Ref {
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
 
     bool operator==(const Ref& other) const { return get() == other.get(); }
@@ -46,6 +57,13 @@ template <class T> class Ref {
     }
 
   private:
+    T* checked() const {
+        T* target = get();
+        if constexpr (ENGINE_CHECKED_HANDLES)
+            if (!target) EmptyHandleDereferenced(typeid(T));
+        return target;
+    }
+
     T* target_ = nullptr;
     std::weak_ptr<char> life_;
 };

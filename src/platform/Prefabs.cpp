@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Statics.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,10 @@ GameObject& Prefabs::Instantiate(std::string_view name, Transform* parent) {
 
 void Prefabs::Clear() {
     Registry().clear();
+}
+
+ENGINE_ON_RESET(ForgetTemplates) {
+    Prefabs::Clear();
 }
 
 } // namespace Engine

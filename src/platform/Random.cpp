@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include "platform/Statics.h"
 
 #include <random>
 
@@ -25,6 +26,10 @@ int32_t Random::Range(int32_t min, int32_t max) {
 float Random::Range(float min, float max) {
     float unit = static_cast<float>(Generator()() >> 8) / static_cast<float>(1u << 24);
     return min + (max - min) * unit;
+}
+
+ENGINE_ON_RESET(ReseedRandom) {
+    Generator().seed(5489u);
 }
 
 } // namespace Engine

@@ -114,7 +114,7 @@ void Scene::Update(float deltaTime) {
             component->Update();
     }
     coroutines_.ResumeAfterUpdate();
-    tweens_.Advance(deltaTime);
+    tweens_.Advance();
     const size_t lateCount = components_.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* component = components_[i];

@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Prefabs.h"
-#include "platform/Time.h"
-
 namespace Engine {
 namespace {
 std::vector<std::function<void()>>& Resets() {
@@ -21,13 +17,6 @@ void Statics::OnReset(std::function<void()> reset) {
 void Statics::ResetAll() {
     for (auto& reset : Resets())
         reset();
-}
-
-void Statics::ForgetEarlierGame() {
-    ResetAll();
-    Prefabs::Clear();
-    Debug::Clear();
-    Time::Reset();
 }
 
 } // namespace Engine

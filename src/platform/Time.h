@@ -12,16 +12,8 @@ class Time {
     static double timeAsDouble() { return time_; }
     static int64_t frameCount() { return frameCount_; }
 
-    static void Advance(float delta) {
-        deltaTime_ = delta;
-        time_ += delta;
-        ++frameCount_;
-    }
-    static void Reset() {
-        deltaTime_ = 0;
-        time_ = 0;
-        frameCount_ = 0;
-    }
+    static void Advance(float delta);
+    static void Reset();
 
   private:
     static inline float deltaTime_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 
 namespace Engine {
@@ -72,7 +73,8 @@ void TweenSystem::Apply(Tween& tween, float progress) {
     }
 }
 
-void TweenSystem::Advance(float deltaTime) {
+void TweenSystem::Advance() {
+    const float deltaTime = Time::deltaTime();
     for (Tween& tween : tweens_) {
         if (!tween.target) continue;
         tween.elapsed += deltaTime;

@@ -39,7 +39,8 @@ class TweenSystem {
 
     TweenHandle Start(Transform& target, Property property, const glm::vec3& to, float duration,
                       bool snapping = false);
-    void Advance(float deltaTime);
+    // By this frame's time (Time::deltaTime), as everything else that runs in a frame.
+    void Advance();
     size_t running() const { return tweens_.size(); }
 
   private:

@@ -1,9 +1,11 @@
 #include "shell/CommandLine.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "platform/Application.h"
+#include "shell/RecordsCommand.h"
+#include "shell/RunLimits.h"
+#include "shell/SimulateOptions.h"
 
 namespace {
 
@@ -17,18 +19,22 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
+           "       purrmerge records show|export|import ...\n"
+           "       purrmerge simulate [options]\n"
            "An idle cat-merging game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
            "  --help               show this text and exit\n"
            "  --headless           run without a window (for tests, bots and servers)\n"
-           "  --frames N           headless: run N frames, then quit (saving the game)\n"
-           "  --seconds S          headless: run S seconds of game time, then quit\n"
+           "  --frames N           headless: run N frames (0 to 2147483647), then quit\n"
+           "                       (saving the game)\n"
+           "  --seconds S          headless: run S seconds of game time (0 to 31536000),\n"
+           "                       then quit\n"
            "  --script FILE        headless: play the commands of FILE ('-' reads stdin)\n"
            "  --data-dir DIR       folder of the saved game (default: $PURRMERGE_DATA_DIR,\n"
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
-           "  --seed S             seed of the random source (a whole number)\n"
+           "  --seed S             seed of the random source (0 to 4294967295)\n"
            "  --verbose            window: print the whole log on the terminal, not only\n"
            "                       warnings and errors (it is always written to\n"
            "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
@@ -38,7 +44,17 @@ std::string CommandLine::Usage() {
            "  S                    open the shop\n"
            "  M                    open or close the menu\n"
            "  Esc                  close the topmost panel or pop-up\n"
-           "  F11, Alt+Enter       full screen on or off\n";
+           "  F11, Alt+Enter       full screen on or off\n"
+           "\n"
+           "A number outside its range, like any bad option, exits with status 2. A headless\n"
+           "run stopped by SIGTERM or SIGINT quits as at its end (saving the game) and exits\n"
+           "with status 128 + the signal's number (143, 130).\n"
+           "\n"
+           "Saved records:\n" +
+           RecordsUsage() +
+           "\n"
+           "Balance simulator:\n" +
+           SimulateUsage();
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
@@ -64,20 +80,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--frames") {
-            int64_t n = 0;
+            int32_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n < 0) return fail("bad value for --frames: '" + v + "'");
+            if (!ParseNumber(v, n) || n < 0)
+                return fail("bad value for --frames: '" + v + "' (a whole number from 0 to " +
+                            std::to_string(RunLimits::maxFrames) + ")");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
-                return fail("bad value for --seconds: '" + v + "'");
+            if (!ParseNumber(v, s) || !(s >= 0 && s <= RunLimits::maxSeconds))
+                return fail("bad value for --seconds: '" + v + "' (from 0 to " +
+                            std::to_string(static_cast<int64_t>(RunLimits::maxSeconds)) + ")");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
             if (!value(v)) return fail("--seed needs a whole number");
-            if (!ParseNumber(v, s)) return fail("bad value for --seed: '" + v + "'");
+            if (!ParseNumber(v, s))
+                return fail("bad value for --seed: '" + v + "' (a whole number from 0 to " +
+                            std::to_string(UINT32_MAX) + ")");
             o.seed = s;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");

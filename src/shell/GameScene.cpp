@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "shell/MainScreen.h"
+#include "shell/SettingsAssetsCheck.h"
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
@@ -14,13 +15,20 @@ void RegisterGameTemplates() {
 
 std::vector<std::string> CheckGameAssets() {
     RegisterGameTemplates();
+    std::vector<std::string> problems = CheckSettingsAssets();
     const GameConfig* config = GameConfig::instance();
     if (!config) {
         const auto& log = Engine::Debug::Entries();
-        return {log.empty() ? "GameConfig: the asset could not be read" : log.back().text};
+        problems.push_back(log.empty() ? "GameConfig: the asset could not be read"
+                                       : log.back().text);
+        return problems;
     }
-    return ValidateGameConfig(*config,
-                              [](std::string_view name) { return Engine::Prefabs::Has(name); });
+    for (std::vector<std::string> found :
+         {ValidateGameConfig(*config,
+                             [](std::string_view name) { return Engine::Prefabs::Has(name); }),
+          CheckPictures(*config)})
+        problems.insert(problems.end(), found.begin(), found.end());
+    return problems;
 }
 
 void BuildGameScene() {

@@ -94,17 +94,20 @@ Json Screen(const Engine::Scene& scene) {
 } // namespace
 
 Json GameStateJson::NewSounds() {
-    const auto& sounds = driver_.backend().sounds;
+    const auto& backend = driver_.backend();
+    const auto& sounds = backend.sounds;
+    const uint64_t firstKept = backend.soundsPlayed - sounds.size();
     const Wenlo::Audio* catalogue = Wenlo::Audio::instance();
     Json keys = Json::array();
-    for (size_t i = soundsReported_; i < sounds.size() && catalogue; ++i) {
+    for (uint64_t n = std::max(soundsReported_, firstKept); n < backend.soundsPlayed && catalogue;
+         ++n) {
         const auto& list = catalogue->audioList;
-        auto entry = std::find_if(list.begin(), list.end(), [&](const Wenlo::AudioData& data) {
-            return data.clip == sounds[i].clip;
-        });
+        const std::string& clip = sounds[static_cast<size_t>(n - firstKept)].clip;
+        auto entry = std::find_if(list.begin(), list.end(),
+                                  [&](const Wenlo::AudioData& data) { return data.clip == clip; });
         if (entry != list.end()) keys.push_back(entry->key);
     }
-    soundsReported_ = sounds.size();
+    soundsReported_ = backend.soundsPlayed;
     return keys;
 }
 

@@ -23,6 +23,6 @@ class GameStateJson {
     nlohmann::ordered_json NewLogLines();
 
     Engine::HeadlessDriver& driver_;
-    size_t soundsReported_ = 0;
+    uint64_t soundsReported_ = 0; // sounds played before the last state line
     uint64_t linesReported_ = 0;
 };

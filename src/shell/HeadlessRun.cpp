@@ -7,25 +7,15 @@
 #include <iostream>
 
 #include "platform/Application.h"
-#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "shell/GameScene.h"
+#include "shell/QuitSignals.h"
 #include "shell/ScriptRunner.h"
-
-bool ReportBadAssets() {
-    // A damaged asset is also logged while it loads; say it once, below.
-    const bool echo = Engine::Debug::echoing();
-    Engine::Debug::SetEcho(false);
-    std::vector<std::string> problems = CheckGameAssets();
-    Engine::Debug::SetEcho(echo);
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "purrmerge: cannot start, bad game asset: %s\n", problem.c_str());
-    return !problems.empty();
-}
+#include "shell/StartUp.h"
 
 int RunHeadless(const CommandLine& options) {
     Engine::HeadlessDriver driver;
+    driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
     std::ifstream file;
     if (options.script && *options.script != "-") {
         file.open(*options.script);
@@ -35,10 +25,10 @@ int RunHeadless(const CommandLine& options) {
             return 2;
         }
     }
-    if (ReportBadAssets()) return 2;
-    driver.Start(BuildGameScene);
+    QuitSignals signals;
+    StartGame(driver.app(), options);
     int status = 0;
-    if (options.frames) driver.Frames(static_cast<int>(*options.frames));
+    if (options.frames) driver.Frames(*options.frames);
     if (options.seconds) driver.Seconds(static_cast<float>(*options.seconds));
     if (options.script) {
         driver.Frames(1);
@@ -50,5 +40,5 @@ int RunHeadless(const CommandLine& options) {
                  "Ran %lld frames (%.2f s of game time); data folder %s\n",
                  static_cast<long long>(Engine::Time::frameCount()), Engine::Time::timeAsDouble(),
                  Engine::Application::persistentDataPath().c_str());
-    return status;
+    return QuitSignals::ExitStatus(status);
 }

@@ -1,11 +1,16 @@
 #include "shell/PanelStack.h"
 
 #include "platform/Scene.h"
+#include "platform/Statics.h"
 #include "platform/Transform.h"
 
 namespace {
 
 uint64_t openings = 0;
+
+ENGINE_ON_RESET(ForgetPanelOpenings) {
+    openings = 0;
+}
 
 bool Usable(const Engine::Button& button) {
     return button.isActiveAndEnabled() && button.interactable;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <vector>
+
+#include "shell/RunLimits.h"
 
 namespace Script {
 namespace {
@@ -41,7 +42,9 @@ Bad BadValue(std::string_view name, std::string_view word, std::string_view kind
 
 int32_t Whole(std::string_view word, std::string_view name) {
     int32_t value = 0;
-    if (!Number(word, value) || value < 0) throw BadValue(name, word, "a whole number, 0 or more");
+    if (!Number(word, value) || value < 0)
+        throw BadValue(name, word,
+                       "a whole number from 0 to " + std::to_string(RunLimits::maxFrames));
     return value;
 }
 
@@ -51,16 +54,26 @@ int32_t Index(std::string_view word, std::string_view name) {
     return value;
 }
 
-double Real(std::string_view word, std::string_view name, std::string_view kind = "a number") {
+std::string Whole(double value) {
+    return std::to_string(static_cast<int64_t>(value));
+}
+
+// A number from low to high, both allowed; kind names it in the message.
+double Real(std::string_view word, std::string_view name, double low, double high,
+            std::string_view kind = "a number") {
     double value = 0;
-    if (!Number(word, value) || !std::isfinite(value)) throw BadValue(name, word, kind);
+    if (!Number(word, value) || !(value >= low && value <= high))
+        throw BadValue(name, word,
+                       std::string(kind) + " from " + Whole(low) + " to " + Whole(high));
     return value;
 }
 
 double Duration(std::string_view word) {
-    double value = Real(word, "S", "seconds, 0 or more");
-    if (value < 0) throw BadValue("S", word, "seconds, 0 or more");
-    return value;
+    return Real(word, "S", 0, RunLimits::maxSeconds, "seconds");
+}
+
+float Coordinate(std::string_view word, std::string_view name) {
+    return static_cast<float>(Real(word, name, -RunLimits::maxPoint, RunLimits::maxPoint));
 }
 
 // Digits at the given places of text and the separator elsewhere, e.g. "2024-05-01".
@@ -128,8 +141,7 @@ const Syntax syntaxes[] = {
     Of<Press>([](const Words& a) -> Command { return Press{Index(a[0], "K")}; }),
     Of<Move>([](const Words& a) -> Command { return Move{Index(a[0], "K")}; }),
     Of<MovePoint>([](const Words& a) -> Command {
-        return MovePoint{
-            {static_cast<float>(Real(a[0], "X")), static_cast<float>(Real(a[1], "Y"))}};
+        return MovePoint{{Coordinate(a[0], "X"), Coordinate(a[1], "Y")}};
     }),
     Of<Release>([](const Words&) -> Command { return Release{}; }),
     Of<Drag>([](const Words& a) -> Command {
@@ -139,8 +151,10 @@ const Syntax syntaxes[] = {
     Of<Click>([](const Words& a) -> Command { return Click{std::string(a[0])}; }),
     Of<Controls>([](const Words&) -> Command { return Controls{}; }),
     Of<ClockSet>([](const Words& a) -> Command { return ClockSet{Moment(a[0], a[1])}; }),
-    Of<ClockAdvance>(
-        [](const Words& a) -> Command { return ClockAdvance{Real(a[0], "S", "seconds")}; }),
+    Of<ClockAdvance>([](const Words& a) -> Command {
+        return ClockAdvance{
+            Real(a[0], "S", -RunLimits::maxClockStep, RunLimits::maxClockStep, "seconds")};
+    }),
     Of<Pause>([](const Words&) -> Command { return Pause{}; }),
     Of<Resume>([](const Words&) -> Command { return Resume{}; }),
     Of<Quit>([](const Words&) -> Command { return Quit{}; }),

@@ -7,6 +7,7 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/GameConfig.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -25,7 +26,7 @@ std::string ScriptRunner::Run(const Script::Command& command) {
 }
 
 bool ScriptRunner::ended() const {
-    return driver_.app().quit();
+    return driver_.app().quit() || Engine::Application::quitRequested();
 }
 
 std::string ScriptRunner::CheckSpace(int32_t space) const {

@@ -22,7 +22,8 @@ class ScriptRunner {
 
     // Runs one command; the answer is why it could not run (empty when it ran).
     std::string Run(const Script::Command& command);
-    // After quit, or when the game quit by itself: later commands would not run.
+    // After quit, when the game quit by itself or was asked to (a signal): later commands
+    // would not run.
     bool ended() const;
 
   private:

@@ -16,6 +16,7 @@ void UI::UpdateCoin() {
 }
 
 void UI::RefreshCoinPerSeconds() {
+    if (!produceCoinDisplayer) return; // the board seats its cats before the screen is built
     const auto& strings = GameConfig::instance()->stringConfig;
     produceCoinDisplayer->SetText(
         ReplaceAll(strings.coinPerSeconds, strings.pattern,

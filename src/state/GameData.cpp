@@ -1,6 +1,11 @@
 #include "state/GameData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundation/JsonField.h"
+#include "platform/Log.h"
 #include "platform/Statics.h"
 
 namespace {
@@ -25,6 +30,63 @@ bool GameData::maxLevel() const {
     return level >= static_cast<int32_t>(GameConfig::instance()->levelData.levels.size());
 }
 
+namespace {
+// JSON has no infinity or NaN: a coin count that overflowed is kept as the largest there is.
+double SavedCoin(double coin) {
+    if (std::isnan(coin)) {
+        Engine::Debug::LogError("GameData: the coin count is not a number; it is saved as 0");
+        return 0;
+    }
+    return std::clamp(coin, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max());
+}
+
+// The value a saved index must take to be one of count (count > 0).
+int32_t Clamped(int32_t value, size_t count) {
+    return std::clamp(value, 0, static_cast<int32_t>(count) - 1);
+}
+} // namespace
+
+void GameData::FitToConfiguration(std::vector<std::string>& changes) {
+    const GameConfig* config = GameConfig::instance();
+    if (!config || config->catData.cats.empty()) return;
+    const size_t kinds = config->catData.cats.size();
+    const size_t spaces = config->mapData.mapObjects.size();
+    auto change = [&](const std::string& field, int32_t from, int32_t to, const std::string& why) {
+        changes.push_back("field \"" + field + "\" is " + std::to_string(from) + ", " + why +
+                          "; it becomes " + std::to_string(to));
+    };
+    const std::string kindsText = "not one of the " + std::to_string(kinds) + " cat kinds";
+    if (int32_t fitted = Clamped(unlockedCat, kinds); fitted != unlockedCat) {
+        change("unlockedCat", unlockedCat, fitted, kindsText);
+        unlockedCat = fitted;
+    }
+    int32_t fittedSpaces = std::clamp(unlockedSpace, 0, static_cast<int32_t>(spaces));
+    if (fittedSpaces != unlockedSpace) {
+        change("unlockedSpace", unlockedSpace, fittedSpaces,
+               "outside the board's " + std::to_string(spaces) + " spaces");
+        unlockedSpace = fittedSpaces;
+    }
+    std::vector<CatRecord> kept;
+    kept.reserve(catDatas.size());
+    for (size_t i = 0; i < catDatas.size(); ++i) {
+        CatRecord cat = catDatas[i];
+        std::string name = "catDatas[" + std::to_string(i) + "]";
+        if (cat.mapId < 0 || static_cast<size_t>(cat.mapId) >= spaces) {
+            changes.push_back("field \"" + name + ".mapId\" is " + std::to_string(cat.mapId) +
+                              ", outside the board's " + std::to_string(spaces) +
+                              " spaces; the cat is left out");
+            continue;
+        }
+        if (int32_t fitted = Clamped(cat.catId, kinds); fitted != cat.catId) {
+            change(name + ".catId", cat.catId, fitted, kindsText);
+            cat.catId = fitted;
+        }
+        kept.push_back(cat);
+    }
+    catDatas = std::move(kept);
+}
+
 void to_json(nlohmann::ordered_json& json, const GameData& data) {
     json = {{"enableNotification", data.enableNotification},
             {"enableAutoPlay", data.enableAutoPlay},
@@ -34,7 +96,7 @@ void to_json(nlohmann::ordered_json& json, const GameData& data) {
             {"level", data.level},
             {"enableMusic", data.enableMusic},
             {"enableSound", data.enableSound},
-            {"_coin", data._coin},
+            {"_coin", SavedCoin(data._coin)},
             {"catDatas", data.catDatas}};
 }
 
@@ -48,5 +110,5 @@ void from_json(const nlohmann::ordered_json& json, GameData& data) {
     Wenlo::ReadField(json, "enableMusic", data.enableMusic);
     Wenlo::ReadField(json, "enableSound", data.enableSound);
     Wenlo::ReadField(json, "_coin", data._coin);
-    Wenlo::ReadField(json, "catDatas", data.catDatas);
+    Wenlo::ReadList(json, "catDatas", data.catDatas);
 }

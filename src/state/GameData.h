@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,12 @@ class GameData : public Wenlo::Serializable<GameData> {
     // The sum of every board entry's kind income, boxes included.
     double CoinPerSeconds() const;
     bool maxLevel() const;
+
+    // Brings what a file held into the configured lists (a content update may shorten them):
+    // a cat of a kind that does not exist becomes the highest kind (a negative one kind 0),
+    // unlockedCat and unlockedSpace are clamped, cats on spaces outside the board are left out.
+    // Each change is added to changes.
+    void FitToConfiguration(std::vector<std::string>& changes);
 
   private:
     friend void to_json(nlohmann::ordered_json&, const GameData&);

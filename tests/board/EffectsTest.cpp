@@ -189,8 +189,7 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
     FloatingCoin& coin = *ActiveCoins()[0];
     Engine::Transform& layer = CoinHandler::instance->transform();
     EXPECT_EQ(coin.transform().parent(), &layer);
-    const double paid = GameConfig::instance()->catData.cats[5].coin;
-    EXPECT_EQ(coin.displayer->text(), Wenlo::String::toCurrency(paid, UI::formatters));
+    EXPECT_EQ(coin.displayer->text(), "52,0") << "kind 5 pays 52";
     EXPECT_EQ(coin.transform().localScale, glm::vec3(layout.size, 0.0f));
 
     // Above the cat's head, centred on its space, at the board's scale.

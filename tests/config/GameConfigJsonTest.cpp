@@ -191,6 +191,9 @@ const ErrorCase errorCases[] = {
     {"/valueConfig/matchColor", Json::array({1, 0, 0}),
      "valueConfig.matchColor: expected [r, g, b, a]"},
     {"/mapFilter/filters/0/size/1", "big", "mapFilter.filters[0].size: expected [x, y]"},
+    // No float holds it; the conversion alone would be undefined.
+    {"/valueConfig/catProduceTime", 1e40,
+     "valueConfig.catProduceTime: expected a 32-bit float, not 1e+40"},
 };
 
 TEST(GameConfigJson, NamesThePathOfAMissingOrMistypedField) {
@@ -223,9 +226,8 @@ TEST(GameConfigJson, ADamagedAssetIsLoggedAndNotLoaded) {
     TestSupport::TempDir dir;
     Json json = ConfigTest::With(ConfigTest::ShippedJson(), "/catData/cats/3/coin", "lots");
     std::ofstream(dir.path() / "GameConfig.json") << json.dump();
-    Engine::Statics::ResetAll();
     Engine::Resources::SetRoot(dir.path());
-    Engine::Debug::Clear();
+    Engine::Statics::ResetAll();
 
     EXPECT_EQ(GameConfig::instance(), nullptr);
     ASSERT_FALSE(Engine::Debug::Entries().empty());

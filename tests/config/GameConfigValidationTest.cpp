@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,14 +46,27 @@ const BadAsset badAssets[] = {
      "mapData.mapObjects[2].decorations[1] = 4 is outside decorationData.decorations (4 entries)"},
     {"/decorationData/decorations/3", "decoration_rug",
      "decorationData.decorations[3] = \"decoration_rug\" names no template"},
-    {"/valueConfig/catProduceTime", 0, "valueConfig.catProduceTime = 0 must be above 0"},
     {"/valueConfig/coinMovingDuration", -1, "valueConfig.coinMovingDuration = -1 must be above 0"},
-    {"/valueConfig/mapScaleSpeed", 0, "valueConfig.mapScaleSpeed = 0 must be above 0"},
-    {"/valueConfig/mapMoveSpeed", 0, "valueConfig.mapMoveSpeed = 0 must be above 0"},
+    {"/valueConfig/mapScaleSpeed", 0, "valueConfig.mapScaleSpeed = 0 is outside 0.01..15"},
+    {"/valueConfig/mapMoveSpeed", 0, "valueConfig.mapMoveSpeed = 0 is outside 0.01..15"},
     {"/catData/swapSpeed", 0, "catData.swapSpeed = 0 must be above 0"},
     {"/catData/minDist", 0, "catData.minDist = 0 must be above 0"},
     {"/catData/minDist", 4.5, "catData.minDist = 4.5 is above catData.maxDist = 4"},
-    {"/autoData/mergeSpeed", 0, "autoData.mergeSpeed = 0 must be above 0"},
+    {"/autoData/mergeSpeed", 0, "autoData.mergeSpeed = 0 is outside 0.1..50"},
+    // What would hang, starve or pay the player for buying.
+    {"/levelData/levels", Json::array(), "levelData.levels is empty"},
+    {"/mapData/mapObjects",
+     Json::array({{{"spaceId", 0}, {"position", {0, 0}}, {"decorations", Json::array()}}}),
+     "mapData.mapObjects has 1 entries, but a new game unlocks 6 spaces"},
+    {"/mapFilter/filters/0/size", Json::array({0, 1}),
+     "mapFilter.filters[0].size = (0, 1) scales the board to nothing"},
+    {"/catData/cats/2/cost", -1,
+     "catData.cats[2].cost = -1 is below 0: buying the kind would pay the player"},
+    {"/valueConfig/shopCostFactor", -0.5,
+     "valueConfig.shopCostFactor = -0.5 is below 0: each purchase would lower the price until "
+     "buying pays the player"},
+    {"/valueConfig/progressCatPerClick", -1,
+     "valueConfig.progressCatPerClick = -1 is outside 0..30"},
     {"/bG/fadeSpeed", 0, "bG.fadeSpeed = 0 must be above 0"},
     {"/doubleSpeedData/totalMinus", 0, "doubleSpeedData.totalMinus = 0 must be at least 1"},
     {"/levelData/levels/3/experienceRequire", -5,
@@ -98,6 +113,49 @@ TEST(GameConfigValidation, TheBoundsThemselvesAreAllowed) {
                                           {"y", 0},
                                           {"size", {1, 1}}}}));
     EXPECT_THAT(Validate(json), testing::IsEmpty());
+}
+
+// The ranges the designers' editor offers; both ends are allowed, one float step past either
+// end is not.
+struct RangedField {
+    const char* pointer;
+    const char* path;
+    float low, high;
+    const char* range;
+};
+
+const RangedField rangedFields[] = {
+    {"/autoData/mergeUpdateRate", "autoData.mergeUpdateRate", 0, 2, "0..2"},
+    {"/autoData/mergeSpeed", "autoData.mergeSpeed", 0.1f, 50, "0.1..50"},
+    {"/autoData/unboxUpdateRate", "autoData.unboxUpdateRate", 0, 2, "0..2"},
+    {"/autoData/workUpdateRate", "autoData.workUpdateRate", 0.1f, 2, "0.1..2"},
+    {"/autoData/closePopupUpdateRate", "autoData.closePopupUpdateRate", 0, 2, "0..2"},
+    {"/valueConfig/catOffset", "valueConfig.catOffset", 0, 2, "0..2"},
+    {"/valueConfig/swapRadius", "valueConfig.swapRadius", 0, 2, "0..2"},
+    {"/valueConfig/coinProduceTime", "valueConfig.coinProduceTime", 0, 30, "0..30"},
+    {"/valueConfig/catProduceTime", "valueConfig.catProduceTime", 0, 30, "0..30"},
+    {"/valueConfig/progressCatPerClick", "valueConfig.progressCatPerClick", 0, 30, "0..30"},
+    {"/valueConfig/experienceMaxLevelFill", "valueConfig.experienceMaxLevelFill", 0, 1, "0..1"},
+    {"/valueConfig/mapScaleSpeed", "valueConfig.mapScaleSpeed", 0.01f, 15, "0.01..15"},
+    {"/valueConfig/mapMoveSpeed", "valueConfig.mapMoveSpeed", 0.01f, 15, "0.01..15"},
+    {"/valueConfig/spaceDropOffset", "valueConfig.spaceDropOffset", -2, 2, "-2..2"},
+};
+
+TEST(GameConfigValidation, EditorRangesHoldBothEndsAndNothingPast) {
+    const Json shipped = ConfigTest::ShippedJson();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const RangedField& field : rangedFields) {
+        SCOPED_TRACE(field.path);
+        for (float end : {field.low, field.high})
+            EXPECT_THAT(Validate(ConfigTest::With(shipped, field.pointer, end)),
+                        testing::IsEmpty());
+        for (float past :
+             {std::nextafter(field.low, -infinity), std::nextafter(field.high, infinity)})
+            EXPECT_THAT(Validate(ConfigTest::With(shipped, field.pointer, past)),
+                        ElementsAre(testing::AllOf(
+                            testing::StartsWith(std::string(field.path) + " = "),
+                            testing::EndsWith(std::string(" is outside ") + field.range))));
+    }
 }
 
 TEST(GameConfigValidation, ReportsEveryProblemAtOnce) {

@@ -36,11 +36,21 @@ TEST(Base64, RejectsAnythingButTheCanonicalForm) {
         "Zg==Zm8=", // "=" inside the text
         "Zh==",     // unused bits not zero
         "Zm9=",     // unused bits not zero
-        "Zm9v\n",   // line break
-        "Zm 9v",    // space
         "Zm-_",     // URL-safe alphabet
         "Zm9\xC3",  // non-ASCII byte
     };
     for (std::string_view text : texts)
         EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+}
+
+TEST(Base64, SkipsWhiteSpaceAnywhere) {
+    const std::string_view texts[] = {
+        "Zm9v\nYmFy",     // line break, as MIME writers wrap
+        "Zm9vYmFy\r\n",   // a closing line break
+        " Zm 9v\tYm Fy ", // spaces and tabs between digits
+        "Zm9vYg\n==",     // before the filling
+    };
+    for (std::string_view text : texts)
+        EXPECT_EQ(DecodeBase64(text).value_or("?").substr(0, 4), "foob") << text;
+    EXPECT_EQ(DecodeBase64(" \n"), "");
 }

@@ -34,7 +34,9 @@ TEST(Cryptography, PadsOnlyUpToTheNextWholeBlock) {
     EXPECT_EQ(CipherBytes(std::string(16, 'a')), 16u);
     EXPECT_EQ(CipherBytes(std::string(17, 'a')), 32u);
     EXPECT_EQ(CipherBytes(std::string(32, 'a')), 32u);
-    EXPECT_EQ(CipherBytes(""), 16u);
+    EXPECT_EQ(CipherBytes(""), 0u);
+    EXPECT_EQ(Cryptography::Encrypt(""), "");
+    EXPECT_EQ(Cryptography::Decrypt(""), "");
 }
 
 TEST(Cryptography, DecryptGivesBackWhatEncryptWasGiven) {
@@ -46,7 +48,6 @@ TEST(Cryptography, DecryptGivesBackWhatEncryptWasGiven) {
         "0123456789abcdef",
         "0123456789abcdef0123456789ABCDEF",
         std::string("a\0b", 3),
-        "\xFF\xFE not UTF-8",
     };
     for (const std::string& text : texts) {
         auto cipherText = Cryptography::Encrypt(text);
@@ -64,15 +65,36 @@ TEST(Cryptography, DecryptDropsTrailingNuls) {
 TEST(Cryptography, DecryptRejectsTextsThatAreNotWholeBlocksOfBase64) {
     auto valid = Cryptography::Encrypt("{}").value_or("");
     const std::string texts[] = {
-        "",
         Wenlo::EncodeBase64(std::string(15, 'x')),
         Wenlo::EncodeBase64(std::string(17, 'x')),
         "not Base64!",
-        valid.substr(0, 12) + "\n" + valid.substr(12),
         valid.substr(0, 20),
     };
     for (const std::string& text : texts)
         EXPECT_EQ(Cryptography::Decrypt(text), std::nullopt) << text;
+}
+
+TEST(Cryptography, DecryptReplacesEachBadUtf8SequenceAndReadsOn) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+        const char* why;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"\xFF\xFE not UTF-8", r + r + " not UTF-8", "bytes that never start a sequence"},
+        {"a\xE3\x81z", "a" + r + "z", "a three-byte sequence cut after two"},
+        {"\xC0\xAF", r + r, "an overlong form"},
+        {"\xED\xA0\x80", r + r + r, "a surrogate"},
+        {"\xF4\x90\x80\x80", r + r + r + r, "above U+10FFFF"},
+        {"ok \xE3\x81\xAD \xF0\x9F\x90\x88", "ok \xE3\x81\xAD \xF0\x9F\x90\x88", "valid text"},
+        {"{\"a\":\"x\x80\"}", "{\"a\":\"x" + r + "\"}", "a stray byte inside JSON"},
+    };
+    for (const Case& c : cases) {
+        auto cipherText = Cryptography::Encrypt(c.bytes);
+        ASSERT_TRUE(cipherText) << c.why;
+        EXPECT_EQ(Cryptography::Decrypt(*cipherText), c.text) << c.why;
+    }
 }
 
 TEST(Cryptography, DeriveKeyMatchesRfc6070) {

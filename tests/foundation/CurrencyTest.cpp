@@ -60,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, CoinTable,
                          testing::Values(Case{std::numeric_limits<double>::infinity(), "Inf"},
                                          Case{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
 
+// Each unit past the table starts exactly at its power of ten: the bound shows 1,0 of the new
+// unit and the last double below it 999,9 of the unit before, however far the double lies
+// from the decimal power. Below 2^53 the last double that still rounds below the bound.
+struct RangeEnd {
+    double bound;
+    double below;
+    const char* atBound;
+    const char* justBelow;
+};
+
+double Below(double bound) {
+    return std::nextafter(bound, 0.0);
+}
+
+const RangeEnd rangeEnds[] = {
+    {1e12, Below(999999999999.5), "1,0T", "999,9B"},
+    {1e15, Below(999999999999999.5), "1,0Qa", "999,9T"},
+    {1e18, Below(1e18), "1,0Qi", "999,9Qa"},
+    {1e21, Below(1e21), "1,0Sx", "999,9Qi"},
+    {1e24, Below(1e24), "1,0Sp", "999,9Sx"},
+    {1e27, Below(1e27), "1,0Oc", "999,9Sp"},
+    {1e30, Below(1e30), "1,0No", "999,9Oc"},
+    {1e33, Below(1e33), "1,0Dc", "999,9No"},
+    {1e36, Below(1e36), "1,0e+36", "999,9Dc"},
+};
+
+TEST(Currency, EachUnitPastTheTableStartsAtItsPowerOfTen) {
+    for (const RangeEnd& end : rangeEnds) {
+        SCOPED_TRACE(String::text(end.bound));
+        EXPECT_EQ(String::toCurrency(end.bound, coinRows), end.atBound);
+        EXPECT_EQ(String::toCurrency(end.below, coinRows), end.justBelow);
+    }
+}
+
 TEST(Currency, RowWithoutDigitsKeepsSeparator) {
     std::vector<CurrencyFormatter> rows = coinRows;
     for (CurrencyFormatter& row : rows)

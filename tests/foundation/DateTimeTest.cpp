@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/DateTime.h"
+#include "foundation/JsonField.h"
 #include "platform/Clock.h"
+#include "platform/Statics.h"
 
 using Wenlo::DateTime;
 
@@ -98,7 +100,7 @@ TEST(DateTime, TimeUntilNextDayUsesOwnTimeOfDay) {
 
 class DateTimeClock : public testing::Test {
   protected:
-    void TearDown() override { Engine::Clock::UseSystemTime(); }
+    void TearDown() override { Engine::Statics::ResetAll(); }
 };
 
 TEST_F(DateTimeClock, TakesFieldsFromClock) {
@@ -134,9 +136,15 @@ TEST(DateTimeJson, MissingKeysReadAsZero) {
     EXPECT_EQ(time, DateTime(0, 7, 0, 0, 0, 8));
 }
 
-TEST(DateTimeJson, WrongTypeIsAnError) {
-    EXPECT_THROW(nlohmann::ordered_json::parse(R"({"Year":"soon"})").get<DateTime>(),
-                 nlohmann::json::type_error);
+TEST(DateTimeJson, AFieldThatCantBeReadIsZeroAndReportedAlone) {
+    Wenlo::FieldProblems problems;
+    auto time = nlohmann::ordered_json::parse(R"({"Year":"soon","Month":7,"Day":4294967299})")
+                    .get<DateTime>();
+    EXPECT_EQ(time, DateTime(0, 7, 0, 0, 0, 0));
+    ASSERT_EQ(problems.lines().size(), 2u);
+    EXPECT_NE(problems.lines()[0].find("\"Year\" holds \"soon\""), std::string::npos);
+    EXPECT_NE(problems.lines()[1].find("\"Day\" holds 4294967299"), std::string::npos);
+    EXPECT_THROW(nlohmann::ordered_json(5).get<DateTime>(), std::invalid_argument);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "foundation/Native.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Log.h"
+#include "platform/Statics.h"
 #include "support/LogLines.h"
 
 namespace {
@@ -25,30 +26,31 @@ class RecordingBridge : public AndroidBridge {
     std::vector<std::string> calls;
     std::string failingMethod;
 
-    Ref New(std::string_view className) override {
+    ObjectPtr New(std::string_view className) override {
         calls.push_back("new " + std::string(className));
         return Make("intent");
     }
     std::string GetStaticString(std::string_view className, std::string_view field) override {
         return "value of " + std::string(className) + "." + std::string(field);
     }
-    Ref GetStaticObject(std::string_view className, std::string_view field) override {
+    ObjectPtr GetStaticObject(std::string_view className, std::string_view field) override {
         calls.push_back("get " + std::string(className) + "." + std::string(field));
         return Make("activity");
     }
-    Ref CallStatic(std::string_view className, std::string_view method,
-                   const Arguments& arguments) override {
+    ObjectPtr CallStatic(std::string_view className, std::string_view method,
+                         const Arguments& arguments) override {
         calls.push_back(std::string(className) + "." + Describe(method, arguments));
         return Make(std::string(method) + " result");
     }
-    void Call(const Ref& object, std::string_view method, const Arguments& arguments) override {
+    void Call(const ObjectPtr& object, std::string_view method,
+              const Arguments& arguments) override {
         if (method == failingMethod) throw std::runtime_error("refused");
         calls.push_back(NameOf(object) + "." + Describe(method, arguments));
     }
 
   private:
-    static Ref Make(std::string name) { return std::make_shared<Named>(std::move(name)); }
-    static std::string NameOf(const Ref& object) {
+    static ObjectPtr Make(std::string name) { return std::make_shared<Named>(std::move(name)); }
+    static std::string NameOf(const ObjectPtr& object) {
         return "<" + static_cast<const Named&>(*object).name + ">";
     }
     static std::string Describe(std::string_view method, const Arguments& arguments) {
@@ -56,7 +58,7 @@ class RecordingBridge : public AndroidBridge {
         for (size_t i = 0; i < arguments.size(); ++i) {
             if (i) text += ", ";
             const auto* value = std::get_if<std::string>(&arguments[i]);
-            text += value ? *value : NameOf(std::get<Ref>(arguments[i]));
+            text += value ? *value : NameOf(std::get<ObjectPtr>(arguments[i]));
         }
         return text + ")";
     }
@@ -64,7 +66,7 @@ class RecordingBridge : public AndroidBridge {
 
 class NativeTest : public ::testing::Test {
   protected:
-    void SetUp() override { Engine::Debug::Clear(); }
+    void SetUp() override { Engine::Statics::ResetAll(); }
     void TearDown() override { AndroidBridge::SetCurrent(nullptr); }
     RecordingBridge bridge;
 };

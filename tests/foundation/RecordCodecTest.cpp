@@ -34,7 +34,6 @@ TEST(RecordCodec, DamagedFilesGiveAReasonAndAreNotBlamedOnTheSettings) {
         "{}",
         Wenlo::WriteRecordStream("not Base64!"),
         Wenlo::WriteRecordStream(Wenlo::EncodeBase64(std::string(15, 'x'))),
-        Wenlo::WriteRecordStream(""),
     };
     for (const std::string& file : files) {
         auto decoded = DecodeRecordFile(file);

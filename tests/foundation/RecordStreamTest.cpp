@@ -63,16 +63,31 @@ TEST(RecordStream, ReaderRejectsDamagedStreamsWithAReason) {
         {"prefix over 5 bytes", kLead + Bytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}),
          "longer than 5 bytes"},
         {"prefix over 2^31 - 1", kLead + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x08}), "exceeds"},
-        {"prefix with zero group", kLead + Bytes({0x84, 0x00}) + "QUJD\x0B", "redundant"},
         {"truncated string", valid.substr(0, valid.size() - 3), "4 bytes announced, 2 present"},
         {"missing message end", valid.substr(0, valid.size() - 1), "message end record is missing"},
         {"wrong end record", valid.substr(0, valid.size() - 1) + "\x0C",
          "is 0x0c, not 0x0b (message end)"},
-        {"bytes after the end", valid + "\x0B", "1 bytes follow"},
     };
     for (const Case& c : cases) {
         auto result = ReadRecordStream(c.bytes);
         EXPECT_EQ(result.text, std::nullopt) << c.name;
         EXPECT_THAT(result.reason, HasSubstr(c.reason)) << c.name;
+    }
+}
+
+TEST(RecordStream, ReaderAcceptsWhatOtherConformingWritersWrite) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"length in two groups, the second zero", kLead + Bytes({0x84, 0x00}) + "QUJD\x0B"},
+        {"length in five groups", kLead + Bytes({0x84, 0x80, 0x80, 0x80, 0x00}) + "QUJD\x0B"},
+        {"a second message end after the first", WriteRecordStream("QUJD") + "\x0B"},
+        {"padding after the message end", WriteRecordStream("QUJD") + std::string(512, '\0')},
+    };
+    for (const Case& c : cases) {
+        auto result = ReadRecordStream(c.bytes);
+        EXPECT_EQ(result.text, "QUJD") << c.name << ": " << result.reason;
     }
 }

@@ -4,10 +4,12 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "foundation/SafeFile.h"
+#include "support/GameFolders.h"
 #include "support/TempDir.h"
 
 using testing::HasSubstr;
@@ -144,28 +146,57 @@ TEST(SafeFile, CrashBeforeTheRenameLeavesTheOldFile) {
     EXPECT_FALSE(fs::exists(TemporaryPathFor(file.path)));
 }
 
-TEST(SafeFile, DamagedCopyReplacesAnOlderOne) {
-    SavedFile file;
-    fs::path copy = file.path;
-    copy += ".damaged";
-    ASSERT_EQ(WriteFileAtomically(copy, "older damage"), std::nullopt);
-    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.path), copy);
-    EXPECT_EQ(ReadWholeFile(copy), "old contents");
-    EXPECT_FALSE(fs::exists(file.path));
-}
-
-TEST(SafeFile, DamagedCopyThatCantBeMadeGivesNothing) {
-    SavedFile file;
-    fs::path copy = file.path;
-    copy += ".damaged";
-    MakeNonEmptyFolder(copy);
-    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.path), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(file.path), "old contents");
-    EXPECT_EQ(Wenlo::KeepDamagedCopy(file.dir.path() / "missing"), std::nullopt);
-}
-
 TEST(SafeFile, ReadingWhatIsNotAReadableFileGivesNothing) {
     TestSupport::TempDir dir;
     EXPECT_EQ(ReadWholeFile(dir.path() / "missing"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(dir.path()), std::nullopt);
+}
+
+TEST(SafeFile, ASavedFileIsReadOnlyWhenItIsARegularFileOfBoundedSize) {
+    using Result = Wenlo::SavedFileRead::Result;
+    TestSupport::TempDir dir;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        Result result;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a regular file", [](const fs::path& p) { TestSupport::WriteBytes(p, "0123456789"); },
+         Result::Read, ""},
+        {"nothing there", [](const fs::path&) {}, Result::Missing, ""},
+        // A FIFO with no writer would block a plain open for ever.
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         Result::Unreadable, "not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, Result::Unreadable,
+         "not a regular file"},
+        // A device gives bytes without end.
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         Result::Unreadable, "not a regular file"},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); },
+         Result::Missing, ""},
+        {"one byte over the limit",
+         [](const fs::path& p) { TestSupport::WriteBytes(p, std::string(11, 'x')); },
+         Result::TooLarge, "11 bytes"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path path = dir.path() / ("case" + std::to_string(n++));
+        c.make(path);
+        Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(path, 10);
+        EXPECT_EQ(read.result, c.result) << c.name;
+        EXPECT_THAT(read.reason, HasSubstr(c.reason)) << c.name;
+        if (c.result == Result::Read) {
+            EXPECT_EQ(read.bytes, "0123456789");
+        }
+    }
+}
+
+TEST(SafeFile, AFileWithoutReadPermissionIsUnreadable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    SavedFile file;
+    ASSERT_EQ(::chmod(file.path.c_str(), 0200), 0);
+    Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(file.path, 1 << 20);
+    EXPECT_EQ(read.result, Wenlo::SavedFileRead::Result::Unreadable);
+    EXPECT_THAT(read.reason, HasSubstr("ermission"));
 }

@@ -27,7 +27,6 @@ class ScriptableSingletonTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Statics::ResetAll();
-        Engine::Debug::Clear();
         Engine::Resources::SetRoot(dir.path());
         Tuning::initialized = 0;
     }

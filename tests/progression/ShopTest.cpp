@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Short(double coins) {
-    return Wenlo::String::toCurrency(coins, UI::formatters);
-}
-
 // Shipped prices: kind 0 costs 20 and needs nothing, kind 1 costs 1300 and needs kind 4;
 // each purchase adds 0.3 of the base price.
 class ShopTest : public ::testing::Test {
@@ -43,7 +39,7 @@ struct RowCase {
     size_t kind;
     bool unlocked;
     const char* name;
-    double price;
+    const char* price;
 };
 
 TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
@@ -51,10 +47,10 @@ TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
     game.Start();
     ASSERT_EQ(shop().catItems.size(), 24u);
     const RowCase cases[] = {
-        {0, true, "Pocket Kitten", 20},
-        {1, true, "Mitten Kitten", 1300},
-        {2, false, "???", 3900},
-        {23, false, "???", 780000000000},
+        {0, true, "Pocket Kitten", "20,0"},
+        {1, true, "Mitten Kitten", "1,3K"},
+        {2, false, "???", "3,9K"},
+        {23, false, "???", "780,0B"},
     };
     for (const RowCase& c : cases) {
         CatItem& item = row(c.kind);
@@ -66,7 +62,7 @@ TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
         EXPECT_EQ(item.locked->activeSelf(), !c.unlocked);
         EXPECT_EQ(item.buyerLocked->activeSelf(), !c.unlocked);
         EXPECT_EQ(item.buyer->enabled(), c.unlocked);
-        EXPECT_EQ(item.cost->text(), Short(c.price));
+        EXPECT_EQ(item.cost->text(), c.price);
     }
 }
 
@@ -116,23 +112,23 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     game.Start();
     shop().OpenShop();
     game.ui().SetCatProduceProgress(2.0f);
-    std::string income = game.ui().produceCoinDisplayer->text();
     row(1).Buy();
     ASSERT_NE(game.catOn(1), nullptr);
     EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 1, false, false}));
     EXPECT_EQ(data().coin(), 700);
-    EXPECT_EQ(game.ui().coinDisplayers[0]->text(), Short(700));
+    EXPECT_EQ(game.ui().coinDisplayers[0]->text(), "700,0");
     EXPECT_EQ(bought("1"), 1);
     EXPECT_EQ(bought("0"), 0);
-    EXPECT_EQ(row(1).cost->text(), Short(1690));
-    EXPECT_EQ(row(0).cost->text(), Short(20));
+    EXPECT_EQ(row(1).cost->text(), "1,6K");
+    EXPECT_EQ(row(0).cost->text(), "20,0");
     EXPECT_TRUE(row(0).buyer->interactable);
     EXPECT_FALSE(row(1).buyer->interactable); // 700 left, 1690 asked
     EXPECT_EQ(ArchivementData::instance().buyCatProgress(), 1);
     EXPECT_EQ(game.driver().CountSound("buyitem"), 1);
     EXPECT_EQ(game.driver().CountLogged("Buyed cat, attemping to place cat."), 1);
     EXPECT_EQ(game.ui().catProduceProgress(), 6.0f); // the landing box restarts production
-    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), income); // redrawn at the next drop
+    // Kind 3 pays 11, the new box of kind 1 another 2.
+    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), "13,0 /s");
 }
 
 TEST_F(ShopTest, ExactCoinsAreEnoughAndLeaveNothing) {
@@ -144,7 +140,7 @@ TEST_F(ShopTest, ExactCoinsAreEnoughAndLeaveNothing) {
     ASSERT_TRUE(game.Click("Buy")); // the first row's control
     EXPECT_EQ(data().coin(), 0);
     EXPECT_EQ(bought("0"), 1);
-    EXPECT_EQ(row(0).cost->text(), Short(26));
+    EXPECT_EQ(row(0).cost->text(), "26,0");
     EXPECT_FALSE(row(0).buyer->interactable);
 }
 
@@ -156,7 +152,7 @@ TEST_F(ShopTest, APriceOfTwoAndAHalfShowsAndChargesThree) {
     Wenlo::PlayerPrefs::SetInt("0", 3);
     data().SetCoin(5);
     game.Start();
-    EXPECT_EQ(row(0).cost->text(), Short(3));
+    EXPECT_EQ(row(0).cost->text(), "3,0");
     row(0).Buy();
     EXPECT_EQ(data().coin(), 2);
 }

@@ -24,7 +24,7 @@ void GameWindow::SetUp() {
     xvfb = std::make_unique<TestSupport::XvfbServer>();
     if (!xvfb->running()) GTEST_SKIP() << "no virtual display: " << xvfb->error();
     folders = std::make_unique<TestSupport::GameFolders>();
-    Engine::Statics::ForgetEarlierGame();
+    Engine::Statics::ResetAll();
     std::string error;
     std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
     ASSERT_TRUE(created) << error;

@@ -21,7 +21,7 @@ namespace SdlTests {
 void SdlFixture::SetUp() {
     xvfb = std::make_unique<TestSupport::XvfbServer>();
     if (!xvfb->running()) GTEST_SKIP() << "no virtual display: " << xvfb->error();
-    Engine::Statics::ForgetEarlierGame();
+    Engine::Statics::ResetAll();
     assets = std::make_unique<TestSupport::TempDir>();
     std::filesystem::create_directories(assets->path() / "art");
     std::filesystem::create_directories(assets->path() / "audio");

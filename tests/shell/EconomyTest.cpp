@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/Map.h"
 #include "board/Space.h"
 #include "foundation/String.h"
 #include "platform/Scene.h"
+#include "progression/CatItem.h"
+#include "progression/ShopManager.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
 
 namespace {
-
-std::string Short(double coins) {
-    return Wenlo::String::toCurrency(coins, UI::formatters);
-}
 
 // Level 2 asks for no experience, which makes it behave like the top level.
 class EconomyTest : public ::testing::Test {
@@ -158,11 +158,15 @@ TEST_F(EconomyTest, EveryCoinDisplayFollowsEveryWrite) {
     game.Start();
     EXPECT_EQ(text("CoinText"), "12,5M");
     EXPECT_EQ(text("ShopCoinText"), "12,5M");
-    for (double coins : {0.0, 999.0, 1234.0, 5e9, 1234.0}) {
+    const std::pair<double, const char*> writes[] = {
+        {0.0, "0,0"},  {999.0, "999,0"}, {1234.0, "1,2K"},
+        {5e9, "5,0B"}, {1234.0, "1,2K"}, // the value it already has
+    };
+    for (const auto& [coins, shown] : writes) {
         ui().coinDisplayers.back()->SetText("stale");
-        data().SetCoin(coins); // the last one writes the value it already has
-        EXPECT_EQ(text("CoinText"), Short(coins));
-        EXPECT_EQ(text("ShopCoinText"), Short(coins));
+        data().SetCoin(coins);
+        EXPECT_EQ(text("CoinText"), shown);
+        EXPECT_EQ(text("ShopCoinText"), shown);
     }
 }
 
@@ -171,21 +175,38 @@ TEST_F(EconomyTest, CoinDisplaysFollowOnlyWhileTheScreenIsEnabled) {
     Engine::GameObject& screen = ui().gameObject();
     screen.SetActive(false);
     data().SetCoin(5000);
-    EXPECT_EQ(text("CoinText"), Short(0));
+    EXPECT_EQ(text("CoinText"), "0,0");
     screen.SetActive(true);
     data().SetCoin(7000);
-    EXPECT_EQ(text("CoinText"), Short(7000));
+    EXPECT_EQ(text("CoinText"), "7,0K");
 }
 
 TEST_F(EconomyTest, IncomeTextCountsEveryCatAndBox) {
     // Kinds 3, 5 and 2 pay 11, 52 and 5 coins; boxes count as well.
     game.Seed({{0, 3, true, false}, {1, 5, false, false}, {2, 2, false, true}});
     game.Start();
-    EXPECT_EQ(text("IncomeText"), Short(68) + " /s");
+    EXPECT_EQ(text("IncomeText"), "68,0 /s");
     ui().SetCatProduceProgress(0);
     game.driver().Frames(1); // a kind-0 box drops, paying 1
     ASSERT_EQ(data().catDatas.size(), 4u);
-    EXPECT_EQ(text("IncomeText"), Short(69) + " /s");
+    EXPECT_EQ(text("IncomeText"), "69,0 /s");
+}
+
+TEST_F(EconomyTest, IncomeTextShowsTheBoardRightAfterEachChange) {
+    // Kinds 3 and 4 pay 11 and 23 coins; kind 0 pays 1.
+    game.Seed({{0, 3, true, false}, {1, 3, true, false}, {2, 4, true, false}});
+    data().unlockedCat = 4; // no new-kind pop-up over the board
+    data().SetCoin(100);
+    game.Start();
+    EXPECT_EQ(text("IncomeText"), "45,0 /s");
+    game.Drag(0, 1); // the dragged cat no longer counts once the two are one
+    game.Settle();
+    EXPECT_EQ(text("IncomeText"), "46,0 /s");
+    game.shop().catItems.at(0)->Buy();
+    EXPECT_EQ(text("IncomeText"), "47,0 /s");
+    game.Drag(1, 5); // a move changes nothing but must not leave a half-counted board
+    game.Settle();
+    EXPECT_EQ(text("IncomeText"), "47,0 /s");
 }
 
 TEST(IncomeText, EveryPlaceholderTakesTheShortForm) {
@@ -196,8 +217,8 @@ TEST(IncomeText, EveryPlaceholderTakesTheShortForm) {
     });
     game.Seed({{0, 10, true, false}});
     game.Start();
-    std::string income = Short(GameData::instance().CoinPerSeconds());
-    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), income + "/s (" + income + ")");
+    // Kind 10 pays 2200 coins.
+    EXPECT_EQ(game.ui().produceCoinDisplayer->text(), "2,2K/s (2,2K)");
 }
 
 } // namespace

@@ -50,6 +50,25 @@ TEST_F(GameStateJsonTest, NamesSoundsByTheirCatalogueKeysOnce) {
     EXPECT_EQ(state.Next()["sounds"], Json::array());
 }
 
+TEST_F(GameStateJsonTest, KeepsABoundedSoundRecordAndReportsWhatIsKept) {
+    Engine::HeadlessBackend& backend = game.driver().backend();
+    backend.soundCapacity = 4;
+    const Wenlo::AudioList played[] = {Wenlo::AudioList::Btn,     Wenlo::AudioList::Merge,
+                                       Wenlo::AudioList::LevelUp, Wenlo::AudioList::NewThing,
+                                       Wenlo::AudioList::OpenBox, Wenlo::AudioList::TapBox};
+    for (int round = 0; round < 50; ++round)
+        for (Wenlo::AudioList key : played)
+            Wenlo::Audio::Play(key, Wenlo::AudioCategory::SoundEffect);
+    EXPECT_LE(backend.sounds.size(), 4u);
+    // The newest sound is kept, in order after the ones before it.
+    Json sounds = state.Next()["sounds"];
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_LE(sounds.size(), 4u);
+    EXPECT_EQ(sounds.back(), "TapBox");
+    Wenlo::Audio::Play(Wenlo::AudioList::Capture, Wenlo::AudioCategory::SoundEffect);
+    EXPECT_EQ(state.Next()["sounds"], Json::array({"Capture"}));
+}
+
 TEST_F(GameStateJsonTest, ListsOnlyTheRecordsTheGameOpened) {
     Json records = state.Next()["records"];
     EXPECT_TRUE(records.contains("GameData"));

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "shell/ScriptedProgram.h"
 
 namespace {
@@ -150,6 +154,35 @@ TEST(ScriptProgram, PauseSavesTheRecordsThere) {
     EXPECT_EQ(session.Finish(), 0);
 }
 
+struct StopSignal {
+    int signal;
+    const char* waiting; // what the program does when the signal comes
+    int status;
+};
+
+// timeout, a service stop or Ctrl+C used to lose the session.
+TEST(ScriptProgram, ASignalQuitsCleanlySavesAndExitsWith128PlusIt) {
+    const float produceTime = ShippedValue("catProduceTime").get<float>();
+    const StopSignal signals[] = {
+        {SIGTERM, "", 128 + SIGTERM},                  // blocked reading the next command
+        {SIGINT, "frames 2000000000\n", 128 + SIGINT}, // a run of frames that would take days
+    };
+    for (const StopSignal& stop : signals) {
+        SCOPED_TRACE(stop.signal);
+        ScriptedProgram program;
+        TestSupport::ScriptSession session(program);
+        session.Send("seconds " + std::to_string(produceTime + 0.5f) + "\nstate\n");
+        ASSERT_NE(CatOn(session.Read(), 0), nullptr);
+        EXPECT_EQ(program.Saved("GameData")["catDatas"], Json::array());
+        session.Send(stop.waiting);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        session.Signal(stop.signal);
+        EXPECT_EQ(session.Finish(), stop.status);
+        // Saved on the way out: the box, and any dropped while the frames ran.
+        EXPECT_GE(program.Saved("GameData")["catDatas"].size(), 1u);
+    }
+}
+
 TEST(ScriptProgram, QuitEndsTheScriptAndSavesTheGame) {
     const float produceTime = ShippedValue("catProduceTime").get<float>();
     ScriptedProgram program;
@@ -190,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     ScriptProgram, ScriptErrors,
     testing::Values(
         BadScript{"\n# a comment\njump 3", "script:4: unknown command 'jump'"},
-        BadScript{"frames ten", "script:2: frames: bad N 'ten' (a whole number, 0 or more)"},
+        BadScript{"frames ten",
+                  "script:2: frames: bad N 'ten' (a whole number from 0 to 2147483647)"},
         BadScript{"frames", "script:2: frames: expected 'frames N'"},
         BadScript{"press 24", "script:2: press: no space 24 (the board has spaces 0 to 23)"},
         BadScript{"drag 0 -1", "script:2: drag: no space -1 (the board has spaces 0 to 23)"},

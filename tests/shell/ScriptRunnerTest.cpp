@@ -10,8 +10,8 @@ namespace {
 
 class ScriptRunnerTest : public testing::Test {
   protected:
+    // The next game's driver lets go of the fixed clock, as it forgets everything else.
     void SetUp() override { game.Start(); }
-    void TearDown() override { Engine::Clock::UseSystemTime(); }
 
     TestSupport::GameHarness game;
     std::ostringstream out;

@@ -37,6 +37,12 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"tap # once", Tap{}},
         // Space indexes are checked against the board when the command runs.
         {"press -1", Press{-1}},
+        // The ends of each number's range.
+        {"frames 2147483647", Frames{2147483647}},
+        {"seconds 31536000", Seconds{31536000}},
+        {"clock advance 3153600000", ClockAdvance{3153600000}},
+        {"clock advance -3153600000", ClockAdvance{-3153600000}},
+        {"movepoint -10000 10000", MovePoint{{-10000.0f, 10000.0f}}},
     };
     for (const Good& line : good) {
         Line parsed = ParseLine(line.text);
@@ -64,22 +70,34 @@ TEST(ScriptParse, ExplainsABadLine) {
         {"Frames 3", "unknown command 'Frames'"},
         {"frames", "frames: expected 'frames N'"},
         {"frames 1 2", "frames: expected 'frames N'"},
-        {"frames -1", "frames: bad N '-1' (a whole number, 0 or more)"},
-        {"frames 1.5", "frames: bad N '1.5' (a whole number, 0 or more)"},
-        {"frames 99999999999", "frames: bad N '99999999999' (a whole number, 0 or more)"},
-        {"seconds -0.5", "seconds: bad S '-0.5' (seconds, 0 or more)"},
-        {"seconds inf", "seconds: bad S 'inf' (seconds, 0 or more)"},
+        {"frames -1", "frames: bad N '-1' (a whole number from 0 to 2147483647)"},
+        {"frames 1.5", "frames: bad N '1.5' (a whole number from 0 to 2147483647)"},
+        {"frames 2147483648", "frames: bad N '2147483648' (a whole number from 0 to 2147483647)"},
+        {"frames 99999999999", "frames: bad N '99999999999' (a whole number from 0 to 2147483647)"},
+        {"seconds -0.5", "seconds: bad S '-0.5' (seconds from 0 to 31536000)"},
+        {"seconds inf", "seconds: bad S 'inf' (seconds from 0 to 31536000)"},
+        // A run that would not end in a lifetime.
+        {"seconds 1e30", "seconds: bad S '1e30' (seconds from 0 to 31536000)"},
+        {"seconds 31536000.5", "seconds: bad S '31536000.5' (seconds from 0 to 31536000)"},
         {"press x", "press: bad K 'x' (a space index)"},
         {"press 1x", "press: bad K '1x' (a space index)"},
         {"drag 1", "drag: expected 'drag K L'"},
-        {"movepoint 1 nan", "movepoint: bad Y 'nan' (a number)"},
+        {"movepoint 1 nan", "movepoint: bad Y 'nan' (a number from -10000 to 10000)"},
+        // Past the range of a float.
+        {"movepoint 1e300 0", "movepoint: bad X '1e300' (a number from -10000 to 10000)"},
         {"release now", "release: expected 'release'"},
         {"click", "click: expected 'click NAME'"},
         {"click Shop Button", "click: expected 'click NAME'"},
         {"clock", "clock: expected 'clock set YYYY-MM-DD HH:MM:SS' or 'clock advance S'"},
         {"clock stop", "clock: expected 'clock set YYYY-MM-DD HH:MM:SS' or 'clock advance S'"},
         {"clock set 2024-01-01", "clock set: expected 'clock set YYYY-MM-DD HH:MM:SS'"},
-        {"clock advance soon", "clock advance: bad S 'soon' (seconds)"},
+        {"clock advance soon",
+         "clock advance: bad S 'soon' (seconds from -3153600000 to 3153600000)"},
+        // Would overflow the clock's seconds.
+        {"clock advance 1e300",
+         "clock advance: bad S '1e300' (seconds from -3153600000 to 3153600000)"},
+        {"clock advance -3153600001",
+         "clock advance: bad S '-3153600001' (seconds from -3153600000 to 3153600000)"},
     };
     for (const Bad& line : bad) {
         Line parsed = ParseLine(line.text);

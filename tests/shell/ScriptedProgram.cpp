@@ -1,6 +1,7 @@
 #include "shell/ScriptedProgram.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,7 @@ ScriptSession::ScriptSession(const ScriptedProgram& program) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     std::filesystem::path errors = program.data().parent_path() / "session-errors.txt";
+    errors_ = errors;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
@@ -125,6 +127,10 @@ nlohmann::ordered_json ScriptSession::Read() {
     return line.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(line);
 }
 
+void ScriptSession::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
 int ScriptSession::Finish() {
     if (script_) fclose(script_);
     script_ = nullptr;
@@ -137,6 +143,15 @@ int ScriptSession::Finish() {
     if (pid_ <= 0 || waitpid(pid_, &wait, 0) != pid_) return -1;
     pid_ = -1;
     return ExitStatus(wait);
+}
+
+void ScriptSession::Kill(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+    Finish();
+}
+
+std::string ScriptSession::Errors() const {
+    return ReadBytes(errors_);
 }
 
 const nlohmann::ordered_json& CatOn(const nlohmann::ordered_json& state, int mapId) {

@@ -51,10 +51,17 @@ class ScriptSession {
     void Send(std::string_view lines);
     // The next line of standard output; null at its end.
     nlohmann::ordered_json Read();
+    // Sends the program a signal, as a service stop or Ctrl+C would.
+    void Signal(int signal);
     // Closes the script and waits for the program; its exit status.
     int Finish();
+    // Ends the program at once with signal, as a crash or power cut would, and waits for it.
+    void Kill(int signal);
+    // The program's standard error so far.
+    std::string Errors() const;
 
   private:
+    std::filesystem::path errors_;
     pid_t pid_ = -1;
     FILE* script_ = nullptr;
     FILE* output_ = nullptr;

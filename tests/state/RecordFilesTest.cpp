@@ -164,23 +164,28 @@ const Damage kDamages[] = {
     {"length not a multiple of 16",
      [] { return Frame(Wenlo::EncodeBase64(std::string(15, 'x'))); }},
     {"JSON rejected", [] { return Frame(*Wenlo::Cryptography::Encrypt("{\"unlockedSpace\":")); }},
-    {"JSON of the wrong type",
-     [] { return Frame(*Wenlo::Cryptography::Encrypt("{\"level\":\"two\"}")); }},
+    {"JSON array, not an object", [] { return Frame(*Wenlo::Cryptography::Encrypt("[1,2]")); }},
     {"empty file", [] { return std::string(); }},
+    {"empty string", [] { return Frame(""); }},
+    {"larger than 16 MiB, even if the stream would read",
+     [] { return Frame(*Wenlo::Cryptography::Encrypt("{}")) + std::string(16 << 20, '\0'); }},
 };
 
 TEST_F(RecordFilesTest, DamagedFilesAreReplacedAndKeptBeside) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         std::string bad = damage.make();
-        std::filesystem::remove(folders.record("GameData").string() + ".damaged");
+        for (const auto& kept : TestSupport::KeptCopiesOf(folders.record("GameData")))
+            std::filesystem::remove(kept);
         WriteBytes(folders.record("GameData"), bad);
         Engine::HeadlessDriver driver;
         driver.Start([] {});
         EXPECT_EQ(GameData::instance().unlockedSpace, 6);
         EXPECT_TRUE(driver.Logged(
             "Can't deserialize, file format not found.\nAttemping create another file... "));
-        EXPECT_EQ(ReadBytes(folders.record("GameData").string() + ".damaged"), bad);
+        auto kept = TestSupport::KeptCopiesOf(folders.record("GameData"));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadBytes(kept[0]), bad);
         EXPECT_EQ(Wenlo::Cryptography::Decrypt(StreamString(ReadBytes(folders.record("GameData")))),
                   kNewGame);
     }

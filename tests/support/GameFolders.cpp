@@ -1,5 +1,6 @@
 #include "support/GameFolders.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -18,8 +19,9 @@ GameFolders::GameFolders()
     for (const auto& entry : std::filesystem::directory_iterator(PURRMERGE_SOURCE_ASSETS))
         if (entry.path().extension() == ".json")
             std::filesystem::copy_file(entry.path(), assets_ / entry.path().filename());
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(PURRMERGE_SOURCE_ASSETS) / "art", assets_ / "art");
+    for (const char* folder : {"art", "audio"})
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(PURRMERGE_SOURCE_ASSETS) / folder, assets_ / folder);
     Engine::Resources::SetRoot(assets_);
     Engine::Application::SetPersistentDataPath(data_);
     Engine::Statics::ResetAll();
@@ -43,6 +45,16 @@ void GameFolders::ChangeAsset(std::string_view name, std::string_view json) {
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& record) {
+    std::vector<std::filesystem::path> kept;
+    std::string prefix = record.filename().string() + ".damaged-";
+    for (const auto& entry : std::filesystem::directory_iterator(record.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix)) kept.push_back(entry.path());
+    // Same-second copies get "-2", "-3": a plain name sort puts them after their first.
+    std::sort(kept.begin(), kept.end());
+    return kept;
 }
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {

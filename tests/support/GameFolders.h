@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -29,6 +30,8 @@ class GameFolders {
 };
 
 std::string ReadBytes(const std::filesystem::path& path);
+// The copies kept beside a record file (NAME.damaged-…), oldest first.
+std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& record);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace TestSupport

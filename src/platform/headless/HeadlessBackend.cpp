@@ -4,12 +4,20 @@
 
 namespace Engine {
 
+void HeadlessBackend::Record(Sound sound) {
+    if (soundCapacity != 0 && sounds.size() >= soundCapacity)
+        sounds.erase(sounds.begin(),
+                     sounds.begin() + static_cast<std::ptrdiff_t>(sounds.size() / 2));
+    sounds.push_back(std::move(sound));
+    ++soundsPlayed;
+}
+
 void HeadlessBackend::PlayOneShot(AudioSource& source, std::string_view clip) {
-    sounds.push_back({source.gameObject().name(), std::string(clip), true, source.mute()});
+    Record({source.gameObject().name(), std::string(clip), true, source.mute()});
 }
 
 void HeadlessBackend::Play(AudioSource& source) {
-    sounds.push_back({source.gameObject().name(), source.clip, false, source.mute()});
+    Record({source.gameObject().name(), source.clip, false, source.mute()});
 }
 
 } // namespace Engine

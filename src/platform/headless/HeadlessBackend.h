@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture and web address the game asked for.
+// sound, capture, web address and message the game asked for. The sound record can be
+// bounded, as the log is, for runs that last days.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -27,9 +29,17 @@ class HeadlessBackend : public Backend, public AudioDevice {
     explicit HeadlessBackend(float frameTime = 1.0f / 60.0f) : frameTime(frameTime) {}
 
     float frameTime;
+    // The newest sounds; at most soundCapacity of them (0 keeps all), the older half dropped
+    // when it is reached. soundsPlayed counts every sound, so the oldest kept one is number
+    // soundsPlayed - sounds.size().
     std::vector<Sound> sounds;
+    size_t soundCapacity = 0;
+    // The bound for runs that last days: as many sounds as the program's log keeps lines.
+    static constexpr size_t longRunSounds = 10000;
+    uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
 
     float BeginFrame(App&) override { return frameTime; }
@@ -39,11 +49,17 @@ class HeadlessBackend : public Backend, public AudioDevice {
         captures.push_back({path, factor});
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
+    void ShowMessage(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
     void Stop(AudioSource&) override {}
     void MuteChanged(AudioSource&) override {}
+
+  private:
+    void Record(Sound sound);
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@
 namespace Engine {
 
 HeadlessDriver::HeadlessDriver(float frameTime) {
-    Statics::ForgetEarlierGame();
+    Statics::ResetAll();
     auto backend = std::make_unique<HeadlessBackend>(frameTime);
     backend_ = backend.get();
     app_ = std::make_unique<App>(std::move(backend));

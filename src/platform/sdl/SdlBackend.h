@@ -30,6 +30,7 @@ class SdlBackend : public Backend, public AudioDevice {
     AudioDevice& audio() override { return *this; }
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override;
     void OpenURL(std::string_view url) override;
+    void ShowMessage(std::string_view title, std::string_view text) override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

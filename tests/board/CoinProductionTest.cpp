@@ -64,7 +64,7 @@ TEST(Production, AFrameLongerThanTheCyclePaysOnce) {
     game.driver().Frames(1);
     EXPECT_EQ(GameData::instance().coin(), 5.0 + 1.0);
     EXPECT_EQ(game.space(0).produceTimer, 0.0f);
-    EXPECT_EQ(game.ui().coinDisplayers[0]->text(), Wenlo::String::toCurrency(6.0, UI::formatters));
+    EXPECT_EQ(game.ui().coinDisplayers[0]->text(), "6,0");
 }
 
 TEST(Production, BoxesAndSurpriseBoxesNeverPay) {

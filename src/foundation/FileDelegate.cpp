@@ -1,0 +1,33 @@
+#include "foundation/FileDelegate.h"
+
+#include "foundation/Device.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace Wenlo {
+
+void FileDelegate::Update() {
+    ReportFailedWrites();
+    const float every = Device::settings().autosaveSeconds;
+    if (every <= 0) return;
+    sinceAutosave_ += Engine::Time::deltaTime();
+    if (sinceAutosave_ < every) return;
+    sinceAutosave_ = 0;
+    const bool info = Device::settings().logs(LogType::Info);
+    for (size_t i = 0; i < autosaves.size(); ++i) {
+        // Told when handed over, not when written, so that a run's log stays the same each time.
+        if (info) Engine::Debug::Log("File saved, event Autosave\n" + openedFiles[i]);
+        autosaves[i]();
+    }
+}
+
+// The writer never logs from its own thread; its failures are told here, on the main thread.
+void FileDelegate::ReportFailedWrites() {
+    RecordWriter::shared().TakeOutcomes(outcomes_);
+    if (outcomes_.empty()) return;
+    for (const RecordWriter::Outcome& outcome : outcomes_)
+        if (outcome.error) Engine::Debug::LogError(*outcome.error);
+    outcomes_.clear();
+}
+
+} // namespace Wenlo

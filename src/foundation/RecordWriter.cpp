@@ -1,0 +1,76 @@
+#include "foundation/RecordWriter.h"
+
+#include <algorithm>
+
+#include "foundation/SafeFile.h"
+#include "platform/Statics.h"
+
+namespace Wenlo {
+
+RecordWriter& RecordWriter::shared() {
+    static RecordWriter writer;
+    return writer;
+}
+
+// A new game starts once everything of the last one is on the disk; its outcomes are its own.
+ENGINE_ON_RESET(FinishEarlierWrites) {
+    RecordWriter& writer = RecordWriter::shared();
+    writer.Wait();
+    std::vector<RecordWriter::Outcome> dropped;
+    writer.TakeOutcomes(dropped);
+}
+
+RecordWriter::~RecordWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void RecordWriter::Queue(const std::filesystem::path& path, std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        auto same = std::find_if(waiting_.begin(), waiting_.end(),
+                                 [&](const Job& job) { return job.path == path; });
+        if (same != waiting_.end())
+            same->bytes = std::move(bytes);
+        else
+            waiting_.push_back({path, std::move(bytes)});
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+}
+
+void RecordWriter::Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+void RecordWriter::TakeOutcomes(std::vector<Outcome>& into) {
+    std::lock_guard lock(mutex_);
+    if (outcomes_.empty()) return;
+    for (Outcome& outcome : outcomes_)
+        into.push_back(std::move(outcome));
+    outcomes_.clear();
+}
+
+void RecordWriter::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return; // stopping, with nothing left to write
+        Job job = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        writing_ = true;
+        lock.unlock();
+        std::optional<std::string> error = WriteFileAtomically(job.path, job.bytes);
+        lock.lock();
+        writing_ = false;
+        outcomes_.push_back({std::move(job.path), std::move(error)});
+        changed_.notify_all();
+    }
+}
+
+} // namespace Wenlo

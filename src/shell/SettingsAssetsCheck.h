@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/GameConfig.h"
+
+// The shipped settings assets besides the configuration (cipher, Device, Audio, Pool and the
+// ad assets): each must load, and each value must be one the game can run with. One message a
+// problem, naming the asset, the field and the value; empty when all is well.
+std::vector<std::string> CheckSettingsAssets();
+
+// Every picture the configuration names must exist among the art.
+std::vector<std::string> CheckPictures(const GameConfig& config);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/RecordCodec.h"
+#include "foundation/RecordWriter.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "state/GameData.h"
+#include "support/GameFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
+
+class SaveSafetyTest : public ::testing::Test {
+  protected:
+    TestSupport::GameFolders folders;
+    fs::path record = folders.record("GameData");
+};
+
+// What stands where the record file should be, and how to tell that it is still there as it was.
+struct InPlace {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> unchanged;
+    const char* reason;
+};
+
+TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
+    const std::string saved = *Wenlo::EncodeRecordFile(R"({"_coin":77.0})");
+    std::vector<InPlace> cases = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); },
+         "not a regular file"},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             WriteBytes(p / "inside", "x");
+         },
+         [](const fs::path& p) { return fs::is_directory(p) && fs::exists(p / "inside"); },
+         "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; },
+         "not a regular file"},
+    };
+    if (::geteuid() != 0)
+        cases.push_back({"a save without read permission",
+                         [&](const fs::path& p) {
+                             WriteBytes(p, saved);
+                             ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
+                         },
+                         [&](const fs::path& p) {
+                             ::chmod(p.c_str(), 0600);
+                             return ReadBytes(p) == saved;
+                         },
+                         "ermission"});
+    for (const InPlace& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(record);
+        c.make(record);
+        {
+            Engine::HeadlessDriver driver;
+            driver.Start([] {});
+            EXPECT_EQ(GameData::instance().coin(), 0.0);
+            GameData::instance().SetCoin(5);
+            driver.Seconds(31); // past an autosave
+            Wenlo::RecordWriter::shared().Wait();
+            driver.Pause();
+            driver.Quit();
+            std::string told = "Can't read the saved game file " + record.string() + " (";
+            bool logged = false;
+            for (const auto& entry : Engine::Debug::Entries())
+                logged = logged ||
+                         (entry.level == Engine::LogLevel::Error && entry.text.starts_with(told) &&
+                          entry.text.find(c.reason) != std::string::npos);
+            EXPECT_TRUE(logged);
+            ASSERT_EQ(driver.backend().messages.size(), 1u) << "the window shows it in a box";
+            EXPECT_NE(driver.backend().messages[0].find(told), std::string::npos);
+        }
+        EXPECT_TRUE(c.unchanged(record));
+        EXPECT_FALSE(fs::exists(record.string() + ".tmp"));
+        EXPECT_TRUE(TestSupport::KeptCopiesOf(record).empty());
+    }
+}
+
+TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
+    struct Case {
+        const char* device;
+        float seconds;
+        bool saved;
+    };
+    const Case cases[] = {
+        {nullptr, 29.5f, false}, // the shipped setting, 30 s
+        {nullptr, 30.5f, true},
+        {R"({"logType":["Info"],"saveEvent":["OnQuit"],"autosaveSeconds":5})", 5.5f, true},
+        {R"({"logType":["Info"],"saveEvent":["OnQuit"],"autosaveSeconds":0})", 120.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device ? c.device : "shipped") + " after " +
+                     std::to_string(c.seconds));
+        if (c.device) folders.ChangeAsset("Device", c.device);
+        fs::remove(record);
+        Engine::HeadlessDriver driver;
+        driver.Start([] {});
+        GameData::instance().SetCoin(1234);
+        const std::string before = ReadBytes(record);
+        driver.Seconds(c.seconds);
+        Wenlo::RecordWriter::shared().Wait();
+        auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+        ASSERT_TRUE(text);
+        EXPECT_EQ(nlohmann::json::parse(*text)["_coin"] == 1234.0, c.saved);
+        driver.Frames(1); // the outcome is told on the main thread
+        EXPECT_EQ(driver.Logged("File saved, event Autosave\n" + record.string()), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(ReadBytes(record), before);
+        }
+    }
+}
+
+TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
+    folders.ChangeAsset("Device", R"({"saveEvent":["OnQuit"],"autosaveSeconds":1})");
+    Engine::HeadlessDriver driver;
+    driver.Start([] {});
+    GameData::instance().SetCoin(1);
+    driver.Seconds(1.1f); // queues the autosave of 1 coin
+    GameData::instance().SetCoin(2);
+    driver.Quit();
+    Wenlo::RecordWriter::shared().Wait();
+    auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 2.0);
+}
+
+} // namespace
