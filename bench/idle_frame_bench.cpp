@@ -6,11 +6,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include "board/Map.h"
+#include "features/DoubleSpeed.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -33,7 +35,8 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
+// `setUp` runs once the game has started, before the frames are timed.
+static void IdleFrames(benchmark::State& state, const std::function<void()>& setUp) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "purrmerge-bench";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
@@ -46,6 +49,7 @@ static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
         for (int i = 0; i < 24; ++i)
             game.catDatas.push_back({i, i % 5, false, false});
         driver.Start(BuildGameScene);
+        if (setUp) setUp();
         driver.Frames(120); // let start-up effects settle
         long before = allocations.load();
         for (auto _ : state)
@@ -55,6 +59,16 @@ static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
+
+static void BM_IdleFrameOfAFullBoard(benchmark::State& state) {
+    IdleFrames(state, {});
+}
 BENCHMARK(BM_IdleFrameOfAFullBoard);
+
+// The same while double speed counts down on the system clock (its text changes every second).
+static void BM_IdleFrameWithDoubleSpeed(benchmark::State& state) {
+    IdleFrames(state, [] { DoubleSpeed::Data::instance().StartDoubleSpeed(); });
+}
+BENCHMARK(BM_IdleFrameWithDoubleSpeed);
 
 BENCHMARK_MAIN();

@@ -16,7 +16,11 @@ BoardScene BuildBoard() {
     cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
     board.camera = &cameraObject.AddComponent<Engine::Camera>();
     board.camera->orthographicSize = 9.6f;
-    cameraObject.AddComponent<AspectRaito>();
+    // The usual portrait shapes of phones and desktop windows: the taller ones see more height
+    // so the board keeps its width; wider ones keep the height.
+    cameraObject.AddComponent<AspectRaito>().filters = {
+        {9, 16, 9.6f},  {9, 18, 10.8f}, {9, 19.5f, 11.7f}, {9, 20, 12.0f},
+        {9, 21, 12.6f}, {10, 16, 9.6f}, {3, 4, 9.6f}};
 
     Engine::GameObject& mapObject = Engine::GameObject::Create("Map");
     Map& map = mapObject.AddComponent<Map>();

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
+#include "platform/LocalNotifications.h"
 
 namespace Engine {
 
@@ -9,9 +10,11 @@ App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     Application::SetBackend(backend_.get());
     Application::ResetQuitRequest();
     AudioDevice::SetCurrent(&backend_->audio());
+    NotificationScheduler::SetCurrent(&backend_->notifications());
 }
 
 App::~App() {
+    NotificationScheduler::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Application::SetBackend(nullptr);
 }

@@ -7,11 +7,12 @@ namespace Engine {
 
 class App;
 class AudioDevice;
+class NotificationScheduler;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture, opening web addresses and messages to the player. Headless and SDL2 are the two
-// we have.
+// screen capture, opening web addresses, messages to the player and local notifications.
+// Headless and SDL2 are the two we have.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -26,6 +27,7 @@ class Backend {
     virtual void OpenURL(std::string_view url) = 0;
     // Tells the player something that must not go unseen; returns once it has been read.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+    virtual NotificationScheduler& notifications() = 0;
 };
 
 } // namespace Engine

@@ -20,6 +20,17 @@ LocalDateTime FromTm(const std::tm& tm) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+std::tm ToTm(const LocalDateTime& time) {
+    std::tm tm{};
+    tm.tm_year = time.year - 1900;
+    tm.tm_mon = time.month - 1;
+    tm.tm_mday = time.day;
+    tm.tm_hour = time.hour;
+    tm.tm_min = time.minute;
+    tm.tm_sec = time.second;
+    return tm;
+}
+
 } // namespace
 
 LocalDateTime Clock::Now() {
@@ -33,14 +44,13 @@ LocalDateTime Clock::Now() {
     return FromTm(tm);
 }
 
+int64_t Clock::Seconds() {
+    std::tm tm = ToTm(Now());
+    return static_cast<int64_t>(timegm(&tm));
+}
+
 void Clock::Set(const LocalDateTime& time) {
-    std::tm tm{};
-    tm.tm_year = time.year - 1900;
-    tm.tm_mon = time.month - 1;
-    tm.tm_mday = time.day;
-    tm.tm_hour = time.hour;
-    tm.tm_min = time.minute;
-    tm.tm_sec = time.second;
+    std::tm tm = ToTm(time);
     State().moment = timegm(&tm);
     State().fixed = true;
 }

@@ -22,6 +22,8 @@ struct LocalDateTime {
 class Clock {
   public:
     static LocalDateTime Now();
+    // Now() as seconds since 1970, the local time read as if it were UTC.
+    static int64_t Seconds();
 
     // Fixes the clock at the given local time (interpreted in UTC, so it is the same everywhere).
     static void Set(const LocalDateTime& time);

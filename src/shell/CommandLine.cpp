@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "shell/RecordsCommand.h"
 #include "shell/RunLimits.h"
+#include "shell/Script.h"
 #include "shell/SimulateOptions.h"
 
 namespace {
@@ -35,6 +36,9 @@ std::string CommandLine::Usage() {
            "                       else $XDG_DATA_HOME/purrmerge or ~/.local/share/purrmerge)\n"
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
            "  --seed S             seed of the random source (0 to 4294967295)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                       headless: fix the device clock at this local time from the\n"
+           "                       first frame (a script's clock commands move it on)\n"
            "  --verbose            window: print the whole log on the terminal, not only\n"
            "                       warnings and errors (it is always written to\n"
            "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
@@ -106,6 +110,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
+        } else if (arg == "--clock") {
+            if (!value(v)) return fail("--clock needs a date and time \"YYYY-MM-DD HH:MM:SS\"");
+            o.clock = Script::ParseMoment(v);
+            if (!o.clock) return fail("bad value for --clock: '" + v + "' (YYYY-MM-DD HH:MM:SS)");
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file (or '-')");
             o.script = v;
@@ -116,6 +124,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
     if (o.frames && o.seconds) return fail("--frames and --seconds do not go together");
     if ((o.frames || o.seconds || o.script) && !o.headless)
         return fail("--frames, --seconds and --script need --headless");
+    if (o.clock && !o.headless) return fail("--clock needs --headless");
     if (o.headless && !o.frames && !o.seconds && !o.script)
         return fail("--headless needs --frames, --seconds or --script");
     if (o.script && (o.frames || o.seconds))

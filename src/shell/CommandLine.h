@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 // The purrmerge command line.
 struct CommandLine {
     bool help = false;
@@ -16,7 +18,8 @@ struct CommandLine {
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     std::optional<uint32_t> seed;
-    std::optional<std::string> script; // "-" is standard input
+    std::optional<std::string> script;          // "-" is standard input
+    std::optional<Engine::LocalDateTime> clock; // the device clock, fixed from the first frame
 
     static std::string Usage();
 };

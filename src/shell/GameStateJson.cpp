@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/MainScreen.h"
+#include "shell/TimeAwayJson.h"
 #include "shell/UI.h"
 #include "state/ArchivementData.h"
 #include "state/DoubleSpeedRecord.h"
@@ -88,7 +89,9 @@ Json Screen(const Engine::Scene& scene) {
               {"level", TextOf(scene, "LevelText")},
               {"experience", TextOf(scene, "ExpText")},
               {"progress", TextOf(scene, "ProduceText")}}},
-            {"open", std::move(open)}};
+            {"open", std::move(open)},
+            {"doubleSpeed", TimeAwayJson::DoubleSpeed()},
+            {"offlineReward", TimeAwayJson::OfflineReward(scene)}};
 }
 
 } // namespace
@@ -129,6 +132,7 @@ Json GameStateJson::Next() {
     state["records"] = Records();
     state["board"] = Board();
     state["ui"] = Screen(driver_.scene());
+    state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();
     return state;

@@ -4,6 +4,7 @@
 #include "features/AVManager.h"
 #include "features/AutoPlay.h"
 #include "features/DoubleSpeed.h"
+#include "features/OfflineRewards.h"
 #include "features/Spinner.h"
 #include "foundation/AdMob.h"
 #include "foundation/Audio.h"
@@ -19,11 +20,14 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
+#include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
 #include "shell/DesktopKeys.h"
 #include "shell/FirstRunHint.h"
+#include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
+#include "shell/ShowLinkGame.h"
 #include "shell/TapFeedback.h"
 #include "shell/Toast.h"
 #include "shell/UI.h"
@@ -148,7 +152,8 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
     });
 }
 
-void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
+void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopManager,
+                         DoubleSpeed& bonus) {
     Engine::Button& shopButton =
         Control(root, "ShopButton", "ui/button_blue", At({0, 0}, {170, 250}, {250, 200}),
                 [] { shop()->OpenShop(); });
@@ -181,7 +186,11 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
         // Auto play's switch is wired once auto play itself plays: until then it would only
         // lock the board.
         {"AutoPlayButton", "ui/icon_autoplay", "Auto", [] { ui()->BtnClickSound(); }},
-        {"DoubleSpeedButton", "ui/icon_double_speed", "2x speed", [] { ui()->BtnClickSound(); }},
+        {"DoubleSpeedButton", "ui/icon_double_speed", "2x speed",
+         [] {
+             ui()->BtnClickSound();
+             DoubleSpeed::instance->StartDoubleSpeed();
+         }},
         {"ShareButton", "ui/icon_share", "Share", [] { ui()->CaptureSS(true); }},
         {"RateButton", "ui/icon_rate", "Rate",
          [] {
@@ -198,6 +207,8 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
                       At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
                 14)
             .wrap = false;
+        if (std::string_view(entry.name) == "DoubleSpeedButton")
+            bonus.doubleRewardBtn = Engine::Ref(&button);
         x += 108;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
@@ -307,9 +318,18 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
         *entry.icon = Engine::Ref(&Icon(toggle, "ui/icon_sound_on"));
         y -= 180;
     }
-    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {0, 110}, {420, 110}),
+    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 110}),
                     [] { ui()->Rate(); }),
             "Rate us", 44);
+    Engine::Button& more =
+        Control(settings, "MoreGamesButton", "ui/button_blue",
+                At({0.5f, 0}, {200, 110}, {360, 110}), [] { ui()->BtnClickSound(); });
+    Caption(more, "More games", 44);
+    auto& link = more.gameObject().AddComponent<ShowLinkGame>();
+    link.linkGame = "https://purrmerge.example.com/more-games";
+    more.onClick.Add([link = Engine::Ref(&link)] {
+        if (link) link->OpenLink();
+    });
 }
 
 // On a canvas of its own above the screen's, so it shows over any open panel.
@@ -327,15 +347,70 @@ void BuildToast(Engine::Camera& camera) {
     strip.SetActive(false);
 }
 
-void BuildManagers() {
+void BuildDoubleSpeed(Engine::Transform& root, DoubleSpeed& bonus) {
+    Engine::Transform& track =
+        Picture(root, "DoubleSpeedBar", "ui/bar_back", At({0, 1}, {250, -290}, {400, 64}))
+            .transform();
+    Engine::Image& fill =
+        Picture(track, "DoubleSpeedFill", "ui/bar_fill", Stretch(6), {0.45f, 0.8f, 1.0f, 1.0f});
+    fill.fillMethod = Engine::Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0);
+    bonus.durationFiller = Engine::Ref(&fill);
+    Picture(track, "DoubleSpeedIcon", "ui/icon_double_speed", At({0, 0.5f}, {0, 0}, {84, 84}));
+    bonus.durationDisplayer =
+        Engine::Ref(&Label(track, "DoubleSpeedText", "", Stretch(), 36, Engine::Colors::white,
+                           Engine::TextAlign::Center, true));
+}
+
+void BuildOfflineReward(Engine::Transform& root) {
+    Engine::GameObject& holder = Engine::GameObject::Create("OfflineRewards");
+    OfflineRewards& offline = holder.AddComponent<OfflineRewards>();
+    offline.minimumOfflineMinutes = 5;
+    offline.maximumOfflineHours = 6;
+    Engine::Transform& panel = Popup(root, "OfflineRewardPanel", "Welcome back!", {860, 900});
+    offline.offlineRewardUI = Engine::Ref(&panel.parent()->gameObject());
+    Label(panel, "OfflineRewardInfo", "While you were away your cats earned",
+          At({0.5f, 1}, {0, -200}, {740, 110}), 40, ink);
+    Picture(panel, "OfflineCoinIcon", "ui/coin", At({0.5f, 0.5f}, {-230, 0}, {110, 110}));
+    offline.rewardAmountDisplayer =
+        Engine::Ref(&Label(panel, "OfflineRewardText", "", At({0.5f, 0.5f}, {50, 0}, {400, 110}),
+                           72, kShadowText, Engine::TextAlign::Left, true));
+    Engine::Ref<OfflineRewards> offlineRef(&offline);
+    Caption(Closes(Control(panel, "OfflineCollectButton", "ui/button_green",
+                           At({0.5f, 0}, {-190, 110}, {320, 110}),
+                           [offlineRef] {
+                               if (offlineRef) offlineRef->ClaimReward(false);
+                           })),
+            "Collect", 44);
+    Engine::Button& twice = Control(panel, "OfflineDoubleButton", "ui/button",
+                                    At({0.5f, 0}, {190, 110}, {320, 110}), [offlineRef] {
+                                        if (offlineRef) offlineRef->DoubleReward();
+                                    });
+    Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",
+            At({0, 0.5f}, {60, 4}, {64, 64}));
+    Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 48,
+          Engine::Colors::white, Engine::TextAlign::Center, true);
+}
+
+void BuildReminder() {
+    NotifyMe& reminder = Engine::GameObject::Create("NotifyMe").AddComponent<NotifyMe>();
+    reminder.title = "Your cats miss you!";
+    reminder.message = "They have been earning coins. Come back and collect them.";
+    reminder.delayInMinus = 240;
+    reminder.notifyColor = kGold;
+}
+
+// Returns the double-speed bonus, whose screen elements the screen wires.
+DoubleSpeed& BuildManagers() {
     Engine::GameObject::Create("PoolInitiator").AddComponent<Wenlo::PoolInitiator>();
     Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
     Engine::GameObject::Create("AdMobInitiator").AddComponent<Wenlo::AdMobInitiator>();
     Engine::GameObject::Create("VideoAdsInitiator").AddComponent<Wenlo::VideoAdsInitiator>();
     Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
     Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
-    Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
+    DoubleSpeed& bonus = Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
     Engine::GameObject::Create("Spinner").AddComponent<Spinner>();
+    return bonus;
 }
 
 } // namespace
@@ -351,8 +426,9 @@ void BuildMainScreen(Engine::Camera& camera) {
     picture.sprite = "bg/bg_0";
     picture.size = {10.8f, 19.2f};
     picture.sortingOrder = -100;
+    background.AddComponent<BG>();
 
-    BuildManagers();
+    DoubleSpeed& bonus = BuildManagers();
     Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();
     Engine::GameObject::Create("DesktopKeys").AddComponent<DesktopKeys>();
     UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
@@ -365,9 +441,12 @@ void BuildMainScreen(Engine::Camera& camera) {
     screen.rootUI = Engine::Ref(&root.gameObject());
     BuildTopBar(root, screen);
     BuildProduction(root, screen);
-    BuildBottomControls(root, screen, shopManager);
+    BuildBottomControls(root, screen, shopManager, bonus);
     BuildFirstRunHint(root);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
+    BuildDoubleSpeed(root, bonus);
+    BuildOfflineReward(root);
+    BuildReminder();
     BuildToast(camera);
 }

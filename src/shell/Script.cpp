@@ -172,6 +172,16 @@ std::string NameOf(const Command& command) {
         command);
 }
 
+std::optional<Engine::LocalDateTime> ParseMoment(std::string_view text) {
+    Words words = Split(text);
+    if (words.size() != 2) return std::nullopt;
+    try {
+        return Moment(words[0], words[1]);
+    } catch (const Bad&) {
+        return std::nullopt;
+    }
+}
+
 Line ParseLine(std::string_view text) {
     Words words = Split(text);
     if (words.empty()) return {};

@@ -104,4 +104,7 @@ std::string NameOf(const Command& command);
 // Reads one line of a script. Space indexes are only checked against the board when run.
 Line ParseLine(std::string_view text);
 
+// "YYYY-MM-DD HH:MM:SS", a real date and time, as `clock set` takes it; none when it is not.
+std::optional<Engine::LocalDateTime> ParseMoment(std::string_view text);
+
 } // namespace Script

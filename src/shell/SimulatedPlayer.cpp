@@ -17,9 +17,10 @@
 
 namespace {
 
-// The controls that close what a game opens by itself, in the order they are tried.
-constexpr std::array<std::string_view, 3> closers = {"NewCatOkButton", "NewSpaceOkButton",
-                                                     "FullCatOkButton"};
+// The controls that close what a game opens by itself, in the order they are tried. Back
+// from time away, the player takes the plain offline reward.
+constexpr std::array<std::string_view, 4> closers = {"NewCatOkButton", "NewSpaceOkButton",
+                                                     "FullCatOkButton", "OfflineCollectButton"};
 
 bool Clickable(const Engine::Ref<Engine::Button>& button) {
     return button && button->isActiveAndEnabled() && button->interactable &&

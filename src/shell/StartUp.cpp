@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/GameScene.h"
@@ -55,5 +56,6 @@ int PrepareStart(const CommandLine& options) {
 
 void StartGame(Engine::App& app, const CommandLine& options) {
     if (options.seed) Engine::Random::Seed(*options.seed);
+    if (options.clock) Engine::Clock::Set(*options.clock);
     app.Start(BuildGameScene);
 }

@@ -16,6 +16,6 @@ bool ReportBadAssets();
 // Then the data folder is made. Returns 0 when the game may start, else the exit status.
 int PrepareStart(const CommandLine& options);
 
-// Seeds the random source (after the app, since making a headless driver forgets it) and
-// builds the game scene on app.
+// Seeds the random source and fixes the device clock when asked (after the app, since making
+// a headless driver forgets both) and builds the game scene on app.
 void StartGame(Engine::App& app, const CommandLine& options);

@@ -47,7 +47,7 @@ TEST_P(ProductionTiming, EachSpaceWaitsItsIndexTimesTheDelayBeforeItsFirstCycle)
     values.coinProducerDelay = 0.5f;
     game.Seed({{0, 0, true, false}, {3, 2, true, false}});
     game.Start();
-    DoubleSpeed::instance->isDoubleSpeed = GetParam().doubleSpeed;
+    if (GetParam().doubleSpeed) DoubleSpeed::Data::instance().StartDoubleSpeed();
     EXPECT_EQ(Payments(game, 7.0f), GetParam().expected);
 }
 

@@ -113,6 +113,7 @@ TEST_F(Experience, FliesForItsDurationThenPays) {
 }
 
 TEST_F(Experience, GoesBackToThePoolWhenItsParticlesHaveFaded) {
+    game.driver().Seconds(1.0f); // past the start's offline check, a sequence of its own
     const size_t sequences = game.driver().scene().coroutines().running();
     CollectorEffect& effect = Fly(0);
     game.driver().Seconds(effect.duration + 0.1f);
@@ -123,6 +124,7 @@ TEST_F(Experience, GoesBackToThePoolWhenItsParticlesHaveFaded) {
 }
 
 TEST_F(Experience, KeepsPayingWhenItsOwnObjectIsSwitchedOffEarly) {
+    game.driver().Seconds(1.0f); // past the start's offline check, a sequence of its own
     const size_t sequences = game.driver().scene().coroutines().running();
     CollectorEffect& effect = Fly(9);
     game.driver().Frames(3);

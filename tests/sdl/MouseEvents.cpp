@@ -22,4 +22,12 @@ bool PushMouseEvent(const Engine::SdlBackend& backend, Uint32 type, glm::vec2 re
     return SDL_PushEvent(&event) == 1;
 }
 
+bool PushWindowEvent(const Engine::SdlBackend& backend, Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(backend.window());
+    event.window.event = windowEvent;
+    return SDL_PushEvent(&event) == 1;
+}
+
 } // namespace SdlTests

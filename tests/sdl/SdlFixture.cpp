@@ -85,11 +85,7 @@ void SdlFixture::PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 referenc
 }
 
 void SdlFixture::PushWindowEvent(Uint8 windowEvent) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(backend->window());
-    event.window.event = windowEvent;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    ASSERT_TRUE(SdlTests::PushWindowEvent(*backend, windowEvent)) << SDL_GetError();
 }
 
 Engine::Sdl::SurfacePtr SdlFixture::Capture(int factor) {

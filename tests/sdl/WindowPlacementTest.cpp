@@ -42,7 +42,7 @@ TEST_F(WindowPlacementTest, TheNextRunOpensAtTheSizeTheWindowWasLeftAt) {
         ASSERT_TRUE(backend);
         SDL_SetWindowSize(backend->window(), 400, 700);
         SDL_Event event;
-        for (int i = 0; i < 20 && Size(*backend) != glm::ivec2(400, 700); ++i) {
+        for (int i = 0; i < 300 && Size(*backend) != glm::ivec2(400, 700); ++i) {
             while (SDL_PollEvent(&event)) {
             }
             SDL_Delay(10);

@@ -73,7 +73,7 @@ TEST_F(GameStateJsonTest, ListsOnlyTheRecordsTheGameOpened) {
     Json records = state.Next()["records"];
     EXPECT_TRUE(records.contains("GameData"));
     EXPECT_FALSE(records.contains("OfflineData"));
-    EXPECT_FALSE(records.contains("DoubleSpeedData"));
+    EXPECT_TRUE(records.contains("DoubleSpeedData")) << "the bonus reads it every frame";
 }
 
 } // namespace

@@ -63,12 +63,15 @@ std::vector<std::string> ScriptedProgram::Arguments(const std::string& script) c
             "--seed",          "7"};
 }
 
-ScriptedProgram::Result ScriptedProgram::Run(std::string_view script) const {
+ScriptedProgram::Result ScriptedProgram::Run(std::string_view script,
+                                             const std::vector<std::string>& more) const {
     std::filesystem::path file = folders_.data().parent_path() / "script.txt";
     std::filesystem::path errors = folders_.data().parent_path() / "errors.txt";
     WriteBytes(file, script);
     std::string command = "exec";
-    for (const std::string& argument : Arguments(file.string()))
+    std::vector<std::string> arguments = Arguments(file.string());
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    for (const std::string& argument : arguments)
         command += " " + Quoted(argument);
     command += " 2>" + Quoted(errors.string());
     Result result;

@@ -28,8 +28,8 @@ class ScriptedProgram {
     // The saved record of this type as the file holds it now.
     nlohmann::ordered_json Saved(std::string_view typeName) const;
 
-    // Runs the script from a file (--script FILE).
-    Result Run(std::string_view script) const;
+    // Runs the script from a file (--script FILE), with more options after the usual ones.
+    Result Run(std::string_view script, const std::vector<std::string>& more = {}) const;
 
     const std::filesystem::path& data() const { return folders_.data(); }
     // The program's arguments, with the script argument given.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,11 +54,13 @@ TEST_F(SimulationTest, SessionsPlayTheirMinutesAndMoveTheClockByTheTimeAway) {
     const SimulationResult run = Simulate(options);
     ASSERT_FALSE(run.samples.empty());
     EXPECT_NEAR(run.samples.back().playSeconds, 180.0, 0.5) << "three minutes of play";
-    // It started on 2026-01-05 at 08:00; three minutes of play and twice five hours away.
-    const Engine::LocalDateTime now = Engine::Clock::Now();
-    EXPECT_EQ(now.day, 5);
-    EXPECT_EQ(now.hour, 18);
-    EXPECT_EQ(now.minute, 2) << "the first frame's sixtieth of a second is not a whole second";
+    // It started on 2026-01-05 at 08:00; the play (after the first frame, in whole seconds; its
+    // last click may end a frame or two past the three minutes) and twice five hours away.
+    const int64_t end = Engine::Clock::Seconds();
+    Engine::Clock::Set({2026, 1, 5, 8, 0, 0});
+    const double played = run.samples.back().playSeconds - 1.0 / 60.0;
+    EXPECT_EQ(end - Engine::Clock::Seconds(),
+              2 * 5 * 3600 + static_cast<int64_t>(std::floor(played + 1e-6)));
 }
 
 // A tiny XML reader: enough to tell that every tag that opens also closes, in order.

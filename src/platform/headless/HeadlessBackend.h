@@ -7,12 +7,13 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Backend.h"
+#include "platform/LocalNotifications.h"
 
 namespace Engine {
 
 // The deterministic backend: a fixed frame time, nothing drawn, and a record of every
-// sound, capture, web address and message the game asked for. The sound record can be
-// bounded, as the log is, for runs that last days.
+// sound, capture, web address, message and pending notification the game asked for. The
+// sound record can be bounded, as the log is, for runs that last days.
 class HeadlessBackend : public Backend, public AudioDevice {
   public:
     struct Sound {
@@ -41,6 +42,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
+    PendingNotifications reminders; // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
     void Present(Scene&) override { ++framesPresented; }
@@ -52,6 +54,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     void ShowMessage(std::string_view title, std::string_view text) override {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
+    NotificationScheduler& notifications() override { return reminders; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/WindowSettings.h"
+#include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -32,6 +33,7 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
+    Sdl::DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
@@ -92,6 +94,7 @@ float SdlBackend::BeginFrame(App& app) {
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
     impl_->window->placement(); // notes the size out of full screen, to remember it
+    if (app.paused()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
 }
 
@@ -120,6 +123,10 @@ void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
                                  std::string(text).c_str(), window()) != 0)
         Debug::LogError("Cannot show the message \"" + std::string(title) +
                         "\": " + SDL_GetError());
+}
+
+NotificationScheduler& SdlBackend::notifications() {
+    return impl_->reminders.scheduler();
 }
 
 void SdlBackend::PlayOneShot(AudioSource& source, std::string_view clip) {

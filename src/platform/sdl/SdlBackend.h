@@ -14,7 +14,7 @@ struct SDL_Window;
 namespace Engine {
 
 // The desktop backend on SDL2: a resizable portrait window with the reference screen
-// letterboxed in it, mouse and touch input, sound through SDL_mixer, PNG screenshots.
+// letterboxed in it, mouse and touch input, sound through SDL_mixer, PNG screenshots, reminders.
 class SdlBackend : public Backend, public AudioDevice {
   public:
     // Opens the window. Without a display it gives nothing and sets error to one line. With a
@@ -31,6 +31,8 @@ class SdlBackend : public Backend, public AudioDevice {
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override;
     void OpenURL(std::string_view url) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
+    // Reminders due while the window is minimised are shown on the desktop.
+    NotificationScheduler& notifications() override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

@@ -1,0 +1,32 @@
+#include "board/AspectRaito.h"
+
+#include <cmath>
+
+#include "foundation/String.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+
+std::string AspectFilter::ToString() const {
+    return Wenlo::String::format("Width: {0}, Height: {1}, Aspect: {2}", width, height, Aspect());
+}
+
+Engine::Camera* AspectRaito::Camera() const {
+    if (!_Camera) _Camera = Engine::Ref(GetComponent<Engine::Camera>());
+    return _Camera.get();
+}
+
+void AspectRaito::Start() {
+    float s =
+        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    AspectFilter best;
+    for (const AspectFilter& f : filters) {
+        // A best with a zero side is replaced without comparison; ties keep the earlier one.
+        if (best.width == 0 || best.height == 0 || best.Aspect() == 0)
+            best = f;
+        else if (std::abs(s - best.Aspect()) > std::abs(s - f.Aspect()))
+            best = f;
+    }
+    Camera()->orthographicSize = best.orthoSize;
+    Engine::Debug::Log(best.ToString());
+}
