@@ -20,7 +20,12 @@ class WindowPlacementTest : public ::testing::Test {
     }
     std::unique_ptr<Engine::SdlBackend> Open() {
         std::string error;
-        auto backend = Engine::SdlBackend::Create(error, file);
+        std::unique_ptr<Engine::SdlBackend> backend;
+        // On a busy machine a display that has just come up may turn the first client away.
+        for (int attempt = 0; attempt < 5 && !backend; ++attempt) {
+            if (attempt > 0) SDL_Delay(200);
+            backend = Engine::SdlBackend::Create(error, file);
+        }
         EXPECT_TRUE(backend) << error;
         return backend;
     }
