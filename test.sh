@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, then checks that every C++ file is
-# clang-formatted.
+# clang-formatted and that includes keep to their layers.
 #   ./test.sh          the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
+#   ./test.sh --web    the same, then the browser build played in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
 asan=0
+web=0
 for arg in "$@"; do
   case "$arg" in
     --asan) asan=1 ;;
-    -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
+    --web) web=1 ;;
+    -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
     *) echo "test.sh: unknown option '$arg' (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -31,4 +34,11 @@ run_suite() {
 run_suite release
 [ "$asan" -eq 1 ] && run_suite asan
 ./scripts/check-format.sh
+./scripts/check-includes.sh
+if [ "$web" -eq 1 ]; then
+  # Debian's python3 has the websocket module; a python3 earlier on PATH may not.
+  ./scripts/install-deps.sh chromium python3-websocket
+  JOBS=$jobs ./scripts/build-web.sh
+  /usr/bin/python3 tests/web/play_in_chromium.py --screenshots build/web/screenshots
+fi
 exit 0

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and play.
-# Idempotent: only what is missing is installed.
+# Installs the Debian packages the game needs to build, test and play, and any packages
+# named as arguments (the browser build's). Idempotent: only what is missing is installed.
 set -euo pipefail
 
 packages=(
   cmake g++ clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libssl-dev openssl libglm-dev
+  nlohmann-json3-dev libssl-dev openssl libglm-dev libfmt-dev libfast-float-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -162,6 +162,17 @@ make_capture() {  # camera shutter-like click
   finish "$tmp/ss.wav" capture -3
 }
 
+make_spinning() {  # a wheel's ticking rattle, 16 ticks in exactly one second so it loops
+  local i parts=()
+  sox -n "${F[@]}" "$tmp/sp1.wav" synth 0.03 sine 1250:700 fade q 0.001 0.03 0.026
+  sox -n "${F[@]}" "$tmp/sp2.wav" synth 0.015 pinknoise bandpass 3000 900 fade q 0.001 0.015 0.012 vol 0.6
+  place "$tmp/spt.wav" "$tmp/sp1.wav@0" "$tmp/sp2.wav@0"
+  for i in $(seq 0 15); do parts+=("$tmp/spt.wav@$(calc "$i / 16")"); done
+  GAIN=0.5 place "$tmp/sp.wav" "${parts[@]}"
+  sox "$tmp/sp.wav" "${F[@]}" "$tmp/sp3.wav" pad 0 0.1 trim 0 1
+  finish "$tmp/sp3.wav" spinning -6
+}
+
 # Background tune: 120 bpm, 8 chords of 8 beats (32 s). A pentatonic melody in C
 # over soft pad chords and a plucked bass. It is rendered three times in a row
 # with reverb and the middle pass is kept, so the tail of the end rings into
@@ -227,7 +238,7 @@ make_music() {
   finish "$tmp/loop.wav" music -12 2
 }
 
-all=(btn merge levelup newthing openbox failedmove buyitem tapbox collectcat capture music)
+all=(btn merge levelup newthing openbox failedmove buyitem tapbox collectcat capture spinning music)
 [ $# -gt 0 ] && all=("$@")
 for s in "${all[@]}"; do
   "make_$s"

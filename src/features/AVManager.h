@@ -1,49 +1,39 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
+#include "features/AVBase.h"
+#include "features/AVMembers.h"
 #include "foundation/Singleton.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
 
-// One row of the achievement list; it redraws its progress on request.
-class AVItem : public Engine::Component {
-  public:
-    virtual void Refresh() = 0;
-};
-
-class AVBuyCat : public AVItem {
-  public:
-    void Refresh() override {}
-};
-class AVFuseCat : public AVItem {
-  public:
-    void Refresh() override {}
-};
-class AVOpenBox : public AVItem {
-  public:
-    void Refresh() override {}
-};
-class AVTapBox : public AVItem {
-  public:
-    void Refresh() override {}
-};
-class AVReachCat : public AVItem {
-  public:
-    void Refresh() override {}
-};
-class AVReachLevel : public AVItem {
-  public:
-    void Refresh() override {}
-};
-
-// The achievement list.
+// The achievement panel and its six rows; a row is redrawn when its progress changes.
 class AVManager : public Wenlo::Singleton<AVManager> {
   public:
-    std::vector<Engine::Ref<AVItem>> items;
+    Engine::Ref<Engine::GameObject> avHandler;
+    std::vector<Engine::Ref<AVBase>> archivementBases;
 
-    // Redraws every row of type T.
+    // Redraws the first row whose exact type is T.
     template <class T> void UpdateProgress() {
-        for (const auto& item : items)
-            if (auto* row = dynamic_cast<T*>(item.get())) row->Refresh();
+        for (const auto& ref : archivementBases)
+            if (AVBase* row = ref.get(); row && typeid(*row) == typeid(T)) {
+                row->LoadQuest();
+                return;
+            }
     }
+
+    void OpenAV();
+    void CloseAV();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void RedrawBuyCat() { UpdateProgress<AVBuyCat>(); }
+    void RedrawFuseCat() { UpdateProgress<AVFuseCat>(); }
+    void RedrawOpenBox() { UpdateProgress<AVOpenBox>(); }
+    void RedrawTapBox() { UpdateProgress<AVTapBox>(); }
 };

@@ -1,9 +1,98 @@
 #include "features/Spinner.h"
 
+#include <algorithm>
+
 #include "board/Cat.h"
 #include "board/Space.h"
+#include "features/SpinnerCallback.h"
+#include "foundation/Audio.h"
+#include "foundation/Monetization.h"
+#include "platform/Random.h"
+#include "shell/UI.h"
+#include "state/ArchivementData.h"
+#include "state/GameData.h"
+
+namespace {
+void PlayEffect(Wenlo::AudioList key) {
+    Wenlo::Audio::Play(key, Wenlo::AudioCategory::SoundEffect);
+}
+} // namespace
+
+void SpinnerCallback::Complete() {
+    if (Spinner* spinner = Spinner::instance.get()) spinner->ShowResult();
+}
 
 void Spinner::ShowSupriseBox(Cat& cat) {
-    cat.data = Cat::Data(cat.data.mapId, cat.data.catId, true, false);
-    if (Space* space = cat.space.get()) space->ApplyCat(&cat);
+    levelUpCatBtn->interactable = false;
+    supriseCat = Engine::Ref<Cat>(cat);
+    supriseBoxUI->SetActive(true);
+    StartSpin(false);
+}
+
+void Spinner::StartSpin(bool levelUpSpin) {
+    supriseCatDisplayer->SetText(GameConfig::instance()->stringConfig.spinningCatName);
+    isLevelUpSpin = levelUpSpin;
+    spinning_ = true;
+    supriseCatResult->gameObject().SetActive(false);
+    if (closeControl) closeControl->SetActive(false);
+    supriseBoxAnimator->SetTrigger("Open");
+    if (GameData::instance().enableSound) spinningSound->SetMute(false);
+}
+
+void Spinner::ShowResult() {
+    if (!spinning_) return;
+    spinning_ = false;
+    const int32_t kinds = static_cast<int32_t>(GameConfig::instance()->catData.cats.size());
+    const int32_t r = Engine::Random::Range(1, std::max(GameData::instance().unlockedCat, 2));
+    if (Cat* cat = supriseCat.get()) {
+        int32_t kind = isLevelUpSpin ? cat->data.catId + 1 : r;
+        UpdateCat(CatRecord(cat->data.mapId, kind, false, false));
+        if (!isLevelUpSpin) {
+            ArchivementData& progress = ArchivementData::instance();
+            progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
+        }
+    }
+    supriseCatResult->gameObject().SetActive(true);
+    if (closeControl) closeControl->SetActive(true);
+    levelUpCatBtn->interactable = !isLevelUpSpin && r + 1 < kinds && supriseCat;
+    spinningSound->SetMute(true);
+    PlayEffect(Wenlo::AudioList::CollectCat);
+}
+
+void Spinner::UpdateCat(const CatRecord& data) {
+    Cat& cat = *supriseCat;
+    cat.data = data;
+    cat.space->ApplyCat(&cat);
+    const GameConfig::Cat& kind =
+        GameConfig::instance()->catData.cats[static_cast<size_t>(data.catId)];
+    supriseCatResult->sprite = kind.render;
+    supriseCatDisplayer->SetText(kind.name);
+    // The box's entry now counts its new kind.
+    if (UI* ui = UI::instance.get()) ui->RefreshCoinPerSeconds();
+}
+
+void Spinner::LevelUpCat() {
+    PlayEffect(Wenlo::AudioList::Btn);
+    // The reward belongs to the box on show when the video was asked for.
+    Engine::Ref<Spinner> self(this);
+    Engine::Ref<Cat> box = supriseCat;
+    Wenlo::Monetization::ShowRewardVideo([self, box] {
+        Spinner* spinner = self.get();
+        if (spinner && box && spinner->supriseCat == box.get()) spinner->ClaimReward();
+    });
+}
+
+void Spinner::ClaimReward() {
+    if (spinning_ || isLevelUpSpin) return; // one second spin per box, however often paid
+    levelUpCatBtn->interactable = false;
+    supriseCatResult->gameObject().SetActive(false);
+    // The reward may land after the panel was closed: the paid spin is shown all the same.
+    supriseBoxUI->SetActive(true);
+    StartSpin(true);
+}
+
+void Spinner::Close() {
+    spinningSound->SetMute(true);
+    PlayEffect(Wenlo::AudioList::Btn);
+    supriseBoxUI->SetActive(false);
 }

@@ -1,12 +1,45 @@
 #pragma once
 
 #include "foundation/Singleton.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Text.h"
+#include "state/CatRecord.h"
 
 class Cat;
 
-// Decides what a surprise box becomes.
+// The surprise-box panel: a spin decides the box's kind, and after a rewarded video a second
+// spin raises it by one.
 class Spinner : public Wenlo::Singleton<Spinner> {
   public:
-    // Resolves the box into an unboxed cat of the kind it carries and seats it on its space.
+    Engine::Ref<Engine::AudioSource> spinningSound; // loops all the time, muted between spins
+    Engine::Ref<Engine::GameObject> supriseBoxUI;
+    Engine::Ref<Engine::Animator> supriseBoxAnimator; // "Open" runs one spin
+    Engine::Ref<Engine::Button> levelUpCatBtn;
+    Engine::Ref<Engine::Image> supriseCatResult;
+    Engine::Ref<Engine::Text> supriseCatDisplayer;
+    // Hidden while a spin runs: closing then would leave the box, or a paid second spin,
+    // without its result.
+    Engine::Ref<Engine::GameObject> closeControl;
+    Engine::Ref<Cat> supriseCat;
+    bool isLevelUpSpin = false;
+
+    bool isSpinning() const { return spinning_; }
+
     void ShowSupriseBox(Cat& cat);
+    // Ends a spin; called through SpinnerCallback when the animation ends.
+    void ShowResult();
+    void LevelUpCat();
+    void Close();
+
+  private:
+    void StartSpin(bool levelUpSpin);
+    void UpdateCat(const CatRecord& data);
+    void ClaimReward();
+
+    bool spinning_ = false;
 };

@@ -32,12 +32,12 @@ class Array {
     // Every element set to dflt; the same array is returned.
     template <class T>
     static std::vector<T>& clear(std::vector<T>& value, const std::type_identity_t<T>& dflt) {
-        std::ranges::fill(value, dflt);
+        std::fill(value.begin(), value.end(), dflt);
         return value;
     }
     template <class T, size_t N>
     static std::span<T, N> clear(std::span<T, N> value, const std::type_identity_t<T>& dflt) {
-        std::ranges::fill(value, dflt);
+        std::fill(value.begin(), value.end(), dflt);
         return value;
     }
 

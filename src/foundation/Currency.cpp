@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "foundation/CurrencyFormatter.h"
 #include "foundation/Int.h"
+#include "foundation/NumberText.h"
 #include "foundation/String.h"
 
 namespace Wenlo {
@@ -16,23 +16,11 @@ namespace {
 constexpr std::array<std::string_view, 8> extraSuffixes{"T",  "Qa", "Qi", "Sx",
                                                         "Sp", "Oc", "No", "Dc"};
 
-// Enough for the fixed notation of any double.
-constexpr size_t fixedTextSize = 400;
-
-// The shortest fixed-notation text that reads back as value ("0.05", "12").
 std::string fixedText(double value) {
-    char buffer[fixedTextSize];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    return NumberText::shortestFixed(value);
 }
-
-// value rounded to the given number of decimals, in fixed notation.
 std::string fixedText(double value, int decimals) {
-    char buffer[fixedTextSize];
-    auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
-            .ptr;
-    return std::string(buffer, end);
+    return NumberText::fixed(value, decimals);
 }
 
 // The digits after the decimal point of text, or "0" when it has none.
@@ -49,15 +37,11 @@ struct Quotient {
 // The whole number that the shortest decimal reading back as value stands for, in digits:
 // 3.3e24 is 33 and 23 zeros, not the 3299999999999999848271872 that the double holds.
 std::string shortestWholeDigits(double value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                             std::chars_format::scientific)
-                   .ptr;
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    std::string full = NumberText::shortestScientific(std::fabs(value));
+    std::string_view text(full);
     size_t e = text.find('e');
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    exponent);
+    NumberText::parse(text.substr(e + 1 + (text[e + 1] == '+')), exponent);
     std::string digits;
     for (char c : text.substr(0, e))
         if (c != '.') digits += c;
@@ -104,7 +88,7 @@ double thousandsAbove(double last, size_t steps) {
     for (size_t i = 0; i < steps; ++i)
         text += "000";
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    NumberText::parse(text, value);
     return value;
 }
 
@@ -125,10 +109,8 @@ std::string shortForm(double rounded, double divide, double length, std::string_
 // One whole digit, one cut-off digit and the power of ten: "1,2e+36", read from the shortest
 // form like the huge quotients above.
 std::string scientific(double rounded, std::string_view spacing) {
-    char buffer[32];
-    auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::scientific).ptr;
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    std::string full = NumberText::shortestScientific(rounded);
+    std::string_view text(full);
     std::string_view mantissa = text.substr(0, text.find('e'));
     return std::string(mantissa.substr(0, mantissa.find('.'))) + std::string(spacing) +
            fractionDigits(mantissa).substr(0, 1) + std::string(text.substr(mantissa.size()));

@@ -1,19 +1,18 @@
 #include "foundation/File.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "foundation/KeptCopies.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
 #include "platform/Application.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
 void File::OnWorker(const std::function<void()>& work) {
-    std::thread worker(work);
-    worker.join();
+    Engine::RunOnWorker(work);
 }
 
 File::Loaded File::Load(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/Clock.h"
+#include "platform/RenameNoReplace.h"
 
 namespace Wenlo {
 namespace {
@@ -86,8 +87,7 @@ constexpr int kMaxCandidates = 1000;
 KeptCopy KeepDamagedFile(const std::filesystem::path& path) {
     for (int n = 1; n <= kMaxCandidates; ++n) {
         std::filesystem::path copy = Candidate(path, n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
-            return Kept(path, copy);
+        if (Engine::RenameNoReplace(path, copy) == 0) return Kept(path, copy);
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return Failed(path, errno);
         // A file system without the no-replace rename: look first, then rename.

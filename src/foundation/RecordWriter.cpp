@@ -4,6 +4,7 @@
 
 #include "foundation/SafeFile.h"
 #include "platform/Statics.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
@@ -30,6 +31,13 @@ RecordWriter::~RecordWriter() {
 }
 
 void RecordWriter::Queue(const std::filesystem::path& path, std::string bytes) {
+    if (!Engine::WorkerThreadsAvailable()) {
+        // Written at once; the outcome is reported the same way.
+        std::optional<std::string> error = WriteFileAtomically(path, bytes);
+        std::lock_guard lock(mutex_);
+        outcomes_.push_back({path, std::move(error)});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         auto same = std::find_if(waiting_.begin(), waiting_.end(),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "platform/Color.h"
 
 namespace Wenlo {
@@ -55,9 +55,7 @@ template <class T> std::string String::text(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_floating_point_v<T>) {
-        char buffer[64];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return std::string(buffer, result.ptr);
+        return NumberText::shortest(value);
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {

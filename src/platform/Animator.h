@@ -27,6 +27,9 @@ class Animator : public Component {
     void SetTrigger(std::string_view name);
     Clip& AddClip(std::string name, float duration);
     const std::string& playing() const { return playing_; }
+    // Whether the last clip started is still running, and for how long it has run.
+    bool isPlaying() const { return !ended_; }
+    float clipTime() const { return clipTime_; }
 
     Event<void(std::string_view, bool)> onBoolChanged;
 

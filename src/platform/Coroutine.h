@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/CoroutineSupport.h"
 
 namespace Engine {
 
@@ -27,23 +28,23 @@ class Coroutine {
         std::exception_ptr error;
 
         Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Coroutine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
         struct Suspend {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_suspend(co::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
         Suspend await_transform(WaitForEndOfFrame);
         Suspend await_transform(WaitForNextFrame);
         Suspend await_transform(WaitForSeconds wait);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Coroutine() = default;
     explicit Coroutine(Handle handle) : handle_(handle) {}

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <mutex>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -83,10 +87,18 @@ void Debug::Write(LogLevel level, std::string_view text) {
     ++state.written;
     WriteFile(state, level, text);
     if (state.echo && level >= state.echoLevel) {
+#ifdef __EMSCRIPTEN__
+        // The browser console shows the levels and the colour codes itself.
+        int flags = EM_LOG_CONSOLE | (level == LogLevel::Error     ? EM_LOG_ERROR
+                                      : level == LogLevel::Warning ? EM_LOG_WARN
+                                                                   : 0);
+        emscripten_log(flags, "%s", ToTerminal(text).c_str());
+#else
         const char* prefix = level == LogLevel::Error     ? "\x1b[31merror:\x1b[0m "
                              : level == LogLevel::Warning ? "\x1b[33mwarning:\x1b[0m "
                                                           : "";
         std::fprintf(stderr, "%s%s\n", prefix, ToTerminal(text).c_str());
+#endif
     }
 }
 

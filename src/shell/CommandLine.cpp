@@ -1,22 +1,14 @@
 #include "shell/CommandLine.h"
 
-#include <charconv>
+#include <cstdint>
+#include <string>
 
+#include "foundation/NumberText.h"
 #include "platform/Application.h"
 #include "shell/RecordsCommand.h"
 #include "shell/RunLimits.h"
 #include "shell/Script.h"
 #include "shell/SimulateOptions.h"
-
-namespace {
-
-template <class T> bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 std::string CommandLine::Usage() {
     return "Usage: purrmerge [options]\n"
@@ -86,21 +78,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         } else if (arg == "--frames") {
             int32_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n < 0)
+            if (!Wenlo::NumberText::parse(v, n) || n < 0)
                 return fail("bad value for --frames: '" + v + "' (a whole number from 0 to " +
                             std::to_string(RunLimits::maxFrames) + ")");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !(s >= 0 && s <= RunLimits::maxSeconds))
+            if (!Wenlo::NumberText::parse(v, s) || !(s >= 0 && s <= RunLimits::maxSeconds))
                 return fail("bad value for --seconds: '" + v + "' (from 0 to " +
                             std::to_string(static_cast<int64_t>(RunLimits::maxSeconds)) + ")");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
             if (!value(v)) return fail("--seed needs a whole number");
-            if (!ParseNumber(v, s))
+            if (!Wenlo::NumberText::parse(v, s))
                 return fail("bad value for --seed: '" + v + "' (a whole number from 0 to " +
                             std::to_string(UINT32_MAX) + ")");
             o.seed = s;

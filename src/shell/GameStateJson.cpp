@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "shell/ExtrasStateJson.h"
 #include "shell/MainScreen.h"
 #include "shell/TimeAwayJson.h"
 #include "shell/UI.h"
@@ -91,7 +92,10 @@ Json Screen(const Engine::Scene& scene) {
               {"progress", TextOf(scene, "ProduceText")}}},
             {"open", std::move(open)},
             {"doubleSpeed", TimeAwayJson::DoubleSpeed()},
-            {"offlineReward", TimeAwayJson::OfflineReward(scene)}};
+            {"offlineReward", TimeAwayJson::OfflineReward(scene)},
+            {"spinner", ExtrasStateJson::Spinner()},
+            {"achievements", ExtrasStateJson::Achievements()},
+            {"collection", ExtrasStateJson::Collection()}};
 }
 
 } // namespace
@@ -125,13 +129,18 @@ Json GameStateJson::NewLogLines() {
     return lines;
 }
 
+void GameStateJson::AddGame(Json& state, const Engine::Scene& scene) {
+    state["records"] = Records();
+    state["board"] = Board();
+    state["ui"] = Screen(scene);
+    state["autoPlay"] = ExtrasStateJson::AutoPlay();
+}
+
 Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
-    state["records"] = Records();
-    state["board"] = Board();
-    state["ui"] = Screen(driver_.scene());
+    AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class HeadlessDriver;
-}
+class Scene;
+} // namespace Engine
 
 // The game's state as one JSON object for scripts (docs/scripting.md): frame and time, the
 // opened saved records, the board, the main screen, and the sounds and log lines since the
@@ -17,6 +18,9 @@ class GameStateJson {
     explicit GameStateJson(Engine::HeadlessDriver& driver) : driver_(driver) {}
 
     nlohmann::ordered_json Next();
+    // The opened records, the board and the main screen ("records", "board", "ui") of any
+    // running game, the browser's too.
+    static void AddGame(nlohmann::ordered_json& state, const Engine::Scene& scene);
 
   private:
     nlohmann::ordered_json NewSounds();

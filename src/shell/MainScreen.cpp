@@ -2,10 +2,9 @@
 
 #include "board/Map.h"
 #include "features/AVManager.h"
-#include "features/AutoPlay.h"
+#include "features/CatCollection.h"
 #include "features/DoubleSpeed.h"
 #include "features/OfflineRewards.h"
-#include "features/Spinner.h"
 #include "foundation/AdMob.h"
 #include "foundation/Audio.h"
 #include "foundation/Pool.h"
@@ -23,6 +22,7 @@
 #include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
 #include "shell/DesktopKeys.h"
+#include "shell/ExtrasScreen.h"
 #include "shell/FirstRunHint.h"
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
@@ -62,7 +62,8 @@ void RegisterMusicTemplate() {
         });
 }
 
-// A centred panel over a dimmed screen, hidden until opened.
+} // namespace
+
 Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
                          glm::vec2 size) {
     Engine::GameObject& overlay = Node(root, name, Stretch());
@@ -93,6 +94,8 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
     close.gameObject().AddComponent<ClosesPanel>();
     return close;
 }
+
+namespace {
 
 void BuildTopBar(Engine::Transform& root, UI& screen) {
     Engine::Transform& bar =
@@ -181,11 +184,14 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     };
     const Entry entries[] = {
         {"SettingsButton", "ui/icon_settings", "Settings", [] { ui()->Setting(true); }},
-        {"AchievementsButton", "ui/icon_achievements", "Awards", [] { ui()->BtnClickSound(); }},
-        {"CollectionButton", "ui/icon_collection", "Cats", [] { ui()->BtnClickSound(); }},
-        // Auto play's switch is wired once auto play itself plays: until then it would only
-        // lock the board.
-        {"AutoPlayButton", "ui/icon_autoplay", "Auto", [] { ui()->BtnClickSound(); }},
+        {"AchievementsButton", "ui/icon_achievements", "Awards",
+         [] { AVManager::instance->OpenAV(); }},
+        {"CollectionButton", "ui/icon_collection", "Cats", [] { CatCollection::instance->Show(); }},
+        {"AutoPlayButton", "ui/icon_autoplay", "Auto",
+         [] {
+             ui()->ToggleAutoPlay();
+             ui()->BtnClickSound();
+         }},
         {"DoubleSpeedButton", "ui/icon_double_speed", "2x speed",
          [] {
              ui()->BtnClickSound();
@@ -406,10 +412,7 @@ DoubleSpeed& BuildManagers() {
     Engine::GameObject::Create("AudioInitiator").AddComponent<Wenlo::AudioInitiator>();
     Engine::GameObject::Create("AdMobInitiator").AddComponent<Wenlo::AdMobInitiator>();
     Engine::GameObject::Create("VideoAdsInitiator").AddComponent<Wenlo::VideoAdsInitiator>();
-    Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
-    Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
     DoubleSpeed& bonus = Engine::GameObject::Create("DoubleSpeed").AddComponent<DoubleSpeed>();
-    Engine::GameObject::Create("Spinner").AddComponent<Spinner>();
     return bonus;
 }
 
@@ -418,6 +421,7 @@ DoubleSpeed& BuildManagers() {
 void RegisterScreenTemplates() {
     RegisterMusicTemplate();
     RegisterCatItemTemplate();
+    RegisterCollectionItemTemplate();
 }
 
 void BuildMainScreen(Engine::Camera& camera) {
@@ -448,5 +452,6 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildDoubleSpeed(root, bonus);
     BuildOfflineReward(root);
     BuildReminder();
+    BuildExtras(root);
     BuildToast(camera);
 }

@@ -1,9 +1,9 @@
 #include "shell/ScreenControls.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
+#include "foundation/NumberText.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/RectTransform.h"
@@ -66,10 +66,8 @@ std::optional<std::vector<Segment>> Parse(std::string_view path) {
         size_t open = part.rfind('[');
         if (!part.empty() && part.back() == ']' && open != std::string_view::npos) {
             size_t index = 0;
-            const char* first = part.data() + open + 1;
-            const char* last = part.data() + part.size() - 1;
-            auto [end, error] = std::from_chars(first, last, index);
-            if (error != std::errc() || end != last || first == last) return std::nullopt;
+            if (!Wenlo::NumberText::parse(part.substr(open + 1, part.size() - open - 2), index))
+                return std::nullopt;
             segment = {std::string(part.substr(0, open)), index};
         }
         if (segment.name.empty()) return std::nullopt;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <string>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "shell/RunLimits.h"
 
 namespace Script {
@@ -30,11 +31,6 @@ Words Split(std::string_view text) {
     return words;
 }
 
-template <class T> bool Number(std::string_view word, T& out) {
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return error == std::errc() && end == word.data() + word.size();
-}
-
 Bad BadValue(std::string_view name, std::string_view word, std::string_view kind) {
     return {"bad " + std::string(name) + " '" + std::string(word) + "' (" + std::string(kind) +
             ")"};
@@ -42,7 +38,7 @@ Bad BadValue(std::string_view name, std::string_view word, std::string_view kind
 
 int32_t Whole(std::string_view word, std::string_view name) {
     int32_t value = 0;
-    if (!Number(word, value) || value < 0)
+    if (!Wenlo::NumberText::parse(word, value) || value < 0)
         throw BadValue(name, word,
                        "a whole number from 0 to " + std::to_string(RunLimits::maxFrames));
     return value;
@@ -50,7 +46,7 @@ int32_t Whole(std::string_view word, std::string_view name) {
 
 int32_t Index(std::string_view word, std::string_view name) {
     int32_t value = 0;
-    if (!Number(word, value)) throw BadValue(name, word, "a space index");
+    if (!Wenlo::NumberText::parse(word, value)) throw BadValue(name, word, "a space index");
     return value;
 }
 
@@ -62,7 +58,7 @@ std::string Whole(double value) {
 double Real(std::string_view word, std::string_view name, double low, double high,
             std::string_view kind = "a number") {
     double value = 0;
-    if (!Number(word, value) || !(value >= low && value <= high))
+    if (!Wenlo::NumberText::parse(word, value) || !(value >= low && value <= high))
         throw BadValue(name, word,
                        std::string(kind) + " from " + Whole(low) + " to " + Whole(high));
     return value;
@@ -85,7 +81,7 @@ bool Fields(std::string_view text, char separator, std::initializer_list<int> wi
         std::string_view digits = text.substr(at, static_cast<size_t>(width));
         if (digits.size() != static_cast<size_t>(width) ||
             digits.find_first_not_of("0123456789") != std::string_view::npos ||
-            !Number(digits, *out++))
+            !Wenlo::NumberText::parse(digits, *out++))
             return false;
         at += static_cast<size_t>(width);
     }

@@ -8,19 +8,26 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/GameConfig.h"
+#include "features/AVIdentity.h"
+#include "features/AVManager.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/CatItem.h"
 #include "progression/ShopManager.h"
 #include "shell/ScreenControls.h"
+#include "shell/UI.h"
 #include "state/GameData.h"
 
 namespace {
 
-// The controls that close what a game opens by itself, in the order they are tried. Back
-// from time away, the player takes the plain offline reward.
-constexpr std::array<std::string_view, 4> closers = {"NewCatOkButton", "NewSpaceOkButton",
-                                                     "FullCatOkButton", "OfflineCollectButton"};
+// The controls that close what is open over the board, topmost first: a click on one under
+// another would land on the other's shade. The pop-ups the game opens by itself may cover a
+// panel that the player opened, and take the click that was to close it. Back from time
+// away, the player takes the plain offline reward.
+constexpr std::array<std::string_view, 9> closers = {
+    "CloseCollectionButton", "CloseAchievementsButton", "SpinnerKeepButton",
+    "OfflineCollectButton",  "CloseSettingsButton",     "NewSpaceOkButton",
+    "NewCatOkButton",        "FullCatOkButton",         "CloseShopButton"};
 
 bool Clickable(const Engine::Ref<Engine::Button>& button) {
     return button && button->isActiveAndEnabled() && button->interactable &&
@@ -82,6 +89,11 @@ bool SimulatedPlayer::ClosePopup() {
             closers_.push_back(Control(closer));
     for (const auto& closer : closers_)
         if (Click(closer)) return true;
+    // A menu left open (its closing click taken by a pop-up) covers the spaces beside it.
+    if (UI::instance->isNavEnable) {
+        Run(Script::Click{"MenuButton"});
+        return true;
+    }
     return false;
 }
 
@@ -135,6 +147,29 @@ bool SimulatedPlayer::Buy() {
     return true;
 }
 
+bool SimulatedPlayer::ClaimAchievements() {
+    const AVManager* list = AVManager::instance.get();
+    if (!list) return false;
+    auto claimable = [](const Engine::Ref<AVBase>& row) {
+        AVIdentity& widgets = row->identity();
+        return widgets.avGroup->activeSelf() && widgets.claimReward->interactable;
+    };
+    if (std::none_of(list->archivementBases.begin(), list->archivementBases.end(), claimable))
+        return false;
+    // A pop-up may open meanwhile and take a click, so the menu is toggled by its state.
+    const UI& ui = *UI::instance;
+    if (!ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    Run(Script::Frames{15}); // the menu slides in (or is still sliding)
+    Run(Script::Click{"AchievementsButton"});
+    const bool opened = list->avHandler->activeSelf();
+    for (const auto& row : list->archivementBases)
+        while (opened && claimable(row) && Click(row->identity().claimReward)) {
+        }
+    if (opened) Run(Script::Click{"CloseAchievementsButton"});
+    if (ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    return opened;
+}
+
 bool SimulatedPlayer::SwitchAutoPlayOn() {
     if (autoPlayAsked_ || GameData::instance().enableAutoPlay) return false;
     autoPlayAsked_ = true;
@@ -153,7 +188,8 @@ void SimulatedPlayer::PlayUntil(double until) {
         }
         if (ClosePopup()) continue;
         if (kind_ == PlayerKind::Auto && SwitchAutoPlayOn()) continue;
-        if (kind_ == PlayerKind::Greedy && (OpenBox() || Merge() || Buy())) continue;
+        if (kind_ == PlayerKind::Greedy && (OpenBox() || Merge() || ClaimAchievements() || Buy()))
+            continue;
         const double now = Engine::Time::timeAsDouble();
         if (kind_ == PlayerKind::Greedy && tapInterval_ > 0 && now >= nextTap_) {
             if (!tapButton_) tapButton_ = Control("TapButton");

@@ -24,7 +24,8 @@ std::string_view NameOf(PlayerKind kind);
 // A player for the balance simulator. It plays through the same controls and pointer routing
 // as a person (every action is a script command), so what it reaches a person can reach.
 //   greedy: taps at its rate, closes pop-ups, opens boxes, merges equal cats (highest kind
-//           first) and buys the best cat it can afford while the board has room;
+//           first), claims every achievement level it has met and buys the best cat it can
+//           afford while the board has room;
 //   auto:   switches auto play on and otherwise only closes pop-ups;
 //   idle:   only closes pop-ups.
 class SimulatedPlayer {
@@ -39,6 +40,7 @@ class SimulatedPlayer {
     bool ClosePopup();
     bool OpenBox();
     bool Merge();
+    bool ClaimAchievements();
     bool Buy();
     bool SwitchAutoPlayOn();
     void Run(const Script::Command& command);

@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
+#include "state/ArchivementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -128,6 +129,10 @@ SimulationResult Simulate(const SimulationOptions& options,
     }
     recorder.Sample(played);
     result.merges = player.merges();
+    const ArchivementData& claimed = ArchivementData::instance();
+    result.achievementsClaimed = claimed.buyCatLevel + claimed.fuseCatLevel + claimed.opeBoxLevel +
+                                 claimed.reachCatLevel + claimed.reachLevelLevel +
+                                 claimed.tapBoxLevel;
     driver.Quit();
     return result;
 }

@@ -1,32 +1,33 @@
 #include "state/ArchivementData.h"
 
-#include "features/AVManager.h"
 #include "foundation/JsonField.h"
+#include "platform/Statics.h"
 
-namespace {
-template <class Row> void Redraw() {
-    if (AVManager* list = AVManager::instance.get()) list->UpdateProgress<Row>();
+ENGINE_ON_RESET(ForgetProgressListeners) {
+    ArchivementData::onBuyCatProgress.Clear();
+    ArchivementData::onFuseCatProgress.Clear();
+    ArchivementData::onOpenBoxProgress.Clear();
+    ArchivementData::onTapBoxProgress.Clear();
 }
-} // namespace
 
 void ArchivementData::SetBuyCatProgress(int32_t value) {
     _buyCatProgress = value;
-    Redraw<AVBuyCat>();
+    onBuyCatProgress.Invoke();
 }
 
 void ArchivementData::SetFuseCatProgress(int32_t value) {
     _fuseCatProgress = value;
-    Redraw<AVFuseCat>();
+    onFuseCatProgress.Invoke();
 }
 
 void ArchivementData::SetOpenBoxProgress(int32_t value) {
     _openBoxProgress = value;
-    Redraw<AVOpenBox>();
+    onOpenBoxProgress.Invoke();
 }
 
 void ArchivementData::SetTapBoxProgress(int32_t value) {
     _tapBoxProgress = value;
-    Redraw<AVTapBox>();
+    onTapBoxProgress.Invoke();
 }
 
 void to_json(nlohmann::ordered_json& json, const ArchivementData& data) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/File.h"
+#include "platform/Event.h"
 
 // Achievement levels (saved) and the progress counters of this run (not saved).
 class ArchivementData : public Wenlo::Serializable<ArchivementData> {
@@ -18,7 +19,12 @@ class ArchivementData : public Wenlo::Serializable<ArchivementData> {
     int32_t reachLevelLevel = 0;
     int32_t tapBoxLevel = 0;
 
-    // Each write redraws the matching achievement row.
+    // Raised after every write of the matching counter; the achievement list redraws its row.
+    static inline Engine::Event<void()> onBuyCatProgress;
+    static inline Engine::Event<void()> onFuseCatProgress;
+    static inline Engine::Event<void()> onOpenBoxProgress;
+    static inline Engine::Event<void()> onTapBoxProgress;
+
     int32_t buyCatProgress() const { return _buyCatProgress; }
     void SetBuyCatProgress(int32_t value);
     int32_t fuseCatProgress() const { return _fuseCatProgress; }

@@ -3,6 +3,7 @@
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
+#include "features/Spinner.h"
 #include "foundation/Array.h"
 #include "foundation/Pool.h"
 #include "platform/Scene.h"
@@ -87,8 +88,10 @@ TEST(Cat, PressingASurpriseBoxHandsItToTheSpinner) {
     game.driver().PressWorld(glm::vec2(box->transform().position()));
     EXPECT_FALSE(box->isDrag);
     EXPECT_EQ(game.catOn(1), box);
-    EXPECT_TRUE(box->Unboxed());
-    EXPECT_EQ(GameData::instance().catDatas, (List{{1, 2, true, false}}));
+    ASSERT_TRUE(Spinner::instance->isSpinning());
+    EXPECT_EQ(Spinner::instance->supriseCat.get(), box);
+    EXPECT_FALSE(box->Unboxed()) << "the spin decides first";
+    EXPECT_EQ(GameData::instance().catDatas, (List{{1, 2, false, true}}));
 }
 
 TEST(Cat, FirstMergeIntoANewKindShowsThePopupOnce) {

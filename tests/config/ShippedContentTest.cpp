@@ -111,4 +111,37 @@ TEST_F(ShippedContent, EveryBoardSpaceCanBeUnlockedByLevels) {
                             [](const auto& level) { return level.experienceRequire > 0; }));
 }
 
+struct LadderCase {
+    const char* name;
+    const GameConfig::ArchivementData::AVBase& entry;
+    int32_t reachable; // the highest requirement the game can meet (0: no bound)
+};
+
+TEST_F(ShippedContent, AchievementLaddersRiseInFiveToEightReachableLevels) {
+    const auto& av = config->archivementData;
+    const int32_t lastKind = static_cast<int32_t>(config->catData.cats.size()) - 1;
+    const int32_t lastLevel = static_cast<int32_t>(config->levelData.levels.size());
+    const LadderCase cases[] = {
+        {"buyCat", av.buyCat, 0},
+        {"fuseCat", av.fuseCat, 0},
+        {"openBox", av.openBox, 0},
+        {"tapBox", av.tapBox, 0},
+        {"reachCat", av.reachCat, lastKind},      // compared with the best kind reached
+        {"reachLevel", av.reachLevel, lastLevel}, // compared with the player's level
+    };
+    for (const LadderCase& c : cases) {
+        const auto& levels = c.entry.archivements;
+        EXPECT_GE(levels.size(), 5u) << c.name;
+        EXPECT_LE(levels.size(), 8u) << c.name;
+        for (size_t i = 1; i < levels.size(); ++i) {
+            EXPECT_GT(levels[i].requirement, levels[i - 1].requirement) << c.name << " " << i;
+            // Each step pays at least half as much again, so late claims stay worth it.
+            EXPECT_GE(levels[i].reward, levels[i - 1].reward * 1.5) << c.name << " " << i;
+        }
+        if (c.reachable > 0 && !levels.empty()) {
+            EXPECT_LE(levels.back().requirement, c.reachable) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,10 @@
 
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace Engine::Sdl {
 namespace {
 
@@ -31,8 +35,12 @@ void ScreenCapture::Take(SDL_Renderer* renderer, glm::ivec2 outputSize,
         std::string error;
         if (shot.factor < 1)
             error = "the size factor " + std::to_string(shot.factor) + " is below 1";
-        else if (TakeOne(renderer, shot, outputSize * shot.factor, draw, error))
+        else if (TakeOne(renderer, shot, outputSize * shot.factor, draw, error)) {
             Debug::Log("Screenshot saved: " + shot.path.string());
+#ifdef __EMSCRIPTEN__
+            Web::OfferDownload(shot.path);
+#endif
+        }
         if (!error.empty())
             Debug::LogError("Screenshot " + shot.path.string() + " failed: " + error);
     }

@@ -15,10 +15,12 @@
 namespace Engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Frames per second while the window is minimised or hidden.
 constexpr float kPausedRate = 10.0f;
 // Pacing leaves vsync, when it works, a little room to set the beat itself.
 constexpr float kPaceSlack = 0.9f;
+#endif
 
 // SDL has one set of subsystems per process, so one backend at a time.
 bool backendOpen = false;
@@ -84,10 +86,15 @@ SdlBackend::~SdlBackend() {
 }
 
 float SdlBackend::BeginFrame(App& app) {
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames set the beat and stop while the page is hidden.
+    impl_->window->FitToPage();
+#else
     // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
     // is missing or does not block, so that the loop never spins.
     float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
+#endif
     Sdl::ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))

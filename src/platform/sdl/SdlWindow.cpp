@@ -7,6 +7,9 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 namespace Engine::Sdl {
 namespace {
@@ -17,7 +20,11 @@ std::string EnvOrNothing(const char* name) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#else
     return !EnvOrNothing("DISPLAY").empty() || !EnvOrNothing("WAYLAND_DISPLAY").empty();
+#endif
 }
 
 // The display that shows the point, else the first one.
@@ -35,6 +42,12 @@ SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
     SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                   static_cast<int>(SDL_WINDOWPOS_CENTERED), SdlWindow::kDefaultWidth,
                   SdlWindow::kDefaultHeight};
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page; the game letterboxes itself inside as on the desktop.
+    (void)remembered;
+    glm::vec2 page = Web::PageSize();
+    return {0, 0, static_cast<int>(page.x), static_cast<int>(page.y)};
+#endif
     int display = 0;
     if (remembered) {
         rect = {remembered->x, remembered->y, remembered->width, remembered->height};
@@ -152,6 +165,17 @@ glm::ivec2 SdlWindow::outputSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return {width, height};
+}
+
+void SdlWindow::FitToPage() {
+#ifdef __EMSCRIPTEN__
+    SDL_Rect page = WindowRect(std::nullopt);
+    SDL_Point size{page.w, page.h};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (size.x > 0 && size.y > 0 && (size.x != width || size.y != height))
+        SDL_SetWindowSize(window_.get(), size.x, size.y);
+#endif
 }
 
 int SdlWindow::refreshRate() const {

@@ -1,0 +1,62 @@
+#include "features/AVBase.h"
+
+#include <algorithm>
+
+#include "config/CoinFormat.h"
+#include "features/AVIdentity.h"
+#include "foundation/Audio.h"
+#include "foundation/String.h"
+#include "platform/Color.h"
+#include "state/GameData.h"
+
+namespace {
+
+std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& value) {
+    if (pattern.empty()) return text;
+    for (size_t at = text.find(pattern); at != std::string::npos;
+         at = text.find(pattern, at + value.size()))
+        text.replace(at, pattern.size(), value);
+    return text;
+}
+
+} // namespace
+
+AVIdentity& AVBase::identity() {
+    if (!_identity) _identity = Engine::Ref<AVIdentity>(GetComponent<AVIdentity>());
+    return *_identity;
+}
+
+void AVBase::LoadQuest() {
+    AVIdentity& row = identity();
+    const GameConfig& config = *GameConfig::instance();
+    const bool open = CurrentLevel() < MaxLevel();
+    row.avGroup->SetActive(open);
+    row.lockedIcon->SetEnabled(CurrentLevel() == 0);
+    row.questDescDisplayer->SetText(open ? ReplaceAll(QuestDescription(),
+                                                      config.stringConfig.pattern,
+                                                      std::to_string(Requirement()))
+                                         : config.archivementData.clearAVLabel);
+    row.questNameDisplayer->SetText(QuestName());
+    row.icon->sprite = Icon();
+    // Without a locked picture the normal icon shows as a black silhouette.
+    const std::string locked = LockedIcon();
+    row.lockIcon->color = locked.empty() ? Engine::Colors::black : Engine::Colors::white;
+    row.lockIcon->sprite = locked.empty() ? Icon() : locked;
+    if (!open) return;
+    const int32_t progress = Progress();
+    const int32_t requirement = Requirement();
+    row.claimReward->interactable = progress >= requirement;
+    row.progressFiller->SetFillAmount(static_cast<float>(progress) /
+                                      static_cast<float>(requirement));
+    row.rewardDisplayer->SetText(Wenlo::String::toCurrency(Reward(), coinFormatters));
+    row.requirementDisplayer->SetText(std::to_string(std::min(progress, requirement)) + "/" +
+                                      std::to_string(requirement));
+}
+
+void AVBase::Claim() {
+    GameData& game = GameData::instance();
+    game.SetCoin(game.coin() + Reward());
+    OnRewardClaimed();
+    LoadQuest();
+    Wenlo::Audio::Play(Wenlo::AudioList::BuyItem, Wenlo::AudioCategory::SoundEffect);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace Engine {
+
+// Runs work on a worker thread and waits for it. In the browser, where threads would need
+// cross-origin isolation, it runs in place: the caller waits either way, so nothing changes.
+void RunOnWorker(const std::function<void()>& work);
+
+// False in the browser: a thread of one's own cannot start there, so such work runs in place.
+bool WorkerThreadsAvailable();
+
+} // namespace Engine

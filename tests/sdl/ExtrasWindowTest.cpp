@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <array>
+
+#include "GameWindow.h"
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "board/Space.h"
+#include "features/AVManager.h"
+#include "features/AutoPlay.h"
+#include "features/CatCollection.h"
+#include "features/Spinner.h"
+#include "platform/Camera.h"
+#include "platform/RectTransform.h"
+#include "platform/Time.h"
+#include "state/ArchivementData.h"
+#include "state/GameData.h"
+
+namespace SdlTests {
+namespace {
+
+Cat* CatOn(int mapId) {
+    return Map::instance->spaces.at(static_cast<size_t>(mapId))->cat.get();
+}
+
+SDL_Color Pixel(SDL_Surface* surface, glm::vec2 reference) {
+    float scale = static_cast<float>(surface->h) / 1920.0f;
+    float offset = (static_cast<float>(surface->w) - 1080.0f * scale) * 0.5f;
+    int x = std::clamp(static_cast<int>(offset + reference.x * scale), 0, surface->w - 1);
+    int y = std::clamp(static_cast<int>((1920.0f - reference.y) * scale), 0, surface->h - 1);
+    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                   y * surface->pitch)[x];
+    SDL_Color color{};
+    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+// The reference point at the centre of a screen element.
+glm::vec2 CentreOf(const Engine::RectTransform& rect) {
+    std::array<glm::vec3, 4> corners;
+    rect.GetWorldCorners(corners);
+    return glm::vec2(Engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
+}
+
+// How many of the sampled pixels differ between two captures of the same size.
+int Changed(SDL_Surface* a, SDL_Surface* b) {
+    int changed = 0;
+    for (int y = 0; y < a->h; y += 7)
+        for (int x = 0; x < a->w; x += 7) {
+            auto at = [&](SDL_Surface* s) {
+                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                       y * s->pitch)[x];
+            };
+            changed += at(a) != at(b) ? 1 : 0;
+        }
+    return changed;
+}
+
+class ExtrasWindowTest : public GameWindow {
+  protected:
+    void OpenFromMenu(const char* control) {
+        ASSERT_TRUE(Click("MenuButton"));
+        Frames(25);
+        ASSERT_TRUE(Click(control));
+        Frames(3);
+    }
+};
+
+TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
+    GameData::instance().unlockedCat = 8;
+    GameData::instance().catDatas = {{0, 0, false, true}, {1, 5, true, false}};
+    Start();
+    Frames(10);
+    ClickAt(ReferenceOfWorld(glm::vec2(CatOn(0)->transform().position())));
+    Spinner& spinner = *Spinner::instance;
+    ASSERT_TRUE(spinner.isSpinning());
+    Frames(15);
+    Engine::Sdl::SurfacePtr early = Capture("spinner.png");
+    Frames(6);
+    Engine::Sdl::SurfacePtr later = Capture("spinner-later.png");
+    ASSERT_TRUE(early && later);
+    EXPECT_GT(Changed(early.get(), later.get()), 200) << "the wheel turns and the reel flicks";
+
+    for (int i = 0; i < 300 && spinner.isSpinning(); ++i)
+        Frames(1);
+    ASSERT_FALSE(spinner.isSpinning());
+    Frames(5);
+    Capture("spinner-result.png");
+    const CatRecord landed = CatOn(0)->data;
+    EXPECT_TRUE(landed.isUnboxed);
+    EXPECT_FALSE(landed.isSupriseBox);
+    EXPECT_GE(landed.catId, 1);
+    EXPECT_LE(landed.catId, 7);
+    ASSERT_TRUE(Click("SpinnerKeepButton"));
+    EXPECT_FALSE(spinner.supriseBoxUI->activeSelf());
+}
+
+TEST_F(ExtrasWindowTest, AutoPlayMergesOnItsOwnForAMinute) {
+    GameData::instance().catDatas = {
+        {0, 0, false, false}, {1, 0, false, false}, {2, 1, true, false}, {3, 1, true, false}};
+    GameData::instance().unlockedCat = 1;
+    Start();
+    OpenFromMenu("AutoPlayButton");
+    ASSERT_TRUE(GameData::instance().enableAutoPlay);
+    ASSERT_TRUE(Click("MenuButton"));
+    const double start = Engine::Time::timeAsDouble();
+    bool captured = false;
+    while (Engine::Time::timeAsDouble() - start < 60.0 && !app->quit()) {
+        Frames(1);
+        if (!captured && Engine::Time::timeAsDouble() - start > 20.0 &&
+            AutoPlay::instance->isPlaying) {
+            Capture("auto-play.png");
+            captured = true;
+        }
+    }
+    EXPECT_TRUE(captured) << "a drag was under way some time after the first 20 s";
+    EXPECT_GE(ArchivementData::instance().fuseCatProgress(), 8);
+    EXPECT_GE(GameData::instance().unlockedCat, 3);
+}
+
+TEST_F(ExtrasWindowTest, TheAchievementsAndTheCollectionOpenAndPage) {
+    GameData::instance().unlockedCat = 9;
+    GameData::instance().level = 4;
+    ArchivementData::instance().reachCatLevel = 1;
+    Start();
+    ArchivementData::instance().SetOpenBoxProgress(7);
+    ArchivementData::instance().SetTapBoxProgress(25);
+    OpenFromMenu("AchievementsButton");
+    EXPECT_TRUE(AVManager::instance->avHandler->activeSelf());
+    Capture("achievements.png");
+    ASSERT_TRUE(Click("AVTapBox/ClaimButton"));
+    EXPECT_EQ(ArchivementData::instance().tapBoxLevel, 1);
+    ASSERT_TRUE(Click("CloseAchievementsButton"));
+
+    ASSERT_TRUE(Click("CollectionButton"));
+    Frames(3);
+    CatCollection& book = *CatCollection::instance;
+    ASSERT_TRUE(book.collectionUI->activeSelf());
+    Capture("collection-first-page.png");
+    ASSERT_TRUE(Click("CollectionNextButton"));
+    Frames(3);
+    EXPECT_EQ(book.currentPage, 1);
+    Engine::Sdl::SurfacePtr page = Capture("collection.png");
+    ASSERT_TRUE(page);
+    // Kinds 6 to 11: 10 and 11 are beyond kind 9 and drawn as silhouettes.
+    SDL_Color reached =
+        Pixel(page.get(), CentreOf(*book.collectionItems[0]->render->transform().rectTransform()));
+    SDL_Color silhouette =
+        Pixel(page.get(), CentreOf(*book.collectionItems[5]->render->transform().rectTransform()));
+    EXPECT_LT(silhouette.r + silhouette.g + silhouette.b, 60)
+        << int(silhouette.r) << "," << int(silhouette.g) << "," << int(silhouette.b);
+    EXPECT_GT(reached.r + reached.g + reached.b, 150)
+        << int(reached.r) << "," << int(reached.g) << "," << int(reached.b);
+    ASSERT_TRUE(Click("CloseCollectionButton"));
+    EXPECT_FALSE(book.collectionUI->activeSelf());
+}
+
+} // namespace
+} // namespace SdlTests
