@@ -674,6 +674,21 @@ def icon_tap():
     return svg(256, 256, b, "tap paw")
 
 
+def hint_hand():
+    # A hand pointing up with its index finger, the others curled beside it; the fingertip
+    # is at the top, where the first-run hint lays it against its target.
+    skin, shade = "#FFE2CC", "#E9A98C"
+    b = [G([R(62, 116, 148, 118, 44, skin, OL, 9),
+            R(70, 10, 50, 150, 25, skin, OL, 9),
+            R(79, 110, 32, 40, 0, skin),
+            C(140, 124, 22, skin, OL, 8), C(176, 130, 21, skin, OL, 8),
+            R(118, 128, 84, 40, 14, skin),
+            P("M 122 150 Q 140 160 158 150 M 158 154 Q 176 164 194 154", stroke=shade, sw=6),
+            E(100, 196, 44, 20, skin, OL, 8, rot=-12),
+            E(95, 38, 12, 10, "#FFF4EA", op=0.9)], "rotate(-12 128 128)")]
+    return svg(256, 256, b, "pointing hand")
+
+
 def icon_camera():
     b = [R(80, 46, 96, 40, 12, "#8A94A8", OL, 9),
          R(20, 70, 216, 150, 28, "#A7B4C8", OL, 9),
@@ -779,7 +794,7 @@ FILES = {
     "ui/icon_rate.svg": icon_rate, "ui/icon_close.svg": icon_close,
     "ui/icon_settings.svg": icon_settings, "ui/icon_menu.svg": icon_menu,
     "ui/icon_gift.svg": icon_gift, "ui/icon_lock.svg": icon_lock, "ui/icon_level.svg": icon_level,
-    "ui/icon_tap.svg": icon_tap, "ui/icon_camera.svg": icon_camera, "ui/icon_video.svg": icon_video,
+    "ui/icon_tap.svg": icon_tap, "ui/hint_hand.svg": hint_hand, "ui/icon_camera.svg": icon_camera, "ui/icon_video.svg": icon_video,
     "ui/icon_offline.svg": icon_offline,
     "fx/box_puff.svg": fx_box_puff, "fx/merge_burst.svg": fx_merge_burst,
     "fx/exp_sparkle.svg": fx_exp_sparkle, "fx/tap_ripple.svg": fx_tap_ripple,

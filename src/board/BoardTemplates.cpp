@@ -5,6 +5,7 @@
 #include "board/Cat.h"
 #include "board/CollectorEffect.h"
 #include "board/FloatingCoin.h"
+#include "board/Landing.h"
 #include "board/PooledEffect.h"
 #include "board/Space.h"
 #include "platform/HitArea.h"
@@ -31,14 +32,16 @@ Engine::SpriteRenderer& Picture(GameObject& object, const char* sprite, glm::vec
 
 GameObject& MakeSpace(Transform* parent) {
     GameObject& object = GameObject::Create("Space", parent);
-    Picture(object, "board/space_0", {2.0f, 1.5f}, 0);
+    auto& picture = Picture(object, "board/space_0", {2.0f, 1.5f}, 0);
     object.AddComponent<Space>();
+    object.AddComponent<SpaceFlash>().picture = Engine::Ref(&picture);
     return object;
 }
 
 GameObject& MakeCat(Transform* parent) {
     GameObject& root = GameObject::Create("Cat", parent);
     Cat& cat = root.AddComponent<Cat>();
+    root.AddComponent<BoxLanding>();
     GameObject& picture = GameObject::Create("cat", &root.transform());
     cat.spriteRenderer = Engine::Ref(&Picture(picture, "cats/cat_00", {1.7f, 1.7f}, kCatOrder));
     GameObject& box = GameObject::Create("box", &root.transform());
@@ -75,18 +78,22 @@ void RegisterBurst(const char* name, const char* sprite, float size, float lifet
 
 GameObject& MakeFloatingCoin(Transform* parent) {
     GameObject& root = GameObject::Create("FloatingCoin", parent);
-    root.AddComponent<Engine::RectTransform>().sizeDelta = {220.0f, 64.0f};
+    // Narrower than a space at every board scale (it is scaled with the board), so a text
+    // stays on its own space; a long amount shrinks to fit.
+    root.AddComponent<Engine::RectTransform>().sizeDelta = {160.0f, 52.0f};
     FloatingCoin& coin = root.AddComponent<FloatingCoin>();
     GameObject& icon = GameObject::Create("icon", &root.transform());
     icon.AddComponent<Engine::RectTransform>().Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
-                                                   {56, 56});
+                                                   {44, 44});
     auto& image = icon.AddComponent<Engine::Image>();
     image.sprite = "ui/coin";
     image.raycastTarget = false;
     GameObject& amount = GameObject::Create("amount", &root.transform());
-    amount.AddComponent<Engine::RectTransform>().Set({0, 0}, {1, 1}, {0, 0.5f}, {64, 0}, {-64, 0});
+    amount.AddComponent<Engine::RectTransform>().Set({0, 0}, {1, 1}, {0, 0.5f}, {48, 0}, {-48, 0});
     auto& text = amount.AddComponent<Engine::Text>();
-    text.fontSize = 44;
+    text.fontSize = 38;
+    text.bestFit = true;
+    text.minFontSize = 22;
     text.bold = true;
     text.alignment = Engine::TextAlign::Left;
     text.wrap = false;

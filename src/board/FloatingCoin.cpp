@@ -8,6 +8,12 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
+namespace {
+// Where a coin text starts, above the space's position at the board's full scale: over the
+// cat's head rather than its face, centred on its own space.
+constexpr float kAboveSpace = 1.2f;
+} // namespace
+
 Engine::RectTransform& FloatingCoin::rectTransform() {
     if (!_rectTransform)
         _rectTransform = Engine::Ref<Engine::RectTransform>(GetComponent<Engine::RectTransform>());
@@ -19,7 +25,7 @@ void FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     GameConfig::Filter layout = Map::instance->RefreshMapSize(true);
     displayer->SetText(value);
     rectTransform().transform().SetPosition(position +
-                                            glm::vec3(layout.coinMovingOffset, 0.0f, 0.0f));
+                                            glm::vec3(0.0f, kAboveSpace * layout.size.y, 0.0f));
     transform().localScale = {layout.size.x, layout.size.y, 0.0f};
     glm::vec3 target = rectTransform().transform().localPosition +
                        glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Cat.h"
+#include "board/Landing.h"
 #include "board/Space.h"
 #include "foundation/Audio.h"
 #include "platform/Prefabs.h"
@@ -69,9 +70,20 @@ void Map::CreateCat(int32_t catId, bool ubBoxed, bool isSupriseBox) {
         Space& space = *spaces[i];
         if (space.cat) continue;
         space.CreateCat(catId, ubBoxed, isSupriseBox);
+        if (auto* landing = space.cat->GetComponent<BoxLanding>()) landing->Play();
+        lastDropped = Engine::Ref(&space);
         break;
     }
     RefreshSpaceState();
+}
+
+void Map::FlashLastDropped() {
+    Space* space = lastDropped.get();
+    auto* flash = space ? space->GetComponent<SpaceFlash>() : nullptr;
+    if (!flash) return;
+    const auto& looks = GameConfig::instance()->renderData.spaceRenders;
+    auto kind = static_cast<size_t>(space->mapObject.spaceId);
+    if (kind < looks.size()) flash->Play(looks[kind].hint);
 }
 
 bool Map::IsFullCat() const {

@@ -22,6 +22,7 @@ class Map : public Wenlo::Singleton<Map> {
     Engine::Ref<Engine::Transform> spaceBottom;
     Engine::Ref<Engine::Transform> spaceHolder;
     std::vector<Engine::Ref<Space>> spaces;
+    Engine::Ref<Space> lastDropped;
     int32_t runningCorountine = 0;
 
     void Start() override;
@@ -29,6 +30,8 @@ class Map : public Wenlo::Singleton<Map> {
     GameConfig::Filter RefreshMapSize(bool skipAnimation);
     void RefreshSpaceState();
     void CreateCat(int32_t catId, bool ubBoxed, bool isSupriseBox);
+    // Lights up the space that the last new cat or box went to.
+    void FlashLastDropped();
     bool IsFullCat() const;
     bool blockRayCast() const { return runningCorountine > 0; }
 

@@ -23,11 +23,16 @@ void Application::SetPersistentDataPath(const std::filesystem::path& path) {
 }
 
 std::filesystem::path Application::DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return UserFolder("XDG_DATA_HOME", ".local/share", "purrmerge-data");
+}
+
+std::filesystem::path Application::UserFolder(const char* variable, const char* underHome,
+                                              const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg)
         return std::filesystem::path(xdg) / "purrmerge";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "purrmerge";
-    return std::filesystem::current_path() / "purrmerge-data";
+        return std::filesystem::path(home) / underHome / "purrmerge";
+    return std::filesystem::current_path() / fallback;
 }
 
 void Application::OpenURL(std::string_view url) {

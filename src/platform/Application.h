@@ -16,6 +16,10 @@ class Application {
     static void SetPersistentDataPath(const std::filesystem::path& path);
     // $XDG_DATA_HOME/purrmerge, or ~/.local/share/purrmerge.
     static std::filesystem::path DefaultDataPath();
+    // The game's folder under an XDG base folder: $variable/purrmerge, else
+    // ~/underHome/purrmerge, else ./fallback.
+    static std::filesystem::path UserFolder(const char* variable, const char* underHome,
+                                            const char* fallback);
 
     static void OpenURL(std::string_view url);
     // A message the player must see (a box in the window); nothing without a backend.

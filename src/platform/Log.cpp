@@ -2,6 +2,8 @@
 #include "platform/Statics.h"
 
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <mutex>
 
 #ifdef __EMSCRIPTEN__
@@ -16,6 +18,11 @@ struct LogState {
     uint64_t written = 0;
     size_t capacity = 0;
     bool echo = false;
+    LogLevel echoLevel = LogLevel::Info;
+    std::filesystem::path filePath;
+    std::ofstream file;
+    uintmax_t fileBytes = 0;
+    uintmax_t maxFileBytes = 0;
     std::mutex mutex; // file workers log from their own threads
 };
 
@@ -39,6 +46,34 @@ bool ParseHexByte(std::string_view s, size_t at, int& out) {
     return true;
 }
 
+const char* LevelWord(LogLevel level) {
+    return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+}
+
+void Rotate(LogState& state) {
+    state.file.close();
+    std::error_code error;
+    std::filesystem::path old = state.filePath;
+    old += ".1";
+    std::filesystem::rename(state.filePath, old, error);
+    state.file.open(state.filePath, std::ios::trunc);
+    state.fileBytes = 0;
+}
+
+void WriteFile(LogState& state, LogLevel level, std::string_view text) {
+    if (!state.file.is_open()) return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    size_t length = std::strftime(stamp, sizeof stamp, "%F %T ", &local);
+    std::string line = std::string(stamp, length) + LevelWord(level) + Debug::Plain(text) + "\n";
+    if (state.fileBytes > 0 && state.fileBytes + line.size() > state.maxFileBytes) Rotate(state);
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
+}
+
 } // namespace
 
 void Debug::Write(LogLevel level, std::string_view text) {
@@ -50,7 +85,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
                                 static_cast<std::ptrdiff_t>(state.entries.size() / 2));
     state.entries.push_back({level, std::string(text)});
     ++state.written;
-    if (state.echo) {
+    WriteFile(state, level, text);
+    if (state.echo && level >= state.echoLevel) {
 #ifdef __EMSCRIPTEN__
         // The browser console shows the levels and the colour codes itself.
         int flags = EM_LOG_CONSOLE | (level == LogLevel::Error     ? EM_LOG_ERROR
@@ -88,8 +124,54 @@ bool Debug::echoing() {
     return State().echo;
 }
 
+void Debug::SetEchoLevel(LogLevel level) {
+    State().echoLevel = level;
+}
+
+LogLevel Debug::echoLevel() {
+    return State().echoLevel;
+}
+
+bool Debug::SetFile(const std::filesystem::path& path, uintmax_t maxBytes, std::string& error) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+    state.filePath = path;
+    state.maxFileBytes = maxBytes;
+    if (path.empty()) return true;
+    std::error_code failure;
+    std::filesystem::create_directories(path.parent_path(), failure);
+    state.file.open(path, std::ios::app);
+    if (!state.file.is_open()) {
+        error = failure ? failure.message() : "it cannot be opened for writing";
+        return false;
+    }
+    state.fileBytes = std::filesystem::file_size(path, failure);
+    if (failure) state.fileBytes = 0;
+    return true;
+}
+
 void Debug::SetCapacity(size_t lines) {
     State().capacity = lines;
+}
+
+std::string Debug::Plain(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        size_t tag = text.find('<', i);
+        out.append(text.substr(i, tag - i));
+        if (tag == std::string_view::npos) break;
+        size_t end = text.find('>', tag);
+        std::string_view inside =
+            text.substr(tag, end == std::string_view::npos ? 0 : end - tag + 1);
+        if (inside.starts_with("<color=#") || inside == "</color>") {
+            i = end + 1;
+        } else {
+            out += '<';
+            i = tag + 1;
+        }
+    }
+    return out;
 }
 
 std::string Debug::ToTerminal(std::string_view text) {

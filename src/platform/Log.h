@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,19 @@ class Debug {
     static void Clear();
     static void SetEcho(bool echo);
     static bool echoing();
+    // Echo only lines of this level and above (Info: every line).
+    static void SetEchoLevel(LogLevel level);
+    static LogLevel echoLevel();
+    // Also appends every line to this file, without colour tags. When the file grows past
+    // maxBytes it becomes FILE.1 (replacing an older one) and a new file starts, so the two
+    // stay within twice that. False, with the reason, when the file cannot be opened; an
+    // empty path stops writing.
+    static bool SetFile(const std::filesystem::path& path, uintmax_t maxBytes, std::string& error);
     // Keep at most this many lines in memory (oldest dropped); 0 keeps everything.
     static void SetCapacity(size_t lines);
 
+    // A line without its colour tags.
+    static std::string Plain(std::string_view text);
     // Terminal form of a line: "<color=#rrggbbaa>x</color>" becomes ANSI colour codes.
     static std::string ToTerminal(std::string_view text);
 };

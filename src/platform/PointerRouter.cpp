@@ -134,6 +134,10 @@ void PointerRouter::Release(Scene& scene, const glm::vec2& screen) {
     }
 }
 
+bool Input::GetKeyDown(KeyCode key) {
+    return Scene::active().keyboard().GetKeyDown(key);
+}
+
 glm::vec3 Input::mousePosition() {
     glm::vec2 p = Scene::active().pointer().position();
     return {p.x, p.y, 0.0f};

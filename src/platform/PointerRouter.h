@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/Keyboard.h"
 #include "platform/Object.h"
 
 namespace Engine {
@@ -51,9 +52,11 @@ class PointerRouter {
     Ref<GameObject> pressedObject_;
 };
 
-// Pointer queries for game code.
+// Pointer and key queries for game code.
 class Input {
   public:
+    // Whether the key went down during this frame.
+    static bool GetKeyDown(KeyCode key);
     // Pointer position in screen coordinates (z 0).
     static glm::vec3 mousePosition();
     static bool IsPointerOverScreenControl();

@@ -134,6 +134,7 @@ void Scene::Update(float deltaTime) {
 
 void Scene::EndFrame() {
     coroutines_.ResumeEndOfFrame();
+    keyboard_.EndFrame();
     for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
         Component* component = componentDestroyQueue_[i].get();
         if (!component) continue;

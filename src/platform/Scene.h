@@ -8,6 +8,7 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Keyboard.h"
 #include "platform/PointerRouter.h"
 #include "platform/StepList.h"
 #include "platform/TweenSystem.h"
@@ -62,6 +63,7 @@ class Scene {
     CoroutineScheduler& coroutines() { return coroutines_; }
     TweenSystem& tweens() { return tweens_; }
     PointerRouter& pointer() { return pointer_; }
+    Keyboard& keyboard() { return keyboard_; }
     size_t objectCount() const { return objects_.size(); }
 
   private:
@@ -97,6 +99,7 @@ class Scene {
     CoroutineScheduler coroutines_;
     TweenSystem tweens_;
     PointerRouter pointer_;
+    Keyboard keyboard_;
 
     static inline Scene* active_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "platform/Graphic.h"
 
 namespace Engine {
@@ -41,10 +43,29 @@ class Text : public Graphic {
     // A dark rim around the letters, in reference pixels, so light texts read on any ground.
     float outline = 0;
     Color outlineColor{0.24f, 0.15f, 0.1f, 1.0f};
+    // Best fit: a text too big for its rectangle shrinks, down to minFontSize, rather than
+    // spilling over what lies beside it.
+    bool bestFit = false;
+    int minFontSize = 24;
+
+    // The size to draw at in a rectangle of this size: fontSize unless best fit shrinks it.
+    // Measured again only when the text, its sizes or the rectangle change.
+    int FittedFontSize(glm::vec2 rect) const;
 
   private:
     std::string text_;
     uint64_t revision_ = 0;
+    struct Fit {
+        uint64_t revision = ~uint64_t{0};
+        unsigned measure = 0;
+        glm::vec2 rect{0.0f};
+        int fontSize = 0;
+        int minFontSize = 0;
+        bool bold = false;
+        bool wrap = false;
+        int fitted = 0;
+    };
+    mutable Fit fit_;
 };
 
 } // namespace Engine

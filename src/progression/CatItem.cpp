@@ -44,6 +44,7 @@ void CatItem::Buy() {
     if (game.coin() < cat.GetCost(catId)) return;
     Engine::Debug::Log("Buyed cat, attemping to place cat.");
     Map::instance->CreateCat(catId, false, false);
+    Map::instance->FlashLastDropped();
     game.SetCoin(game.coin() - cat.GetCost(catId));
     cat.IncreaseCost(catId);
     ShopManager::instance->RefreshCat();

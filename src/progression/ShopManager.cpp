@@ -64,6 +64,7 @@ void ShopManager::FreeGift() {
 void ShopManager::CollectFreeGift() {
     Play(Wenlo::AudioList::CollectCat);
     Map::instance->CreateCat(0, false, true);
+    Map::instance->FlashLastDropped();
     CloseShop();
 }
 

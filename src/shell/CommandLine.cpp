@@ -31,6 +31,16 @@ std::string CommandLine::Usage() {
            "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
            "                       headless: fix the device clock at this local time from the\n"
            "                       first frame (a script's clock commands move it on)\n"
+           "  --verbose            window: print the whole log on the terminal, not only\n"
+           "                       warnings and errors (it is always written to\n"
+           "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
+           "\n"
+           "Keys in the window:\n"
+           "  Space                tap the box button\n"
+           "  S                    open the shop\n"
+           "  M                    open or close the menu\n"
+           "  Esc                  close the topmost panel or pop-up\n"
+           "  F11, Alt+Enter       full screen on or off\n"
            "\n"
            "A number outside its range, like any bad option, exits with status 2. A headless\n"
            "run stopped by SIGTERM or SIGINT quits as at its end (saving the game) and exits\n"
@@ -63,6 +73,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames") {
             int32_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");

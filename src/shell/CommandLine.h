@@ -12,6 +12,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool verbose = false; // the window's full log also on the terminal
     std::optional<int32_t> frames;
     std::optional<double> seconds;
     std::filesystem::path dataDir;

@@ -14,6 +14,7 @@
 #include "platform/Prefabs.h"
 #include "platform/Scene.h"
 #include "shell/MainScreen.h"
+#include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
 #include "shell/SpinnerReel.h"
 
@@ -77,6 +78,7 @@ void BuildSpinner(Engine::Transform& root) {
         Control(panel, "SpinnerKeepButton", "ui/button_green",
                 At({0.5f, 0}, {190, 110}, {320, 110}), [] { Spinner::instance->Close(); });
     Caption(keep, "Keep", 44);
+    keep.gameObject().AddComponent<ClosesPanel>(); // Esc keeps the cat, as the close would
     spinner.closeControl = Engine::Ref(&keep.gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MainScreen.h"
 
+#include "board/Map.h"
 #include "features/AVManager.h"
 #include "features/CatCollection.h"
 #include "features/DoubleSpeed.h"
@@ -14,15 +15,21 @@
 #include "platform/Canvas.h"
 #include "platform/GridLayout.h"
 #include "platform/Prefabs.h"
+#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
 #include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
+#include "shell/DesktopKeys.h"
 #include "shell/ExtrasScreen.h"
+#include "shell/FirstRunHint.h"
 #include "shell/NotifyMe.h"
+#include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
+#include "shell/TapFeedback.h"
+#include "shell/Toast.h"
 #include "shell/UI.h"
 
 using namespace ScreenKit;
@@ -31,6 +38,9 @@ namespace {
 
 constexpr Engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
+// Pop-ups that may open together share one size: the newer covers the older whole, so no
+// control of the one behind shows beside it, inviting a click that cannot land.
+constexpr glm::vec2 kPopupSize{860, 1060};
 
 UI* ui() {
     return UI::instance.get();
@@ -62,10 +72,18 @@ Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* 
     Engine::Transform& panel =
         Picture(overlay.transform(), "Panel", "ui/panel", At({0.5f, 0.5f}, {0, 0}, size))
             .transform();
-    Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 80, 90}), 60, ink,
-          Engine::TextAlign::Center, true);
+    // Leaves room for a close control in the corner.
+    BestFit(Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 280, 90}), 60, ink,
+                  Engine::TextAlign::Center, true),
+            36);
     overlay.SetActive(false);
     return panel;
+}
+
+// The control that closes its pop-up, also for Esc.
+Engine::Button& Closes(Engine::Button& control) {
+    control.gameObject().AddComponent<ClosesPanel>();
+    return control;
 }
 
 Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
@@ -73,6 +91,7 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
     Engine::Button& close =
         Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {110, 110}), std::move(onClick));
     Icon(close, "ui/icon_close");
+    close.gameObject().AddComponent<ClosesPanel>();
     return close;
 }
 
@@ -124,6 +143,16 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
     Engine::Button& tap = Control(root, "TapButton", "ui/circle",
                                   At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Work(); });
     Icon(tap, "board/box", 0.66f);
+    // Over the box picture, so the player sees each tap land.
+    Engine::Image& ripple = Picture(tap.transform(), "TapRipple", "fx/tap_ripple",
+                                    At({0.5f, 0.5f}, {0, 0}, {320, 320}), kGold);
+    ripple.gameObject().SetActive(false);
+    TapFeedback& feedback = tap.gameObject().AddComponent<TapFeedback>();
+    feedback.ripple = Engine::Ref(&ripple);
+    tap.onClick.Add([feedback = Engine::Ref(&feedback)] {
+        // A tap that the board refuses (while cats move) gets no answer either.
+        if (feedback && !Map::instance->blockRayCast()) feedback->Play();
+    });
 }
 
 void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopManager,
@@ -142,53 +171,73 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 
-    // The menu slides in from the right edge while "Showing" is on.
+    // The menu rises as a strip over the bottom controls while "Showing" is on: the board
+    // stays in sight, and the menu control beside the strip closes it again.
     Engine::GameObject& nav =
-        Node(root, "NavMenu", {{1, 0}, {1, 0}, {0.5f, 0}, {200, 420}, {170, 1180}});
+        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {405, -220}, {770, 236}});
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch());
     struct Entry {
         const char* name;
         const char* icon;
+        const char* label;
         std::function<void()> click;
     };
     const Entry entries[] = {
-        {"SettingsButton", "ui/icon_settings", [] { ui()->Setting(true); }},
-        {"AchievementsButton", "ui/icon_achievements", [] { AVManager::instance->OpenAV(); }},
-        {"CollectionButton", "ui/icon_collection", [] { CatCollection::instance->Show(); }},
-        {"AutoPlayButton", "ui/icon_autoplay",
+        {"SettingsButton", "ui/icon_settings", "Settings", [] { ui()->Setting(true); }},
+        {"AchievementsButton", "ui/icon_achievements", "Awards",
+         [] { AVManager::instance->OpenAV(); }},
+        {"CollectionButton", "ui/icon_collection", "Cats", [] { CatCollection::instance->Show(); }},
+        {"AutoPlayButton", "ui/icon_autoplay", "Auto",
          [] {
              ui()->ToggleAutoPlay();
              ui()->BtnClickSound();
          }},
-        {"DoubleSpeedButton", "ui/icon_double_speed",
+        {"DoubleSpeedButton", "ui/icon_double_speed", "2x speed",
          [] {
              ui()->BtnClickSound();
              DoubleSpeed::instance->StartDoubleSpeed();
          }},
-        {"ShareButton", "ui/icon_share", [] { ui()->CaptureSS(true); }},
-        {"RateButton", "ui/icon_rate",
+        {"ShareButton", "ui/icon_share", "Share", [] { ui()->CaptureSS(true); }},
+        {"RateButton", "ui/icon_rate", "Rate",
          [] {
              ui()->Rate();
              ui()->BtnClickSound();
          }},
     };
-    float y = -90;
+    float x = 61;
     for (const Entry& entry : entries) {
         Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
-                                         At({0.5f, 1}, {0, y}, {150, 150}), entry.click);
+                                         At({0, 0.5f}, {x, 22}, {100, 100}), entry.click);
         Icon(button, entry.icon);
+        BestFit(Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
+                      At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
+                14)
+            .wrap = false;
         if (std::string_view(entry.name) == "DoubleSpeedButton")
             bonus.doubleRewardBtn = Engine::Ref(&button);
-        y -= 165;
+        x += 108;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     Engine::Ref<Engine::Transform> navTransform(nav.transform());
     glm::vec3 hidden = nav.transform().localPosition;
-    glm::vec3 shown = hidden - glm::vec3(320.0f, 0.0f, 0.0f);
+    glm::vec3 shown = hidden + glm::vec3(0.0f, 470.0f, 0.0f);
     animator.onBoolChanged.Add([navTransform, hidden, shown](std::string_view name, bool on) {
         if (name == "Showing" && navTransform)
             Engine::Tween::LocalMove(*navTransform, on ? shown : hidden, 0.25f);
     });
     screen.navAnimator = Engine::Ref(&animator);
+}
+
+// Over the board and the bars, under every panel (open panels are raised above it).
+void BuildFirstRunHint(Engine::Transform& root) {
+    Engine::GameObject& node = Node(root, "FirstRunHint", Stretch());
+    FirstRunHint& hint = node.AddComponent<FirstRunHint>();
+    Engine::Image& hand = Picture(node.transform(), "HintHand", "ui/hint_hand",
+                                  {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
+    hand.gameObject().SetActive(false);
+    hint.hand = Engine::Ref(hand.transform().rectTransform());
+    if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
+        hint.tapControl = Engine::Ref(tap->transform().rectTransform());
 }
 
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
@@ -217,35 +266,37 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     shopManager.fullCatUI = Engine::Ref(&alert.parent()->gameObject());
     Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
           At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
-    Caption(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
-                    [] { shop()->FullCatAlert(false); }),
-            "OK", 48);
+    Caption(
+        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+                       [] { shop()->FullCatAlert(false); })),
+        "OK", 48);
 }
 
 void BuildPopups(Engine::Transform& root, UI& screen) {
-    Engine::Transform& newCat = Popup(root, "NewCatPopup", "New cat!", {860, 1060});
+    Engine::Transform& newCat = Popup(root, "NewCatPopup", "New cat!", kPopupSize);
     screen.newCatUI = Engine::Ref(&newCat.parent()->gameObject());
     screen.newCatType = Engine::Ref(
         &Picture(newCat, "NewCatPicture", "cats/cat_00", At({0.5f, 0.5f}, {0, 90}, {460, 460})));
     screen.newCatDisplayer =
-        Engine::Ref(&Label(newCat, "NewCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}), 54,
-                           kShadowText, Engine::TextAlign::Center, true));
+        Engine::Ref(&BestFit(Label(newCat, "NewCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}),
+                                   54, kShadowText, Engine::TextAlign::Center, true),
+                             32));
     Engine::Button& share =
         Control(newCat, "NewCatShareButton", "ui/button_blue",
                 At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
     Caption(share, "Share", 44);
-    Caption(Control(newCat, "NewCatOkButton", "ui/button_green",
-                    At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); }),
+    Caption(Closes(Control(newCat, "NewCatOkButton", "ui/button_green",
+                           At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
             "Yay!", 44);
 
-    Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", {860, 900});
+    Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", kPopupSize);
     screen.newSpaceUI = Engine::Ref(&newSpace.parent()->gameObject());
     Label(newSpace, "NewSpaceText", "A new space is open for your cats.",
           At({0.5f, 1}, {0, -190}, {740, 110}), 40, ink);
     screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
-                                               At({0.5f, 0.5f}, {0, -20}, {320, 260})));
-    Caption(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
-                    At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); }),
+                                               At({0.5f, 0.5f}, {0, -20}, {440, 360})));
+    Caption(Closes(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
+                           At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
@@ -287,6 +338,21 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     });
 }
 
+// On a canvas of its own above the screen's, so it shows over any open panel.
+void BuildToast(Engine::Camera& camera) {
+    Engine::Canvas& canvas = Engine::Canvas::Create("ToastCanvas", camera);
+    canvas.sortingOrder = 2;
+    Toast& toast = canvas.gameObject().AddComponent<Toast>();
+    Engine::GameObject& strip = Node(canvas.transform(), "ToastStrip",
+                                     {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
+    strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
+    strip.GetComponent<Engine::Image>()->raycastTarget = false;
+    toast.message = Engine::Ref(&BestFit(Label(strip.transform(), "ToastText", "", Stretch(16), 34,
+                                               Engine::Colors::white, Engine::TextAlign::Center),
+                                         20));
+    strip.SetActive(false);
+}
+
 void BuildDoubleSpeed(Engine::Transform& root, DoubleSpeed& bonus) {
     Engine::Transform& track =
         Picture(root, "DoubleSpeedBar", "ui/bar_back", At({0, 1}, {250, -290}, {400, 64}))
@@ -316,11 +382,11 @@ void BuildOfflineReward(Engine::Transform& root) {
         Engine::Ref(&Label(panel, "OfflineRewardText", "", At({0.5f, 0.5f}, {50, 0}, {400, 110}),
                            72, kShadowText, Engine::TextAlign::Left, true));
     Engine::Ref<OfflineRewards> offlineRef(&offline);
-    Caption(Control(panel, "OfflineCollectButton", "ui/button_green",
-                    At({0.5f, 0}, {-190, 110}, {320, 110}),
-                    [offlineRef] {
-                        if (offlineRef) offlineRef->ClaimReward(false);
-                    }),
+    Caption(Closes(Control(panel, "OfflineCollectButton", "ui/button_green",
+                           At({0.5f, 0}, {-190, 110}, {320, 110}),
+                           [offlineRef] {
+                               if (offlineRef) offlineRef->ClaimReward(false);
+                           })),
             "Collect", 44);
     Engine::Button& twice = Control(panel, "OfflineDoubleButton", "ui/button",
                                     At({0.5f, 0}, {190, 110}, {320, 110}), [offlineRef] {
@@ -367,6 +433,8 @@ void BuildMainScreen(Engine::Camera& camera) {
     background.AddComponent<BG>();
 
     DoubleSpeed& bonus = BuildManagers();
+    Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();
+    Engine::GameObject::Create("DesktopKeys").AddComponent<DesktopKeys>();
     UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
     ShopManager& shopManager =
         Engine::GameObject::Create("ShopManager").AddComponent<ShopManager>();
@@ -378,10 +446,12 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildTopBar(root, screen);
     BuildProduction(root, screen);
     BuildBottomControls(root, screen, shopManager, bonus);
+    BuildFirstRunHint(root);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
     BuildDoubleSpeed(root, bonus);
     BuildOfflineReward(root);
     BuildReminder();
     BuildExtras(root);
+    BuildToast(camera);
 }

@@ -43,6 +43,12 @@ Engine::Text& Label(Engine::Transform& parent, std::string name, const std::stri
     return label;
 }
 
+Engine::Text& BestFit(Engine::Text& text, int minFontSize) {
+    text.bestFit = true;
+    text.minFontSize = minFontSize;
+    return text;
+}
+
 Engine::Button& Control(Engine::Transform& parent, std::string name, const std::string& sprite,
                         const Place& place, std::function<void()> onClick) {
     Engine::GameObject& object = Node(parent, std::move(name), place);

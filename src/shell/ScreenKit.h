@@ -34,6 +34,8 @@ Engine::Image& Picture(Engine::Transform& parent, std::string name, const std::s
 Engine::Text& Label(Engine::Transform& parent, std::string name, const std::string& text,
                     const Place& place, int fontSize, Engine::Color color,
                     Engine::TextAlign alignment = Engine::TextAlign::Center, bool bold = false);
+// The text shrinks to its rectangle, down to minFontSize, when its words do not fit.
+Engine::Text& BestFit(Engine::Text& text, int minFontSize);
 // A button drawn with `sprite`, optionally with an icon or a caption on it.
 Engine::Button& Control(Engine::Transform& parent, std::string name, const std::string& sprite,
                         const Place& place, std::function<void()> onClick);

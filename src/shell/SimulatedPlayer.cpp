@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/CatItem.h"
 #include "progression/ShopManager.h"
+#include "shell/PanelStack.h"
 #include "shell/ScreenControls.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
@@ -134,6 +135,11 @@ bool SimulatedPlayer::ClosePopup() {
     if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
         for (std::string_view closer : Engine::AdOverlay::closeNames)
             if (Click(Control(closer))) return true;
+    // Stacked pop-ups: only the topmost one takes a click, so it is closed first.
+    if (PanelStack* panels = PanelStack::instance.get())
+        if (Engine::GameObject* top = panels->Topmost())
+            if (Engine::Button* close = CloseControlOf(*top); close && Click(Engine::Ref(close)))
+                return true;
     if (closers_.empty())
         for (std::string_view closer : closers)
             closers_.push_back(Control(closer));
@@ -197,6 +203,13 @@ bool SimulatedPlayer::Buy() {
     return true;
 }
 
+namespace {
+bool OnTop(const Engine::GameObject* panel) {
+    const PanelStack* panels = PanelStack::instance.get();
+    return !panels || panels->Topmost() == panel;
+}
+} // namespace
+
 bool SimulatedPlayer::ClaimAchievements() {
     const AVManager* list = AVManager::instance.get();
     if (!list) return false;
@@ -213,7 +226,9 @@ bool SimulatedPlayer::ClaimAchievements() {
     Run(Script::Click{"AchievementsButton"});
     const bool opened = list->avHandler->activeSelf();
     for (const auto& row : list->archivementBases)
-        while (opened && claimable(row) && Click(row->identity().claimReward)) {
+        // A pop-up that opens meanwhile (a level-up) covers the list and takes the clicks.
+        while (opened && claimable(row) && OnTop(list->avHandler.get()) &&
+               Click(row->identity().claimReward)) {
         }
     if (opened) Run(Script::Click{"CloseAchievementsButton"});
     if (ui.isNavEnable) Run(Script::Click{"MenuButton"});

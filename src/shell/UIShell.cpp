@@ -6,6 +6,7 @@
 #include "foundation/Native.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "shell/Toast.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 
@@ -121,6 +122,8 @@ Engine::Coroutine UI::Capture(bool hideUI) {
     const auto& capture = GameConfig::instance()->captureData;
     Wenlo::Native::ShareImage(file.string(), capture.shareLink, capture.hashTag);
     rootUI->SetActive(true);
+    // The desktop has no share sheet: the player learns where the picture is.
+    if (Toast* toast = Toast::instance.get()) toast->Show("Saved to " + file.string());
 }
 
 double UI::GetReward(double totalMinus) const {

@@ -194,9 +194,10 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
     EXPECT_EQ(coin.displayer->text(), "52,0") << "kind 5 pays 52";
     EXPECT_EQ(coin.transform().localScale, glm::vec3(layout.size, 0.0f));
 
-    const glm::vec3 beside =
-        game.space(0).transform().position() + glm::vec3(layout.coinMovingOffset, 0.0f, 0.0f);
-    const glm::vec3 start = layer.InverseTransformPoint(beside);
+    // Above the cat's head, centred on its space, at the board's scale.
+    const glm::vec3 above =
+        game.space(0).transform().position() + glm::vec3(0.0f, 1.2f * layout.size.y, 0.0f);
+    const glm::vec3 start = layer.InverseTransformPoint(above);
     // The payment frame ran the first two steps (t = 0.25); six more reach the top.
     const std::map<int, float> alpha{{0, 1.0f}, {1, 1.0f},    {2, 1.0f},  {3, 1.0f},
                                      {4, 1.0f}, {5, 0.6875f}, {6, 0.375f}};

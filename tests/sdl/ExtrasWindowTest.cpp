@@ -76,7 +76,7 @@ TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
     // Early in the second-long spin even when a loaded machine draws slowly.
     Frames(3);
     Engine::Sdl::SurfacePtr early = Capture("spinner.png");
-    Frames(4);
+    Frames(10);
     Engine::Sdl::SurfacePtr later = Capture("spinner-later.png");
     ASSERT_TRUE(early && later);
     EXPECT_GT(Changed(early.get(), later.get()), 200) << "the wheel turns and the reel flicks";

@@ -55,15 +55,15 @@ TEST(TimeAwayScript, TheOfflinePanelOpensAfterAnAbsenceAndItsCoinsArePaid) {
     const Json& back = run.lines[1];
     EXPECT_NE(std::find(back["ui"]["open"].begin(), back["ui"]["open"].end(), "OfflineRewardPanel"),
               back["ui"]["open"].end());
-    // 90 minutes at 5 coins a second and the shipped 30 %.
-    EXPECT_EQ(back["ui"]["offlineReward"], "8,1K");
+    // 90 minutes at 5 coins a second and the shipped 12 %.
+    EXPECT_EQ(back["ui"]["offlineReward"], "3,2K");
     EXPECT_EQ(back["reminder"], nullptr) << "cancelled on return";
 
     const Json& paid = run.lines[2];
     EXPECT_EQ(paid["ui"]["offlineReward"], nullptr);
     EXPECT_EQ(paid["records"]["GameData"]["_coin"].get<double>() -
                   back["records"]["GameData"]["_coin"].get<double>(),
-              8100);
+              3240);
     EXPECT_EQ(paid["records"]["OfflineData"]["lastOfflineTime"]["Day"], 1);
 }
 

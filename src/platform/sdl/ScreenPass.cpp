@@ -90,8 +90,8 @@ void ScreenPass::DrawText(const Text& text, const Quad& quad, glm::vec2 rectSize
     if (text.text().empty() || rectSize.y <= 0) return;
     glm::vec2 quadSize = QuadSize(quad);
     float pixelsPerUnit = quadSize.y / rectSize.y;
-    int pixelSize =
-        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit));
+    int pixelSize = static_cast<int>(
+        std::lround(static_cast<float>(text.FittedFontSize(rectSize)) * pixelsPerUnit));
     int wrapWidth = text.wrap ? std::max(1, static_cast<int>(quadSize.x)) : 0;
     if (pixelSize <= 0) return;
     TextCache::Rendered rendered = texts_.Get(text, pixelSize, wrapWidth);

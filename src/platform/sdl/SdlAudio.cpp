@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -20,27 +24,54 @@ void LogSilent(const std::string& reason) {
     Debug::LogWarning("No audio device (" + reason + "); the game plays without sound");
 }
 
+// While SDL looks for a sound device, the sound libraries under it (ALSA) print their own
+// complaints straight to the terminal; a quiet terminal gets our one line instead.
+class QuietLibraries {
+  public:
+    QuietLibraries() {
+        if (Debug::echoLevel() == LogLevel::Info) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietLibraries() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 } // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogSilent(SDL_GetError());
-        return;
-    }
-    subsystem_ = true;
+    std::string failure = Open();
+    if (!failure.empty()) LogSilent(failure);
+}
+
+// Why there is no sound; empty when the device is open.
+std::string SdlAudio::Open() {
+    QuietLibraries quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     mixer_ = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogSilent(Mix_GetError());
-        return;
-    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        return Mix_GetError();
     open_ = true;
     Mix_AllocateChannels(kChannels);
     // The music channel is never picked for effects.
     Mix_ReserveChannels(kMusicChannel + 1);
     Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectGroup);
     if (std::string_view(SDL_GetCurrentAudioDriver()) == "dummy")
-        LogSilent("SDL's dummy audio driver: sounds are mixed but not heard");
+        return "SDL's dummy audio driver: sounds are mixed but not heard";
+    return "";
 }
 
 SdlAudio::~SdlAudio() {
@@ -48,7 +79,9 @@ SdlAudio::~SdlAudio() {
     clips_.clear();
     if (open_) Mix_CloseAudio();
     if (mixer_) Mix_Quit();
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio subsystem stays up until the process ends: shutting down its ALSA driver
+    // joins a device-watching thread that first scans every device once more, which kept the
+    // game from quitting for up to two seconds after its save.
 }
 
 void SdlAudio::PlayOneShot(AudioSource& source, std::string_view clip) {

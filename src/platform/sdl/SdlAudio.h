@@ -35,9 +35,9 @@ class SdlAudio {
   private:
     Mix_Chunk* Clip(std::string_view name);
     int FreeEffectChannel() const;
+    std::string Open();
     void Start(int channel, AudioSource& source, Mix_Chunk* chunk, bool loop);
 
-    bool subsystem_ = false;
     bool open_ = false;
     bool mixer_ = false;
     // A clip that cannot be loaded stays here as null, so it is reported once.

@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/WindowSettings.h"
 #include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
@@ -48,20 +49,38 @@ struct SdlBackend::Impl {
     }
 };
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error,
+                                               const std::filesystem::path& settingsFile) {
     if (backendOpen) {
         error = "an SDL window is open already";
         return nullptr;
     }
-    std::unique_ptr<Sdl::SdlWindow> window = Sdl::SdlWindow::Open(error);
+    std::optional<WindowPlacement> remembered;
+    if (!settingsFile.empty()) {
+        std::string problem;
+        remembered = WindowSettings::Read(settingsFile, problem);
+        if (!problem.empty())
+            Debug::LogWarning("The window settings in " + settingsFile.string() +
+                              " cannot be read (" + problem +
+                              "); the window opens at its default size");
+    }
+    std::unique_ptr<Sdl::SdlWindow> window = Sdl::SdlWindow::Open(error, remembered);
     if (!window) return nullptr;
     backendOpen = true;
-    return std::unique_ptr<SdlBackend>(new SdlBackend(std::make_unique<Impl>(std::move(window))));
+    auto backend =
+        std::unique_ptr<SdlBackend>(new SdlBackend(std::make_unique<Impl>(std::move(window))));
+    backend->settingsFile_ = settingsFile;
+    return backend;
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlBackend::~SdlBackend() {
+    std::string problem;
+    if (!settingsFile_.empty() &&
+        !WindowSettings::Write(settingsFile_, impl_->window->placement(), problem))
+        Debug::LogWarning("The window settings cannot be written to " + settingsFile_.string() +
+                          ": " + problem);
     impl_.reset();
     backendOpen = false;
 }
@@ -81,6 +100,7 @@ float SdlBackend::BeginFrame(App& app) {
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
+    impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.paused()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
 }

@@ -17,8 +17,10 @@ namespace Engine {
 // letterboxed in it, mouse and touch input, sound through SDL_mixer, PNG screenshots, reminders.
 class SdlBackend : public Backend, public AudioDevice {
   public:
-    // Opens the window. Without a display it gives nothing and sets error to one line.
-    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    // Opens the window. Without a display it gives nothing and sets error to one line. With a
+    // settings file, the window opens where that file says and is written back when it goes.
+    static std::unique_ptr<SdlBackend> Create(std::string& error,
+                                              const std::filesystem::path& settingsFile = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -53,6 +55,7 @@ class SdlBackend : public Backend, public AudioDevice {
     explicit SdlBackend(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> impl_;
+    std::filesystem::path settingsFile_;
 };
 
 } // namespace Engine

@@ -37,12 +37,48 @@ void SdlInput::Handle(const SDL_Event& event, App& app, const ScreenMapping& map
             break;
         }
         break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat) Key(event.key, app);
+        break;
     case SDL_QUIT:
         app.Quit();
         break;
     default:
         break;
     }
+}
+
+void SdlInput::Key(const SDL_KeyboardEvent& key, App& app) {
+    SDL_Keycode code = key.keysym.sym;
+    bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        ToggleFullScreen(SDL_GetWindowFromID(key.windowID));
+        return;
+    }
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    Keyboard& keys = app.scene().keyboard();
+    switch (code) {
+    case SDLK_SPACE:
+        keys.Press(KeyCode::Space);
+        break;
+    case SDLK_ESCAPE:
+        keys.Press(KeyCode::Escape);
+        break;
+    case SDLK_s:
+        keys.Press(KeyCode::S);
+        break;
+    case SDLK_m:
+        keys.Press(KeyCode::M);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::ToggleFullScreen(SDL_Window* window) {
+    if (!window) return;
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlInput::Pointer(App& app, PointerRouter::Kind kind, glm::vec2 window,

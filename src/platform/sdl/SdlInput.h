@@ -15,7 +15,8 @@ class App;
 namespace Sdl {
 
 // Turns SDL events into the app's: the left mouse button or the first finger into pointer
-// events in reference pixels, minimising and hiding into a pause, closing into quitting.
+// events in reference pixels, the game's keys into the scene's keyboard, F11 and Alt+Enter
+// into full screen and back, minimising and hiding into a pause, closing into quitting.
 class SdlInput {
   public:
     void Handle(const SDL_Event& event, App& app, const ScreenMapping& mapping);
@@ -26,6 +27,8 @@ class SdlInput {
   private:
     static void Pointer(App& app, PointerRouter::Kind kind, glm::vec2 window,
                         const ScreenMapping& mapping);
+    static void Key(const SDL_KeyboardEvent& key, App& app);
+    static void ToggleFullScreen(SDL_Window* window);
     void Finger(const SDL_TouchFingerEvent& finger, App& app, const ScreenMapping& mapping);
 
     std::optional<SDL_FingerID> finger_;

@@ -18,6 +18,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer), painter_(renderer),
       world_(textures_, painter_), screen_(textures_, texts_, painter_) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    TextMeasure::Use(&texts_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    TextMeasure::Use(nullptr);
 }
 
 void SdlRenderer::Draw(const Scene& scene, glm::ivec2 outputSize) {

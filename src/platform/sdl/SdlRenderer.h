@@ -18,7 +18,11 @@ class SdlRenderer {
     static constexpr Color kBars{0.04f, 0.035f, 0.05f, 1.0f};
     static constexpr Color kBackdrop{0.13f, 0.11f, 0.16f, 1.0f};
 
+    // Its texts measure every text for best fit while it lives.
     explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const Scene& scene, glm::ivec2 outputSize);
     // Frees what has not been drawn for a while.

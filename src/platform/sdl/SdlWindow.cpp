@@ -1,10 +1,12 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/Resources.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebPage.h"
 #endif
@@ -25,36 +27,62 @@ bool HasDisplay() {
 #endif
 }
 
-// The default portrait size, made smaller on displays too short for it.
-SDL_Point WindowSize() {
+// The display that shows the point, else the first one.
+int DisplayAt(SDL_Point point) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) return i;
+    }
+    return 0;
+}
+
+// The default portrait size, or the remembered one, made smaller (keeping its shape) on
+// displays too small for it; a remembered place off every display is centred instead.
+SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
+    SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                  static_cast<int>(SDL_WINDOWPOS_CENTERED), SdlWindow::kDefaultWidth,
+                  SdlWindow::kDefaultHeight};
 #ifdef __EMSCRIPTEN__
     // The canvas fills the page; the game letterboxes itself inside as on the desktop.
+    (void)remembered;
     glm::vec2 page = Web::PageSize();
-    return {static_cast<int>(page.x), static_cast<int>(page.y)};
-#else
-    SDL_Point size{SdlWindow::kDefaultWidth, SdlWindow::kDefaultHeight};
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < size.y) {
-        size.y = usable.h * 9 / 10;
-        size.x = size.y * 9 / 16;
-    }
-    return size;
+    return {0, 0, static_cast<int>(page.x), static_cast<int>(page.y)};
 #endif
+    int display = 0;
+    if (remembered) {
+        rect = {remembered->x, remembered->y, remembered->width, remembered->height};
+        SDL_Point centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        display = DisplayAt(centre);
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0 || !SDL_PointInRect(&centre, &bounds))
+            rect.x = rect.y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        // Room for the title bar and the panels the desktop keeps.
+        float fit =
+            std::min({1.0f, static_cast<float>(usable.h) * 0.9f / static_cast<float>(rect.h),
+                      static_cast<float>(usable.w) * 0.95f / static_cast<float>(rect.w)});
+        rect.w = std::max(90, static_cast<int>(static_cast<float>(rect.w) * fit));
+        rect.h = std::max(160, static_cast<int>(static_cast<float>(rect.h) * fit));
+    }
+    return rect;
 }
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error,
+                                           const std::optional<WindowPlacement>& remembered) {
     if (!HasDisplay()) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
-    if (!window->Start(error)) return nullptr;
+    if (!window->Start(error, remembered)) return nullptr;
     return window;
 }
 
-bool SdlWindow::Start(std::string& error) {
+bool SdlWindow::Start(std::string& error, const std::optional<WindowPlacement>& remembered) {
     // Touches come as finger events only, not also as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -76,12 +104,15 @@ bool SdlWindow::Start(std::string& error) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail("SDL_image cannot read PNG");
     image_ = true;
 
-    SDL_Point size = WindowSize();
-    window_.reset(SDL_CreateWindow("Purrmerge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.x, size.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_Rect rect = WindowRect(remembered);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (remembered && remembered->fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow("Purrmerge", rect.x, rect.y, rect.w, rect.h, flags));
     if (!window_) return fail("SDL cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    windowed_ = {rect.x, rect.y, rect.w, rect.h, false};
+    placement();
+    SetIcon();
 
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
@@ -93,12 +124,35 @@ bool SdlWindow::Start(std::string& error) {
     return true;
 }
 
+void SdlWindow::SetIcon() {
+    std::filesystem::path art = Resources::PicturePath("cats/cat_00");
+    SDL_RWops* stream = art.empty() ? nullptr : SDL_RWFromFile(art.c_str(), "rb");
+    if (!stream) return;
+    SurfacePtr icon(art.extension() == ".svg" ? IMG_LoadSizedSVG_RW(stream, 128, 128)
+                                              : IMG_Load_RW(stream, 0));
+    SDL_RWclose(stream);
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+WindowPlacement SdlWindow::placement() {
+    Uint32 flags = SDL_GetWindowFlags(window_.get());
+    bool full = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (!full && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    }
+    WindowPlacement now = windowed_;
+    now.fullScreen = full;
+    return now;
+}
+
 SdlWindow::~SdlWindow() {
     renderer_.reset();
     window_.reset();
     if (image_) IMG_Quit();
     if (ttf_) TTF_Quit();
-    if (sdl_) SDL_Quit();
+    // Not SDL_Quit: that would also shut the audio subsystem down, which SdlAudio leaves up.
+    if (sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 glm::vec2 SdlWindow::windowSize() const {
@@ -115,7 +169,8 @@ glm::ivec2 SdlWindow::outputSize() const {
 
 void SdlWindow::FitToPage() {
 #ifdef __EMSCRIPTEN__
-    SDL_Point size = WindowSize();
+    SDL_Rect page = WindowRect(std::nullopt);
+    SDL_Point size{page.w, page.h};
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     if (size.x > 0 && size.y > 0 && (size.x != width || size.y != height))

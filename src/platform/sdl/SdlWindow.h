@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "platform/WindowSettings.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Engine::Sdl {
@@ -16,8 +18,10 @@ class SdlWindow {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    // Nothing, with a one-line reason, when there is no display or SDL cannot open one.
-    static std::unique_ptr<SdlWindow> Open(std::string& error);
+    // Nothing, with a one-line reason, when there is no display or SDL cannot open one. A
+    // remembered placement is kept to what the screens can show.
+    static std::unique_ptr<SdlWindow> Open(std::string& error,
+                                           const std::optional<WindowPlacement>& remembered = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -32,16 +36,20 @@ class SdlWindow {
     void FitToPage();
     // Frames per second of the window's display (60 when it does not say).
     int refreshRate() const;
+    // Where the window is now, with the size and position it last had out of full screen.
+    WindowPlacement placement();
 
   private:
     SdlWindow() = default;
-    bool Start(std::string& error);
+    bool Start(std::string& error, const std::optional<WindowPlacement>& remembered);
+    void SetIcon();
 
     bool sdl_ = false;
     bool ttf_ = false;
     bool image_ = false;
     WindowPtr window_;
     RendererPtr renderer_;
+    WindowPlacement windowed_;
 };
 
 } // namespace Engine::Sdl

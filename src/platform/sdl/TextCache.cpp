@@ -89,7 +89,22 @@ SurfacePtr TextCache::WithOutline(const Text& text, const Entry& entry, SurfaceP
     return back;
 }
 
-TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
+float TextCache::LineWidth(std::string_view line, int fontSize, bool bold) const {
+    TTF_Font* font = fontSize > 0 ? Font(bold, fontSize, 0) : nullptr;
+    if (!font || line.empty()) return 0;
+    int width = 0;
+    TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr);
+    // Drawn at a smaller pixel size in a small window, hinting widens letters by a few
+    // percent: the margin keeps a fitted line from breaking there.
+    return static_cast<float>(width) * 1.08f;
+}
+
+float TextCache::LineHeight(int fontSize, bool bold) const {
+    TTF_Font* font = fontSize > 0 ? Font(bold, fontSize, 0) : nullptr;
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
+}
+
+TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) const {
     size_t weight = bold ? 1 : 0;
     if (fontMissing_[weight]) return nullptr;
     FontPtr& font = fonts_[{bold, pixelSize, outline}];

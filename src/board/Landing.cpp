@@ -1,0 +1,69 @@
+#include "board/Landing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/GameConfig.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "shell/PanelStack.h"
+
+namespace {
+
+// A spring that starts squashed flat and wobbles back to rest.
+float Wobble(float t) {
+    return std::exp(-4.0f * t) * std::cos(3.0f * 3.14159265f * t);
+}
+
+} // namespace
+
+void BoxLanding::Play() {
+    elapsed_ = 0;
+    Pose(kFallHeight, 0);
+}
+
+void BoxLanding::Update() {
+    if (!playing()) return;
+    elapsed_ += Engine::Time::deltaTime();
+    if (elapsed_ < kFallTime) {
+        float t = elapsed_ / kFallTime;
+        Pose(kFallHeight * (1.0f - t * t), 0); // falls faster and faster
+        return;
+    }
+    float t = std::min((elapsed_ - kFallTime) / kSettleTime, 1.0f);
+    Pose(0, t >= 1.0f ? 0.0f : 0.22f * Wobble(t));
+}
+
+void BoxLanding::Pose(float height, float squash) {
+    for (Engine::Transform* picture : transform().children()) {
+        // The squash keeps the bottom on the space: a flatter box is also lower.
+        picture->localScale = {1.0f + squash, 1.0f - squash, 1.0f};
+        picture->localPosition = {0.0f, height - squash * 0.7f, 0.0f};
+    }
+}
+
+void SpaceFlash::Play(std::string lit) {
+    lit_ = std::move(lit);
+    waiting_ = true;
+}
+
+void SpaceFlash::Update() {
+    if (!picture) return;
+    if (waiting_) {
+        const PanelStack* panels = PanelStack::instance.get();
+        if (panels && panels->Topmost()) return;
+        waiting_ = false;
+        elapsed_ = 0;
+        unlit_ = picture->sprite;
+        picture->sprite = lit_;
+    }
+    if (!flashing()) return;
+    elapsed_ += Engine::Time::deltaTime();
+    // A warm glow that fades as the flash ends.
+    float t = std::min(elapsed_ / kFlashTime, 1.0f);
+    picture->color = {1.0f, 1.0f - 0.1f * (1.0f - t), 1.0f - 0.35f * (1.0f - t), 1.0f};
+    if (t < 1.0f) return;
+    picture->color = Engine::Colors::white;
+    if (picture->sprite == lit_) picture->sprite = unlit_;
+}

@@ -1,0 +1,88 @@
+#include "platform/TextMeasure.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+const EstimatedTextMeasure estimate;
+const TextMeasure* current = nullptr;
+unsigned generationCount = 0;
+
+size_t CodePoints(std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Greedy breaking of one paragraph at spaces: its widest line and its line count.
+std::pair<float, int> LayOut(const TextMeasure& measure, std::string_view paragraph, int fontSize,
+                             bool bold, float wrapWidth) {
+    auto width = [&](size_t from, size_t to) {
+        return measure.LineWidth(paragraph.substr(from, to - from), fontSize, bold);
+    };
+    if (wrapWidth <= 0) return {width(0, paragraph.size()), 1};
+    float widest = 0;
+    int lines = 1;
+    size_t lineStart = 0;
+    size_t lineEnd = 0;
+    for (size_t word = 0; word <= paragraph.size();) {
+        size_t wordEnd = std::min(paragraph.find(' ', word), paragraph.size());
+        if (lineEnd > lineStart && width(lineStart, wordEnd) > wrapWidth) {
+            widest = std::max(widest, width(lineStart, lineEnd));
+            ++lines;
+            lineStart = word;
+        }
+        lineEnd = wordEnd;
+        word = wordEnd + 1;
+    }
+    return {std::max(widest, width(lineStart, lineEnd)), lines};
+}
+
+} // namespace
+
+const TextMeasure& TextMeasure::Current() {
+    return current ? *current : estimate;
+}
+
+void TextMeasure::Use(const TextMeasure* measure) {
+    current = measure;
+    ++generationCount;
+}
+
+unsigned TextMeasure::generation() {
+    return generationCount;
+}
+
+float EstimatedTextMeasure::LineWidth(std::string_view line, int fontSize, bool) const {
+    return static_cast<float>(CodePoints(line)) * 0.55f * static_cast<float>(fontSize);
+}
+
+float EstimatedTextMeasure::LineHeight(int fontSize, bool) const {
+    return 1.2f * static_cast<float>(fontSize);
+}
+
+glm::vec2 MeasureText(const TextMeasure& measure, std::string_view text, int fontSize, bool bold,
+                      float wrapWidth) {
+    float widest = 0;
+    int lines = 0;
+    while (true) {
+        size_t end = std::min(text.find('\n'), text.size());
+        auto [width, count] = LayOut(measure, text.substr(0, end), fontSize, bold, wrapWidth);
+        widest = std::max(widest, width);
+        lines += count;
+        if (end == text.size()) break;
+        text.remove_prefix(end + 1);
+    }
+    return {widest, static_cast<float>(lines) * measure.LineHeight(fontSize, bold)};
+}
+
+int FitFontSize(const TextMeasure& measure, std::string_view text, int fontSize, int minFontSize,
+                bool bold, bool wrap, glm::vec2 rect) {
+    for (int size = fontSize; size > minFontSize; --size) {
+        glm::vec2 needed = MeasureText(measure, text, size, bold, wrap ? rect.x : 0.0f);
+        if (needed.x <= rect.x && needed.y <= rect.y) return size;
+    }
+    return std::min(fontSize, minFontSize);
+}
+
+} // namespace Engine

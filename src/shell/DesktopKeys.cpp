@@ -1,0 +1,32 @@
+#include "shell/DesktopKeys.h"
+
+#include "platform/PointerRouter.h"
+#include "platform/Scene.h"
+#include "shell/PanelStack.h"
+
+void DesktopKeys::Start() {
+    for (Binding& binding : bindings_)
+        if (Engine::GameObject* object = Engine::Scene::active().Find(binding.control))
+            binding.button = Engine::Ref(object->GetComponent<Engine::Button>());
+}
+
+void DesktopKeys::Update() {
+    bool escape = Engine::Input::GetKeyDown(Engine::KeyCode::Escape);
+    bool any = escape;
+    for (const Binding& binding : bindings_)
+        any = any || Engine::Input::GetKeyDown(binding.key);
+    if (!any) return;
+    PanelStack* panels = PanelStack::instance.get();
+    if (escape) {
+        if (panels) panels->CloseTopmost();
+        return;
+    }
+    // Under an open panel a click would land on its shade, so the keys do nothing either.
+    if (panels && panels->Topmost()) return;
+    for (Binding& binding : bindings_) {
+        Engine::Button* button = binding.button.get();
+        if (button && Engine::Input::GetKeyDown(binding.key) && button->isActiveAndEnabled() &&
+            button->interactable)
+            button->onClick.Invoke();
+    }
+}

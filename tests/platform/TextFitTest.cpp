@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/Text.h"
+#include "platform/TextMeasure.h"
+
+namespace {
+
+// The estimate makes every character 0.55 em wide and every line 1.2 em tall.
+struct FitCase {
+    const char* text;
+    bool wrap;
+    glm::vec2 rect;
+    int fitted;
+    const char* why;
+};
+
+TEST(TextFit, ShrinksToTheRectangleDownToTheMinimum) {
+    const FitCase cases[] = {
+        {"Tabby", true, {120, 40}, 22, "fits at its own size"},
+        {"Window Watcher", true, {120, 40}, 16, "shrinks until its two lines fit the height"},
+        {"Window Watcher", false, {120, 40}, 15, "one line shrinks until it fits the width"},
+        {"Tabby", false, {400, 20}, 16, "the height bounds a short text too"},
+        {"Supercalifragilistic",
+         true,
+         {120, 40},
+         14,
+         "a word that never fits stays at the minimum"},
+        {"Two\nlines", true, {400, 40}, 16, "its own line breaks count"},
+    };
+    for (const FitCase& c : cases) {
+        Engine::Text text;
+        text.SetText(c.text);
+        text.fontSize = 22;
+        text.minFontSize = 14;
+        text.wrap = c.wrap;
+        text.bestFit = true;
+        EXPECT_EQ(text.FittedFontSize(c.rect), c.fitted) << c.why;
+    }
+}
+
+TEST(TextFit, WithoutBestFitTheSizeNeverChanges) {
+    Engine::Text text;
+    text.SetText("Supercalifragilistic");
+    text.fontSize = 22;
+    EXPECT_EQ(text.FittedFontSize({10, 10}), 22);
+}
+
+// A fitted size is kept between frames; it must follow the text and the rectangle.
+TEST(TextFit, FollowsANewTextAndANewRectangle) {
+    Engine::Text text;
+    text.fontSize = 22;
+    text.minFontSize = 10;
+    text.bestFit = true;
+    text.SetText("Tabby");
+    EXPECT_EQ(text.FittedFontSize({120, 40}), 22);
+    text.SetText("Window Watcher");
+    EXPECT_EQ(text.FittedFontSize({120, 40}), 16);
+    EXPECT_EQ(text.FittedFontSize({240, 40}), 22);
+}
+
+// A backend's own measure replaces the estimate, and a size measured with the estimate is not
+// kept once it does.
+TEST(TextFit, UsesTheInstalledMeasure) {
+    struct Wide : Engine::TextMeasure {
+        float LineWidth(std::string_view line, int fontSize, bool) const override {
+            return static_cast<float>(line.size() * static_cast<size_t>(fontSize));
+        }
+        float LineHeight(int fontSize, bool) const override { return static_cast<float>(fontSize); }
+    } wide;
+    Engine::Text text;
+    text.fontSize = 22;
+    text.minFontSize = 10;
+    text.wrap = false;
+    text.bestFit = true;
+    text.SetText("Tabby");
+    EXPECT_EQ(text.FittedFontSize({100, 40}), 22);
+    Engine::TextMeasure::Use(&wide);
+    int fitted = text.FittedFontSize({100, 40});
+    Engine::TextMeasure::Use(nullptr);
+    EXPECT_EQ(fitted, 20);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/Scene.h"
+#include "shell/PanelStack.h"
+#include "shell/UI.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class PanelStackTest : public ::testing::Test {
+  protected:
+    void SetUp() override { game.Start(); }
+    Engine::GameObject& Object(std::string_view name) { return *game.driver().scene().Find(name); }
+    bool Open(std::string_view name) { return Object(name).activeInHierarchy(); }
+    void Press(Engine::KeyCode key) {
+        game.driver().scene().keyboard().Press(key);
+        game.driver().Frames(1);
+    }
+    int Clicks() {
+        const auto& sounds = game.driver().backend().sounds;
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                              [](const auto& s) { return s.clip == "btn"; }));
+    }
+
+    TestSupport::GameHarness game;
+};
+
+// A merge that finds a new kind and fills the level opens both pop-ups; the later one covers
+// the earlier whatever their order on the screen, and takes the presses.
+TEST_F(PanelStackTest, TheNewerPopupIsOnTopAndEscClosesItFirst) {
+    for (bool levelFirst : {false, true}) {
+        if (levelFirst) game.ui().ShowNewSpace();
+        game.ui().ShowNewCatUI();
+        if (!levelFirst) game.ui().ShowNewSpace();
+        game.driver().Frames(1);
+        const char* newer = levelFirst ? "NewCatPopup" : "NewSpacePopup";
+        const char* older = levelFirst ? "NewSpacePopup" : "NewCatPopup";
+        EXPECT_GT(Object(newer).transform().GetSiblingIndex(),
+                  Object(older).transform().GetSiblingIndex());
+        EXPECT_EQ(PanelStack::instance->Topmost(), &Object(newer));
+        // A click where the older one's button lies lands on the newer one.
+        game.Click(levelFirst ? "NewSpaceOkButton" : "NewCatOkButton");
+        EXPECT_TRUE(Open(newer));
+        EXPECT_TRUE(Open(older));
+
+        Press(Engine::KeyCode::Escape);
+        EXPECT_FALSE(Open(newer));
+        EXPECT_TRUE(Open(older));
+        Press(Engine::KeyCode::Escape);
+        EXPECT_FALSE(Open(older));
+    }
+}
+
+TEST_F(PanelStackTest, EscClosesThroughTheCloseControlWithItsSound) {
+    const char* panels[] = {"ShopPanel", "SettingsPanel", "FullCatAlert"};
+    game.Click("ShopButton");
+    game.driver().Frames(1);
+    game.Click("MenuButton");
+    game.driver().Frames(30);
+    game.Click("SettingsButton");
+    Object("FullCatAlert").SetActive(true);
+    game.driver().Frames(1);
+    for (const char* panel : panels)
+        ASSERT_TRUE(Open(panel)) << panel;
+    // Opened in this order: Esc closes them from the last.
+    for (const char* panel : {"FullCatAlert", "SettingsPanel", "ShopPanel"}) {
+        int clicks = Clicks();
+        Press(Engine::KeyCode::Escape);
+        EXPECT_FALSE(Open(panel)) << panel;
+        EXPECT_EQ(Clicks(), clicks + 1) << panel;
+    }
+}
+
+TEST_F(PanelStackTest, EscWithNothingOpenDoesNothing) {
+    int clicks = Clicks();
+    Press(Engine::KeyCode::Escape);
+    EXPECT_EQ(Clicks(), clicks);
+    EXPECT_EQ(PanelStack::instance->Topmost(), nullptr);
+    EXPECT_FALSE(game.ui().isNavEnable);
+}
+
+// The keys press their controls, and not while a panel covers them.
+TEST_F(PanelStackTest, KeysPressTheirControlsOnlyWithNoPanelOpen) {
+    float before = game.ui().catProduceProgress();
+    Press(Engine::KeyCode::Space);
+    EXPECT_LT(game.ui().catProduceProgress(), before - 0.5f);
+    Press(Engine::KeyCode::M);
+    EXPECT_TRUE(game.ui().isNavEnable);
+    Press(Engine::KeyCode::S);
+    EXPECT_TRUE(Open("ShopPanel"));
+
+    before = game.ui().catProduceProgress();
+    Press(Engine::KeyCode::Space);
+    Press(Engine::KeyCode::M);
+    EXPECT_GT(game.ui().catProduceProgress(), before - 0.5f);
+    EXPECT_TRUE(game.ui().isNavEnable);
+}
+
+} // namespace
