@@ -99,20 +99,20 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
         return;
     relay.openedFiles.push_back(record.path);
     relay.autosaves.push_back(std::move(autosave));
-    const Device& device = Device::settings();
+    // The settings by value: the listeners may outlive a reset that forgets the asset.
+    const bool logInfo = Device::settings().logs(LogType::Info);
     std::string shown = record.path;
-    relay.onQuit.Add([save, shown, &device] {
+    relay.onQuit.Add([save, shown, logInfo] {
         OnWorker([&] {
-            if (device.logs(LogType::Info))
-                Engine::Debug::Log("File saved, event OnApplicationQuit\n" + shown);
+            if (logInfo) Engine::Debug::Log("File saved, event OnApplicationQuit\n" + shown);
             save();
         });
     });
-    if (device.savesOn(SaveEvent::OnPause))
-        relay.onPause.Add([save, shown, &device](bool status) {
+    if (Device::settings().savesOn(SaveEvent::OnPause))
+        relay.onPause.Add([save, shown, logInfo](bool status) {
             OnWorker([&] {
                 if (!status) return;
-                if (device.logs(LogType::Info))
+                if (logInfo)
                     Engine::Debug::Log("File saved, event OnApplicationPause(True)\n" + shown);
                 save();
             });
