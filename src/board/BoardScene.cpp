@@ -1,6 +1,6 @@
 #include "board/BoardScene.h"
 
-#include "board/AspectRaito.h"
+#include "board/CameraFit.h"
 #include "board/CoinHandler.h"
 #include "board/Map.h"
 #include "platform/Camera.h"

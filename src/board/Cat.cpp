@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/AspectRaito.h"
+#include "board/CameraFit.h"
 #include "board/CollectorEffect.h"
 #include "board/Map.h"
 #include "board/Space.h"

@@ -82,7 +82,7 @@ void BuildSpinner(Engine::Transform& root) {
     spinner.closeControl = Engine::Ref(&keep.gameObject());
 }
 
-struct RowSpec {
+struct RowPlan {
     const char* name;
     AVBase& (*attach)(Engine::GameObject&);
 };
@@ -91,10 +91,10 @@ template <class T> AVBase& Attach(Engine::GameObject& row) {
     return row.AddComponent<T>();
 }
 
-AVBase& BuildRow(Engine::Transform& list, const RowSpec& spec, float y) {
-    Engine::GameObject& row = Node(list, spec.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 214}});
+AVBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
+    Engine::GameObject& row = Node(list, plan.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 214}});
     AVIdentity& identity = row.AddComponent<AVIdentity>();
-    AVBase& behaviour = spec.attach(row);
+    AVBase& behaviour = plan.attach(row);
     Engine::Transform& t = row.transform();
     Picture(t, "RowBack", "ui/panel", Stretch(), cream);
     identity.icon = Engine::Ref(&Picture(t, "Icon", "", At({0, 0.5f}, {110, 0}, {150, 150})));
@@ -142,15 +142,15 @@ void BuildAchievements(Engine::Transform& root) {
     Engine::Transform& list =
         Node(panel, "AchievementList", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -75}, {-90, -230}})
             .transform();
-    const std::array<RowSpec, 6> rows{{{"AVBuyCat", Attach<AVBuyCat>},
+    const std::array<RowPlan, 6> rows{{{"AVBuyCat", Attach<AVBuyCat>},
                                        {"AVFuseCat", Attach<AVFuseCat>},
                                        {"AVOpenBox", Attach<AVOpenBox>},
                                        {"AVReachCat", Attach<AVReachCat>},
                                        {"AVReachLevel", Attach<AVReachLevel>},
                                        {"AVTapBox", Attach<AVTapBox>}}};
     float y = 0;
-    for (const RowSpec& spec : rows) {
-        manager.archivementBases.emplace_back(BuildRow(list, spec, y));
+    for (const RowPlan& plan : rows) {
+        manager.archivementBases.emplace_back(BuildRow(list, plan, y));
         y -= 226;
     }
 }

@@ -18,8 +18,8 @@ class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // The part of quad (of its unit square) showing the same part of the picture; without a
-    // texture, a plain colour.
+    // Draws the region `part` of the quad (in its unit square) with the same region of the
+    // picture; without a texture, a plain colour.
     void Rect(SDL_Texture* texture, const Quad& quad, const UnitRect& part, const Color& color);
     void Whole(SDL_Texture* texture, const Quad& quad, const Color& color) {
         Rect(texture, quad, UnitRect{}, color);

@@ -1,4 +1,4 @@
-#include "board/AspectRaito.h"
+#include "board/CameraFit.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/AspectRaito.h"
+#include "board/CameraFit.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
