@@ -22,6 +22,13 @@ bool Prefabs::Has(std::string_view name) {
     return Registry().find(name) != Registry().end();
 }
 
+std::vector<std::string> Prefabs::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry())
+        names.push_back(entry.first);
+    return names;
+}
+
 GameObject& Prefabs::Instantiate(std::string_view name, Transform* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

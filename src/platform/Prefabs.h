@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ class Prefabs {
 
     static void Register(std::string name, Factory factory);
     static bool Has(std::string_view name);
+    static std::vector<std::string> Names();
     static GameObject& Instantiate(std::string_view name, Transform* parent);
     static void Clear();
 };

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Resources.h"
+#include "shell/CodeArt.h"
 
 namespace {
 
@@ -114,18 +115,6 @@ void CheckPool(Problems& problems) {
     }
 }
 
-void CheckPicture(Problems& problems, const std::string& path, const std::string& name) {
-    if (Engine::Resources::PicturePath(name).empty())
-        problems.push_back("GameConfig." + path + " = " + Quoted(name) +
-                           " names no picture in art/ (.svg or .png)");
-}
-
-void CheckPictures(Problems& problems, const std::string& path,
-                   const std::vector<std::string>& names) {
-    for (size_t i = 0; i < names.size(); ++i)
-        CheckPicture(problems, String::format("{0}[{1}]", path, i), names[i]);
-}
-
 } // namespace
 
 std::vector<std::string> CheckSettingsAssets() {
@@ -140,29 +129,48 @@ std::vector<std::string> CheckSettingsAssets() {
     return problems;
 }
 
-std::vector<std::string> CheckPictures(const GameConfig& config) {
-    Problems problems;
-    CheckPictures(problems, "bG.bgs", config.bG.bgs);
+std::vector<NamedPicture> PicturesNamed(const GameConfig& config) {
+    std::vector<NamedPicture> named;
+    for (std::string_view name : kCodeArt)
+        named.push_back({"", std::string(name)});
+    auto add = [&named](std::string field, const std::string& name) {
+        named.push_back({"GameConfig." + std::move(field), name});
+    };
+    for (size_t i = 0; i < config.bG.bgs.size(); ++i)
+        add(String::format("bG.bgs[{0}]", i), config.bG.bgs[i]);
     const auto& icons = config.settingData;
-    CheckPicture(problems, "settingData.enableMusic", icons.enableMusic);
-    CheckPicture(problems, "settingData.disableMusic", icons.disableMusic);
-    CheckPicture(problems, "settingData.enableSound", icons.enableSound);
-    CheckPicture(problems, "settingData.disableSound", icons.disableSound);
-    CheckPicture(problems, "settingData.enableNotification", icons.enableNotification);
-    CheckPicture(problems, "settingData.disableNotification", icons.disableNotification);
+    add("settingData.enableMusic", icons.enableMusic);
+    add("settingData.disableMusic", icons.disableMusic);
+    add("settingData.enableSound", icons.enableSound);
+    add("settingData.disableSound", icons.disableSound);
+    add("settingData.enableNotification", icons.enableNotification);
+    add("settingData.disableNotification", icons.disableNotification);
     for (size_t i = 0; i < config.catData.cats.size(); ++i)
-        CheckPicture(problems, String::format("catData.cats[{0}].render", i),
-                     config.catData.cats[i].render);
+        add(String::format("catData.cats[{0}].render", i), config.catData.cats[i].render);
     const auto& looks = config.renderData.spaceRenders;
     for (size_t i = 0; i < looks.size(); ++i) {
         std::string path = String::format("renderData.spaceRenders[{0}]", i);
-        CheckPicture(problems, path + ".normal", looks[i].normal);
-        CheckPicture(problems, path + ".hint", looks[i].hint);
+        add(path + ".normal", looks[i].normal);
+        add(path + ".hint", looks[i].hint);
     }
     for (const auto& [field, entry] : config.archivementData.Entries()) {
         std::string path = "archivementData." + std::string(field);
-        CheckPicture(problems, path + ".icon", entry->icon);
-        CheckPicture(problems, path + ".lockIcon", entry->lockIcon);
+        add(path + ".icon", entry->icon);
+        add(path + ".lockIcon", entry->lockIcon);
+    }
+    return named;
+}
+
+std::vector<std::string> CheckPictures(const GameConfig& config) {
+    Problems problems;
+    for (const NamedPicture& picture : PicturesNamed(config)) {
+        if (!Engine::Resources::PicturePath(picture.name).empty()) continue;
+        if (picture.field.empty())
+            problems.push_back("art: " + Quoted(picture.name) +
+                               " is missing (.svg or .png), and the game draws it");
+        else
+            problems.push_back(picture.field + " = " + Quoted(picture.name) +
+                               " names no picture in art/ (.svg or .png)");
     }
     return problems;
 }

@@ -10,5 +10,12 @@
 // problem, naming the asset, the field and the value; empty when all is well.
 std::vector<std::string> CheckSettingsAssets();
 
-// Every picture the configuration names must exist among the art.
+// A picture the game may draw: named by the code (no field) or by a configuration field.
+struct NamedPicture {
+    std::string field;
+    std::string name;
+};
+std::vector<NamedPicture> PicturesNamed(const GameConfig& config);
+
+// Every picture the code or the configuration names must exist among the art.
 std::vector<std::string> CheckPictures(const GameConfig& config);

@@ -105,6 +105,16 @@ const DamagedAsset damagedAssets[] = {
          Edit(f, "GameConfig", [](Json& j) { j["catData"]["cats"][3]["render"] = "cats/lost"; });
      },
      "GameConfig.catData.cats[3].render = \"cats/lost\" names no picture in art/ (.svg or .png)"},
+    // The code draws the panels by name; no configuration field names them.
+    {"MissingPictureTheCodeDraws",
+     [](GameFolders& f) {
+         const std::filesystem::path art = f.assets() / "art";
+         const std::filesystem::path shipped = std::filesystem::read_symlink(art);
+         std::filesystem::remove(art);
+         std::filesystem::copy(shipped, art, std::filesystem::copy_options::recursive);
+         std::filesystem::remove(art / "ui" / "panel.svg");
+     },
+     "art: \"ui/panel\" is missing (.svg or .png), and the game draws it"},
     {"NoCats",
      [](GameFolders& f) {
          Edit(f, "GameConfig", [](Json& j) { j["catData"]["cats"] = Json::array(); });
