@@ -219,4 +219,38 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
 
 INSTANTIATE_TEST_SUITE_P(Board, Coin, ::testing::Values(6, 13));
 
+// On every layout, as the board grows denser, a coin text rises from above its cat's head and
+// ends its rise below the face of the cat in the row above.
+TEST(CoinLayout, EveryLayoutKeepsTheRiseBetweenItsCatAndTheRowAbove) {
+    for (int32_t unlocked : {6, 7, 10, 13, 17, 21, 24}) {
+        TestSupport::GameHarness game;
+        GameData::instance().unlockedSpace = unlocked;
+        game.Start();
+        const GameConfig::Filter layout = game.map().RefreshMapSize(true);
+        Engine::Transform& layer = CoinHandler::instance->transform();
+        auto onLayer = [&](int mapId) {
+            return layer.InverseTransformPoint(game.space(mapId).transform().position());
+        };
+        const float halfHeight = 0.5f * 52.0f * layout.size.y;
+        const float start = layer
+                                .InverseTransformPoint(game.space(0).transform().position() +
+                                                       glm::vec3(0.0f, 1.2f * layout.size.y, 0.0f))
+                                .y;
+        int pairs = 0;
+        for (int32_t below = 0; below < unlocked; ++below)
+            for (int32_t above = 0; above < unlocked; ++above) {
+                const glm::vec3 own = onLayer(below), up = onLayer(above);
+                const bool rowAbove = std::abs(own.x - up.x) < 1.0f && up.y > own.y;
+                if (!rowAbove || up.y - own.y > onLayer(0).y - onLayer(2).y + 1.0f) continue;
+                ++pairs;
+                const float offset = start - onLayer(0).y;
+                EXPECT_GT(offset - halfHeight, 0.0f) << unlocked << ": starts over its own cat";
+                EXPECT_LT(own.y + offset + layout.coinMovingDistance + halfHeight, up.y)
+                    << unlocked << " spaces: the text from space " << below
+                    << " ends over the face of the cat on space " << above;
+            }
+        EXPECT_GT(pairs, 0) << unlocked;
+    }
+}
+
 } // namespace
