@@ -15,7 +15,7 @@ cmake --build --preset web -j 4 --target frame_logic_probe >/dev/null
 python3 -c 'import json; [print(f"{k}: {v}") for k, v in json.load(open("build/web/figures.json")).items()]'
 
 total=0
-for f in purrmerge.wasm purrmerge.data purrmerge.js index.html sw.js manifest.webmanifest icon.svg; do
+for f in purrmerge.wasm purrmerge.data purrmerge.js index.html sw.js manifest.webmanifest icon.svg icon-192.png icon-512.png; do
   size=$(gzip -9c "build/web/$f" | wc -c)
   total=$((total + size))
   echo "gzipped $f: $size bytes"

@@ -3,7 +3,7 @@
 "use strict";
 const CACHE = "purrmerge-v1";
 const FILES = ["./", "index.html", "purrmerge.js", "purrmerge.wasm", "purrmerge.data",
-               "manifest.webmanifest", "icon.svg"];
+               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
