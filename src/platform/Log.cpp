@@ -6,6 +6,8 @@
 #include <fstream>
 #include <mutex>
 
+#include <unistd.h>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
@@ -94,10 +96,16 @@ void Debug::Write(LogLevel level, std::string_view text) {
                                                                    : 0);
         emscripten_log(flags, "%s", ToTerminal(text).c_str());
 #else
-        const char* prefix = level == LogLevel::Error     ? "\x1b[31merror:\x1b[0m "
-                             : level == LogLevel::Warning ? "\x1b[33mwarning:\x1b[0m "
-                                                          : "";
-        std::fprintf(stderr, "%s%s\n", prefix, ToTerminal(text).c_str());
+        // Colour codes only for a terminal: in a file or a pipe they are noise.
+        static const bool terminal = isatty(STDERR_FILENO) == 1;
+        if (terminal) {
+            const char* prefix = level == LogLevel::Error     ? "\x1b[31merror:\x1b[0m "
+                                 : level == LogLevel::Warning ? "\x1b[33mwarning:\x1b[0m "
+                                                              : "";
+            std::fprintf(stderr, "%s%s\n", prefix, ToTerminal(text).c_str());
+        } else {
+            std::fprintf(stderr, "%s%s\n", LevelWord(level), Plain(text).c_str());
+        }
 #endif
     }
 }

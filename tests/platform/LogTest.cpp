@@ -13,6 +13,18 @@ TEST(Log, TerminalFormTurnsColourTagsIntoAnsi) {
     EXPECT_EQ(Engine::Debug::ToTerminal("<color=#zz>x"), "<color=#zz>x");
 }
 
+// Captured stderr is a file, as when a player sends the output to one: no colour codes there.
+TEST(Log, EchoIntoAFileIsPlainText) {
+    const bool echo = Engine::Debug::echoing();
+    Engine::Debug::SetEcho(true);
+    testing::internal::CaptureStderr();
+    Engine::Debug::LogWarning("<color=#ff0000ff>No audio device</color>");
+    Engine::Debug::LogError("Cannot save");
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    Engine::Debug::SetEcho(echo);
+    EXPECT_EQ(echoed, "warning: No audio device\nerror: Cannot save\n");
+}
+
 TEST(Log, CountsWrittenLinesAlsoWhenOlderOnesAreDropped) {
     Engine::Debug::Clear();
     Engine::Debug::SetCapacity(4);
