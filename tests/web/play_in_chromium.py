@@ -2,7 +2,8 @@
 """Plays the browser build (build/web/) in headless Chromium through its DevTools protocol.
 
 It loads the page, waits for the first frame, taps the production control and opens the box
-that drops with pointer events the browser dispatches, shares (a PNG download), takes
+that drops with pointer events the browser dispatches, drags two equal cats together and
+finds them merged, closes pop-ups with Esc, shares (a PNG download), takes
 screenshots (desktop and a 390 x 844 phone), hides and shows the page, reloads it and finds
 the progress kept, and starts it again offline from the service worker's copy.
 
@@ -102,6 +103,31 @@ class DevTools:
             for kind in ("mousePressed", "mouseReleased"):
                 self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def drag(self, start, end, steps=12):
+        """A press, a move over the board in small steps and a release, as a mouse drags."""
+        (x0, y0), (x1, y1) = start, end
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x0, y=y0)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x0, y=y0, button="left", clickCount=1)
+        self.frames(2)
+        for i in range(1, steps + 1):
+            x, y = x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps
+            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="left", buttons=1)
+            self.frames(1)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x1, y=y1, button="left", clickCount=1)
+
+    def key(self, name, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code)
+
+    def close_popups(self):
+        """Esc closes the topmost panel or pop-up, as on the desktop, until none is open."""
+        for _ in range(8):
+            if not self.state()["ui"]["open"]:
+                return
+            self.key("Escape", 27)
+            self.frames(70)
+        fail(f"Esc left these open: {self.state()['ui']['open']}")
+
     def frames(self, count):
         """Waits for that many of the page's animation frames."""
         self.evaluate(f"new Promise(r => {{ let n = {count}; const f = () => --n ? requestAnimationFrame(f) : r(); requestAnimationFrame(f); }})")
@@ -199,6 +225,40 @@ def play(page, url, shots, figures):
     if not opened["cat"] or not opened["cat"]["isUnboxed"]:
         fail(f"pressing the box on space {box} did not open it: {opened}")
     page.screenshot(os.path.join(shots, "web-desktop.png"))
+
+    # Two equal cats dragged together merge into the next kind.
+    pair = None
+    for _ in range(12):
+        page.close_popups()
+        state = page.state()
+        opened_cats = [s for s in state["board"]["spaces"] if s["cat"] and s["cat"]["isUnboxed"]]
+        pair = next(((a, b) for i, a in enumerate(opened_cats) for b in opened_cats[i + 1:]
+                     if a["cat"]["catId"] == b["cat"]["catId"]), None)
+        if pair:
+            break
+        closed = [s for s in state["board"]["spaces"] if s["cat"] and not s["cat"]["isUnboxed"]]
+        if closed:
+            page.tap(page.point("purrmerge_space_point", closed[0]["mapId"]), touch=False)
+            page.frames(40)
+            continue
+        for _ in range(40):
+            page.tap(tap_point, touch=False)
+            page.frames(2)
+            if len(cats(page.state())) > len(cats(state)):
+                break
+        page.frames(60)
+    if not pair:
+        fail(f"no two equal cats to merge came out of the boxes: {cats(page.state())}")
+    kind = pair[0]["cat"]["catId"]
+    page.drag(page.point("purrmerge_space_point", pair[0]["mapId"]),
+              page.point("purrmerge_space_point", pair[1]["mapId"]))
+    page.frames(60)
+    merged = next(s for s in page.state()["board"]["spaces"] if s["mapId"] == pair[1]["mapId"])
+    if not merged["cat"] or merged["cat"]["catId"] != kind + 1:
+        fail(f"dragging the cat of space {pair[0]['mapId']} onto its twin on space "
+             f"{pair[1]['mapId']} did not merge them: {merged}")
+    box = pair[1]["mapId"]
+    page.close_popups()
 
     # Sharing from the menu offers the screenshot as a PNG download.
     downloads = tempfile.mkdtemp(prefix="purrmerge-downloads-")
