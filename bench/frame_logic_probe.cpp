@@ -1,11 +1,16 @@
 // The game's logic per frame on a board in play (twelve cats earning, production running),
 // headless, as a plain program: built for the desktop and for the browser's engine (run by
-// node), so that both builds measure the same code on the same board in one run.
+// node), so that both builds measure the same code on the same board in one run. Autosave is
+// off: the desktop writes its files on a thread of their own, the browser in the frame, and
+// neither is the game's logic.
 //   frame_logic_probe ASSETS_DIR [FRAMES]   prints {"frames":N,"ms_per_frame":X}
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
@@ -22,8 +27,15 @@ int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "purrmerge-frame-probe";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    Engine::Resources::SetRoot(argv[1]);
-    Engine::Application::SetPersistentDataPath(data);
+    const std::filesystem::path assets = data / "assets";
+    std::filesystem::copy(argv[1], assets, std::filesystem::copy_options::recursive);
+    nlohmann::ordered_json device =
+        nlohmann::ordered_json::parse(std::ifstream(assets / "Device.json"));
+    device["autosaveSeconds"] = 0;
+    std::ofstream(assets / "Device.json") << device.dump(2);
+    Engine::Resources::SetRoot(assets);
+    std::filesystem::create_directories(data / "records");
+    Engine::Application::SetPersistentDataPath(data / "records");
     double ms = 0;
     {
         Engine::HeadlessDriver driver;
