@@ -1,8 +1,10 @@
 // Headless frames of the game in the situations a player spends time in, each with the heap
-// allocations it makes ("allocs", per frame). A steady frame should make none; the first frame
-// of a drag or a merge may.
+// allocations it makes: "allocs" per frame on average (any thread), and "steadyAllocs" the most
+// that one frame made on its own thread, the autosave frames (every 30 s of play) left out. A
+// steady frame should make none; the first frame of a drag or a merge may.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -16,24 +18,35 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/GameConfig.h"
+#include "foundation/FileDelegate.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
+#include "shell/UI.h"
 #include "state/GameData.h"
 
 namespace {
 std::atomic<long> allocations{0};
+// The frame's own allocations: those of the thread that runs the frames. The background
+// writer's (an autosave written over the next frames) are left out.
+std::atomic<long> frameThreadAllocations{0};
+thread_local bool runsFrames = false;
+
+void Count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (runsFrames) frameThreadAllocations.fetch_add(1, std::memory_order_relaxed);
 }
+} // namespace
 
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (void* p = std::aligned_alloc(static_cast<size_t>(align), size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -96,16 +109,47 @@ std::vector<CatRecord> FullBoard(bool unboxed) {
     return cats;
 }
 
-void ReportAllocations(benchmark::State& state, long before, int64_t frames) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                  static_cast<double>(frames));
-}
+// Counts the allocations of each frame, and tells the autosave frames from the others.
+class FrameAllocations {
+  public:
+    FrameAllocations() : relay_(Wenlo::FileDelegate::instance()) {
+        runsFrames = true;
+        start_ = allocations.load();
+    }
+    ~FrameAllocations() { runsFrames = false; }
+
+    template <class Step> void Frame(Step&& step) {
+        const uint64_t rounds = relay_.autosaveRounds();
+        const long before = frameThreadAllocations.load(std::memory_order_relaxed);
+        step();
+        const long made = frameThreadAllocations.load(std::memory_order_relaxed) - before;
+        ++frames_;
+        if (made > 0) ++allocating_;
+        if (relay_.autosaveRounds() == rounds) steadyMost_ = std::max(steadyMost_, made);
+    }
+
+    void Report(benchmark::State& state) const {
+        const double frames = static_cast<double>(frames_);
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(allocations.load() - start_) / frames);
+        state.counters["steadyAllocs"] = benchmark::Counter(static_cast<double>(steadyMost_));
+    }
+    // The share of frames that allocated at all, in per cent.
+    double allocatingPercent() const {
+        return 100.0 * static_cast<double>(allocating_) / static_cast<double>(frames_);
+    }
+
+  private:
+    const Wenlo::FileDelegate& relay_;
+    long start_ = 0, steadyMost_ = 0;
+    int64_t frames_ = 0, allocating_ = 0;
+};
 
 void RunFrames(benchmark::State& state, Game& game) {
-    long before = allocations.load();
+    FrameAllocations counted;
     for (auto _ : state)
-        game.driver().Frames(1);
-    ReportAllocations(state, before, state.iterations());
+        counted.Frame([&] { game.driver().Frames(1); });
+    counted.Report(state);
 }
 
 // Every space holds a closed box: nothing is paid and production stands still.
@@ -130,14 +174,29 @@ void BM_Drag(benchmark::State& state) {
     const glm::vec2 from = game.CatPoint(0), to = game.DropPoint(7);
     game.driver().PressWorld(from);
     int64_t frame = 0;
-    long before = allocations.load();
+    FrameAllocations counted;
     for (auto _ : state) {
         const float share = static_cast<float>(frame++ % 20) / 20.0f;
-        game.driver().MoveWorld(from + (to - from) * share);
+        counted.Frame([&] { game.driver().MoveWorld(from + (to - from) * share); });
     }
-    ReportAllocations(state, before, state.iterations());
+    counted.Report(state);
 }
 BENCHMARK(BM_Drag);
+
+// A full paying board with auto play on: a tap every half second, boxes opened as they land,
+// equal cats dragged together and merged. The frames with a merge, a box landing or opening
+// are among those timed; "allocatingPct" is the share of frames that allocated at all.
+void BM_AutoPlay(benchmark::State& state) {
+    Game game(FullBoard(true));
+    UI::instance->ToggleAutoPlay();
+    game.driver().Frames(3600); // a minute of play: pairs found, merged, boxes landed and opened
+    FrameAllocations counted;
+    for (auto _ : state)
+        counted.Frame([&] { game.driver().Frames(1); });
+    counted.Report(state);
+    state.counters["allocatingPct"] = benchmark::Counter(counted.allocatingPercent());
+}
+BENCHMARK(BM_AutoPlay);
 
 // A cat dropped onto its equal, over a full paying board: the second of the merge's effects
 // after the drop (the scale-up, the burst, the flight to the experience bar). The drop's own
