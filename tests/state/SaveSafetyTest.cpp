@@ -10,6 +10,7 @@
 #include "foundation/RecordWriter.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "state/GameData.h"
+#include "state/OfflineData.h"
 #include "support/GameFolders.h"
 
 namespace {
@@ -135,6 +136,68 @@ TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
     auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
     ASSERT_TRUE(text);
     EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 2.0);
+}
+
+// The quit leaves a file that already holds what it would write (no syncs for a run that
+// changed nothing); every other file is written.
+TEST_F(SaveSafetyTest, AQuitRewritesOnlyTheFilesWhoseBytesWouldChange) {
+    struct Case {
+        const char* name;
+        std::function<void()> duringTheRun;
+        bool gameDataRewritten;
+    };
+    const fs::path offline = folders.record("OfflineData");
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"coins changed", [] { GameData::instance().SetCoin(9); }, true},
+        {"a change undone",
+         [] {
+             GameData::instance().SetCoin(9);
+             GameData::instance().SetCoin(3);
+         },
+         false},
+        {"the file changed meanwhile", [&] { WriteBytes(record, "other bytes"); }, true},
+        {"the file removed meanwhile", [&] { fs::remove(record); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Engine::HeadlessDriver first;
+            first.Start([] {});
+            GameData::instance().SetCoin(3);
+            OfflineData::instance();
+            first.Quit();
+        }
+        const std::string savedBytes = ReadBytes(record);
+        struct stat before {
+        }, offlineBefore{};
+        ASSERT_EQ(::stat(record.c_str(), &before), 0);
+        ASSERT_EQ(::stat(offline.c_str(), &offlineBefore), 0);
+        struct stat after {
+        }, offlineAfter{};
+        {
+            Engine::HeadlessDriver driver;
+            driver.Start([] {});
+            GameData::instance();
+            OfflineData::instance();
+            c.duringTheRun();
+            const double coins = GameData::instance().coin();
+            driver.Quit();
+            ASSERT_EQ(::stat(record.c_str(), &after), 0);
+            ASSERT_EQ(::stat(offline.c_str(), &offlineAfter), 0);
+            auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+            ASSERT_TRUE(text);
+            EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], coins) << "the file holds the game";
+        }
+        EXPECT_EQ(after.st_ino != before.st_ino, c.gameDataRewritten);
+        if (!c.gameDataRewritten) {
+            EXPECT_EQ(ReadBytes(record), savedBytes);
+            EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        }
+        EXPECT_EQ(offlineAfter.st_ino, offlineBefore.st_ino) << "OfflineData is unchanged";
+        fs::remove_all(folders.data());
+        fs::create_directories(folders.data());
+    }
 }
 
 } // namespace
