@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -138,6 +139,12 @@ TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
     EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 2.0);
 }
 
+ino_t Inode(const fs::path& path) {
+    struct stat status = {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
 // The quit leaves a file that already holds what it would write (no syncs for a run that
 // changed nothing); every other file is written.
 TEST_F(SaveSafetyTest, AQuitRewritesOnlyTheFilesWhoseBytesWouldChange) {
@@ -169,12 +176,11 @@ TEST_F(SaveSafetyTest, AQuitRewritesOnlyTheFilesWhoseBytesWouldChange) {
             first.Quit();
         }
         const std::string savedBytes = ReadBytes(record);
-        struct stat before {
-        }, offlineBefore{};
-        ASSERT_EQ(::stat(record.c_str(), &before), 0);
-        ASSERT_EQ(::stat(offline.c_str(), &offlineBefore), 0);
-        struct stat after {
-        }, offlineAfter{};
+        // A day old, so that a file written now (even on a reused inode) tells itself apart.
+        const auto dayOld = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(record, dayOld);
+        fs::last_write_time(offline, dayOld);
+        const ino_t inodeBefore = Inode(record), offlineInodeBefore = Inode(offline);
         {
             Engine::HeadlessDriver driver;
             driver.Start([] {});
@@ -183,18 +189,17 @@ TEST_F(SaveSafetyTest, AQuitRewritesOnlyTheFilesWhoseBytesWouldChange) {
             c.duringTheRun();
             const double coins = GameData::instance().coin();
             driver.Quit();
-            ASSERT_EQ(::stat(record.c_str(), &after), 0);
-            ASSERT_EQ(::stat(offline.c_str(), &offlineAfter), 0);
             auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
             ASSERT_TRUE(text);
             EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], coins) << "the file holds the game";
         }
-        EXPECT_EQ(after.st_ino != before.st_ino, c.gameDataRewritten);
+        EXPECT_EQ(fs::last_write_time(record) != dayOld, c.gameDataRewritten);
         if (!c.gameDataRewritten) {
             EXPECT_EQ(ReadBytes(record), savedBytes);
-            EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            EXPECT_EQ(Inode(record), inodeBefore);
         }
-        EXPECT_EQ(offlineAfter.st_ino, offlineBefore.st_ino) << "OfflineData is unchanged";
+        EXPECT_EQ(fs::last_write_time(offline), dayOld) << "OfflineData is unchanged";
+        EXPECT_EQ(Inode(offline), offlineInodeBefore);
         fs::remove_all(folders.data());
         fs::create_directories(folders.data());
     }
