@@ -166,8 +166,8 @@ void BM_TwentyFourHours(benchmark::State& state) {
 }
 BENCHMARK(BM_TwentyFourHours)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Quitting a full board: the board's record is written; the others, unchanged since the start
-// wrote them, are left as they are.
+// Quitting a full board: the records that changed since the start wrote them are written
+// (the board, the offline time, the preferences), the others left as they are.
 void BM_SaveAtQuit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
