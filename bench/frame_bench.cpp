@@ -1,17 +1,14 @@
 // Headless frames of the game in the situations a player spends time in, each with the heap
-// allocations it makes ("allocs", per frame). A steady frame should make none; the first frame
-// of a drag or a merge may.
+// allocations it makes: "allocs" per frame on average (any thread), and "steadyAllocs" the most
+// that one frame made on its own thread, the autosave frames (every 30 s of play) left out. A
+// steady frame should make none; the first frame of a drag or a merge may.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "FrameAllocations.h"
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
@@ -21,34 +18,8 @@
 #include "platform/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
+#include "shell/UI.h"
 #include "state/GameData.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::aligned_alloc(static_cast<size_t>(align), size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -96,16 +67,11 @@ std::vector<CatRecord> FullBoard(bool unboxed) {
     return cats;
 }
 
-void ReportAllocations(benchmark::State& state, long before, int64_t frames) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                  static_cast<double>(frames));
-}
-
 void RunFrames(benchmark::State& state, Game& game) {
-    long before = allocations.load();
+    FrameAllocations counted;
     for (auto _ : state)
-        game.driver().Frames(1);
-    ReportAllocations(state, before, state.iterations());
+        counted.Frame([&] { game.driver().Frames(1); });
+    counted.Report(state);
 }
 
 // Every space holds a closed box: nothing is paid and production stands still.
@@ -130,14 +96,29 @@ void BM_Drag(benchmark::State& state) {
     const glm::vec2 from = game.CatPoint(0), to = game.DropPoint(7);
     game.driver().PressWorld(from);
     int64_t frame = 0;
-    long before = allocations.load();
+    FrameAllocations counted;
     for (auto _ : state) {
         const float share = static_cast<float>(frame++ % 20) / 20.0f;
-        game.driver().MoveWorld(from + (to - from) * share);
+        counted.Frame([&] { game.driver().MoveWorld(from + (to - from) * share); });
     }
-    ReportAllocations(state, before, state.iterations());
+    counted.Report(state);
 }
 BENCHMARK(BM_Drag);
+
+// A full paying board with auto play on: a tap every half second, boxes opened as they land,
+// equal cats dragged together and merged. The frames with a merge, a box landing or opening
+// are among those timed; "allocatingPct" is the share of frames that allocated at all.
+void BM_AutoPlay(benchmark::State& state) {
+    Game game(FullBoard(true));
+    UI::instance->ToggleAutoPlay();
+    game.driver().Frames(3600); // a minute of play: pairs found, merged, boxes landed and opened
+    FrameAllocations counted;
+    for (auto _ : state)
+        counted.Frame([&] { game.driver().Frames(1); });
+    counted.Report(state);
+    state.counters["allocatingPct"] = benchmark::Counter(counted.allocatingPercent());
+}
+BENCHMARK(BM_AutoPlay);
 
 // A cat dropped onto its equal, over a full paying board: the second of the merge's effects
 // after the drop (the scale-up, the burst, the flight to the experience bar). The drop's own
@@ -185,7 +166,8 @@ void BM_TwentyFourHours(benchmark::State& state) {
 }
 BENCHMARK(BM_TwentyFourHours)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Quitting a full board: every record is written.
+// Quitting a full board: the records that changed since the start wrote them are written
+// (the board, the offline time, the preferences), the others left as they are.
 void BM_SaveAtQuit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

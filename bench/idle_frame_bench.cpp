@@ -1,16 +1,12 @@
 // One headless frame of a full board where nothing changes: every space holds a box, so no
 // coin is paid and production stands still. Such a frame should cost little and make no heap
-// allocation; the "allocs" counter reports allocations per frame.
+// allocation; "allocs" and "steadyAllocs" as in frame_bench.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <new>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "FrameAllocations.h"
 #include "board/Map.h"
 #include "features/DoubleSpeed.h"
 #include "platform/Application.h"
@@ -18,22 +14,6 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
 #include "state/GameData.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 // `setUp` runs once the game has started, before the frames are timed.
 static void IdleFrames(benchmark::State& state, const std::function<void()>& setUp) {
@@ -51,11 +31,10 @@ static void IdleFrames(benchmark::State& state, const std::function<void()>& set
         driver.Start(BuildGameScene);
         if (setUp) setUp();
         driver.Frames(120); // let start-up effects settle
-        long before = allocations.load();
+        FrameAllocations counted;
         for (auto _ : state)
-            driver.Frames(1);
-        state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+            counted.Frame([&] { driver.Frames(1); });
+        counted.Report(state);
     }
     std::filesystem::remove_all(data);
 }

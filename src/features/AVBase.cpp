@@ -7,19 +7,8 @@
 #include "foundation/Audio.h"
 #include "foundation/String.h"
 #include "platform/Color.h"
+#include "shell/Texts.h"
 #include "state/GameData.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& value) {
-    if (pattern.empty()) return text;
-    for (size_t at = text.find(pattern); at != std::string::npos;
-         at = text.find(pattern, at + value.size()))
-        text.replace(at, pattern.size(), value);
-    return text;
-}
-
-} // namespace
 
 AVIdentity& AVBase::identity() {
     if (!_identity) _identity = Engine::Ref<AVIdentity>(GetComponent<AVIdentity>());
@@ -32,14 +21,14 @@ void AVBase::LoadQuest() {
     const bool open = CurrentLevel() < MaxLevel();
     row.avGroup->SetActive(open);
     row.lockedIcon->SetEnabled(CurrentLevel() == 0);
-    row.questDescDisplayer->SetText(open ? ReplaceAll(QuestDescription(),
-                                                      config.stringConfig.pattern,
-                                                      std::to_string(Requirement()))
-                                         : config.archivementData.clearAVLabel);
+    if (open)
+        ReplaceAll(description_, QuestDescription(), config.stringConfig.pattern,
+                   std::to_string(Requirement()));
+    row.questDescDisplayer->SetText(open ? description_ : config.archivementData.clearAVLabel);
     row.questNameDisplayer->SetText(QuestName());
     row.icon->sprite = Icon();
     // Without a locked picture the normal icon shows as a black silhouette.
-    const std::string locked = LockedIcon();
+    const std::string& locked = LockedIcon();
     row.lockIcon->color = locked.empty() ? Engine::Colors::black : Engine::Colors::white;
     row.lockIcon->sprite = locked.empty() ? Icon() : locked;
     if (!open) return;

@@ -15,14 +15,14 @@ class AVBase : public Engine::Component {
     AVIdentity& identity();
 
     virtual int32_t CurrentLevel() = 0;
-    virtual std::string Icon() = 0;
-    virtual std::string LockedIcon() = 0;
+    virtual const std::string& Icon() = 0;
+    virtual const std::string& LockedIcon() = 0;
     virtual int32_t MaxLevel() = 0;
     virtual double Reward() = 0;
     virtual int32_t Progress() = 0;
     virtual int32_t Requirement() = 0;
-    virtual std::string QuestName() = 0;
-    virtual std::string QuestDescription() = 0;
+    virtual const std::string& QuestName() = 0;
+    virtual const std::string& QuestDescription() = 0;
     virtual void OnRewardClaimed() = 0;
 
     // Redraws the row from the current state.
@@ -32,4 +32,6 @@ class AVBase : public Engine::Component {
 
   private:
     Engine::Ref<AVIdentity> _identity;
+    // A tap redraws its row: the description is built here, in storage kept between redraws.
+    std::string description_;
 };

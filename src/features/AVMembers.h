@@ -9,13 +9,13 @@
 class AVLadder : public AVBase {
   public:
     int32_t CurrentLevel() override { return LevelField(); }
-    std::string Icon() override { return Entry().icon; }
-    std::string LockedIcon() override { return Entry().lockIcon; }
+    const std::string& Icon() override { return Entry().icon; }
+    const std::string& LockedIcon() override { return Entry().lockIcon; }
     int32_t MaxLevel() override { return static_cast<int32_t>(Entry().archivements.size()); }
     double Reward() override;
     int32_t Requirement() override;
-    std::string QuestName() override { return Entry().name; }
-    std::string QuestDescription() override { return Entry().description; }
+    const std::string& QuestName() override { return Entry().name; }
+    const std::string& QuestDescription() override { return Entry().description; }
 
   protected:
     virtual const GameConfig::ArchivementData::AVBase& Entry() const = 0;

@@ -33,6 +33,7 @@ File::Loaded File::Load(const std::filesystem::path& path) {
         break;
     }
     loaded.bytes = std::move(file.bytes);
+    loaded.stamp = file.stamp;
     RecordFileText text = DecodeRecordFile(loaded.bytes);
     loaded.reason = text.reason;
     if (text.cipherUnavailable) {
@@ -50,15 +51,26 @@ File::Loaded File::Load(const std::filesystem::path& path) {
     return loaded;
 }
 
-void File::Write(const std::filesystem::path& path, const std::string& text) {
+void File::Write(SerializableBase& record, const std::filesystem::path& path,
+                 const std::string& text) {
     std::optional<std::string> bytes = EncodeRecordFile(text);
     if (!bytes) {
         Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + path.string());
         return;
     }
+    // The same bytes are encoded the same way each time, so the file would come out unchanged;
+    // leaving it saves the disk syncs of a run that changed nothing.
+    if (record.onDisk && record.onDisk->bytes == *bytes && StampOf(path) == record.onDisk->stamp)
+        return;
+    record.onDisk.reset();
     // A background save of the same file must not land after this one.
     RecordWriter::shared().Wait();
-    if (auto failure = WriteFileAtomically(path, *bytes)) Engine::Debug::LogError(*failure);
+    if (auto failure = WriteFileAtomically(path, *bytes)) {
+        Engine::Debug::LogError(*failure);
+        return;
+    }
+    if (std::optional<FileStamp> stamp = StampOf(path))
+        record.onDisk = SerializableBase::OnDisk{std::move(*bytes), *stamp};
 }
 
 bool File::SetAsideDamaged(const std::filesystem::path& path, const std::string& reason) {
@@ -119,7 +131,9 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
         });
 }
 
-void File::QueueAutosave(const SerializableBase& record, const std::string& text) {
+void File::QueueAutosave(SerializableBase& record, const std::string& text) {
+    // Written later, on the writer's thread: what the file will hold is not known here.
+    record.onDisk.reset();
     if (record.keepsFileAsIs) return;
     std::optional<std::string> bytes = EncodeRecordFile(text);
     if (!bytes) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
 #include "foundation/JsonField.h"
+#include "foundation/SafeFile.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
@@ -24,6 +26,13 @@ class SerializableBase {
     // The file was there but could not be read: it is left exactly as it is, and this record is
     // not saved over it for the rest of the run.
     bool keepsFileAsIs = false;
+    // The file's bytes as this run last read or wrote them, and its stamp then. A save of these
+    // same bytes onto the untouched file is left out: it would write what is there.
+    struct OnDisk {
+        std::string bytes;
+        FileStamp stamp;
+    };
+    std::optional<OnDisk> onDisk;
 };
 
 // Reads and writes saved record files. Reads and the saves at quit and pause run on a fresh
@@ -42,8 +51,9 @@ class File {
     // The record of type T (file "(T)NAME.ea" in the data folder), read, or created with
     // new-game values when the file is missing or damaged; its save listeners registered.
     template <class T> static std::shared_ptr<T> Open(std::string_view fileName);
-    // Writes the record to its path. A failure is logged; the old file stays untouched.
-    template <class T> static void Save(const T& file);
+    // Writes the record to its path, unless the file holds these bytes already. A failure is
+    // logged; the old file stays untouched.
+    template <class T> static void Save(T& file);
 
     static void OnWorker(const std::function<void()>& work);
 
@@ -69,6 +79,7 @@ class File {
         nlohmann::ordered_json json;
         std::string bytes;  // the file as it was read
         std::string reason; // why it is damaged or unreadable
+        FileStamp stamp;
     };
 
     template <class T> static std::string Text(const T& record) {
@@ -78,14 +89,15 @@ class File {
     }
 
     static Loaded Load(const std::filesystem::path& path);
-    static void Write(const std::filesystem::path& path, const std::string& text);
+    static void Write(SerializableBase& record, const std::filesystem::path& path,
+                      const std::string& text);
     static bool SetAsideDamaged(const std::filesystem::path& path, const std::string& reason);
     static void KeepAsItWas(std::string_view record, const std::filesystem::path& path,
                             const std::string& bytes, const std::vector<std::string>& changes);
     static void TellUnreadable(const std::filesystem::path& path, const std::string& reason);
     static void Register(SerializableBase& record, const std::filesystem::path& path,
                          std::function<void()> save, std::function<void()> autosave);
-    static void QueueAutosave(const SerializableBase& record, const std::string& text);
+    static void QueueAutosave(SerializableBase& record, const std::string& text);
 };
 
 template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
@@ -100,7 +112,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
         for (int round = 0; round < 2; ++round) {
             Loaded loaded = Load(path);
             if (loaded.read == Read::Missing) {
-                Write(path, Text(*record));
+                Write(*record, path, Text(*record));
                 break;
             }
             if (loaded.read == Read::CipherUnavailable) break;
@@ -120,7 +132,10 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
                 }
                 if (loaded.read == Read::Read) {
                     *record = std::move(fresh);
-                    if (!changes.empty()) KeepAsItWas(T::typeName, path, loaded.bytes, changes);
+                    record->onDisk =
+                        SerializableBase::OnDisk{std::move(loaded.bytes), loaded.stamp};
+                    if (!changes.empty())
+                        KeepAsItWas(T::typeName, path, record->onDisk->bytes, changes);
                     break;
                 }
             }
@@ -147,10 +162,10 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
     return record;
 }
 
-template <class T> void File::Save(const T& file) {
+template <class T> void File::Save(T& file) {
     if (file.keepsFileAsIs) return;
     std::string text = Text(file);
-    OnWorker([&] { Write(file.path, text); });
+    OnWorker([&] { Write(file, file.path, text); });
 }
 
 // A saved record: one object per type, read from its file on first access.

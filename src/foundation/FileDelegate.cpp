@@ -13,6 +13,9 @@ void FileDelegate::Update() {
     sinceAutosave_ += Engine::Time::deltaTime();
     if (sinceAutosave_ < every) return;
     sinceAutosave_ = 0;
+    ++autosaveRounds_;
+    // The writes' outcomes come back over the next frames: room for them is made now.
+    outcomes_.reserve(autosaves.size());
     const bool info = Device::settings().logs(LogType::Info);
     for (size_t i = 0; i < autosaves.size(); ++i) {
         // Told when handed over, not when written, so that a run's log stays the same each time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class FileDelegate : public Scripton<FileDelegate> {
     std::vector<std::function<void()>> autosaves;
 
     void Update() override;
+    // How many times every opened record has been handed to the background writer.
+    uint64_t autosaveRounds() const { return autosaveRounds_; }
     void OnApplicationPause(bool status) override { onPause.Invoke(status); }
     void OnApplicationQuit() override { onQuit.Invoke(); }
 
@@ -37,6 +40,7 @@ class FileDelegate : public Scripton<FileDelegate> {
     void ReportFailedWrites();
 
     float sinceAutosave_ = 0;
+    uint64_t autosaveRounds_ = 0;
     std::vector<RecordWriter::Outcome> outcomes_;
 };
 

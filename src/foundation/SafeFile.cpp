@@ -126,15 +126,33 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 namespace Wenlo {
 
+namespace {
+
+FileStamp StampFrom(const struct stat& status) {
+    return {
+        static_cast<uint64_t>(status.st_dev),         static_cast<uint64_t>(status.st_ino),
+        static_cast<uint64_t>(status.st_size),        static_cast<int64_t>(status.st_mtim.tv_sec),
+        static_cast<int64_t>(status.st_mtim.tv_nsec), static_cast<int64_t>(status.st_ctim.tv_sec),
+        static_cast<int64_t>(status.st_ctim.tv_nsec)};
+}
+
+} // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return StampFrom(status);
+}
+
 SavedFileRead ReadSavedFile(const std::filesystem::path& path, size_t limit) {
     using Result = SavedFileRead::Result;
     auto fail = [](Result result, std::string reason) {
-        return SavedFileRead{result, "", std::move(reason)};
+        return SavedFileRead{result, "", std::move(reason), {}};
     };
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         int error = errno;
-        if (error == ENOENT) return {Result::Missing, "", ""};
+        if (error == ENOENT) return {Result::Missing, "", "", {}};
         return fail(Result::Unreadable, Reason(error));
     }
     if (!S_ISREG(status.st_mode)) return fail(Result::Unreadable, "it is not a regular file");
@@ -147,7 +165,7 @@ SavedFileRead ReadSavedFile(const std::filesystem::path& path, size_t limit) {
         return fail(Result::TooLarge, "it has " + std::to_string(status.st_size) +
                                           " bytes, more than a saved record can have (" +
                                           std::to_string(limit) + ")");
-    SavedFileRead read{Result::Read, "", ""};
+    SavedFileRead read{Result::Read, "", "", StampFrom(status)};
     char buffer[8192];
     while (true) {
         ssize_t count = ::read(fd.get(), buffer, sizeof buffer);

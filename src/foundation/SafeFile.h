@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,18 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
 // Renames the temporary file over path and syncs the folder; removes it on failure.
 std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path);
 
+// Tells one version of a file from another without reading it: which file it is (a rename over
+// it makes another), its size and when it was last changed.
+struct FileStamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+    int64_t changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path, or nullopt when there is none.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
 // The whole file, or nullopt when it can't be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
@@ -39,6 +52,7 @@ struct SavedFileRead {
     Result result = Result::Missing;
     std::string bytes;
     std::string reason; // why it is unreadable or too large
+    FileStamp stamp;    // of the file that was read
 };
 
 SavedFileRead ReadSavedFile(const std::filesystem::path& path, size_t limit);

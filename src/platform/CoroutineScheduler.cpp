@@ -50,6 +50,7 @@ void CoroutineScheduler::StopAll(const Component& host) {
 void CoroutineScheduler::Resume(size_t index) {
     Coroutine::Handle handle = entries_[index].handle;
     entries_[index].resuming = true;
+    SetTimed(entries_[index], false);
     handle.promise().wait = WaitKind::None;
     handle.resume();
     Entry& entry = entries_[index]; // the vector may have grown while the step ran
@@ -58,17 +59,33 @@ void CoroutineScheduler::Resume(size_t index) {
         std::exception_ptr error = handle.promise().error;
         Finish(entry);
         if (error) std::rethrow_exception(error);
+        return;
     }
+    const WaitKind wait = handle.promise().wait;
+    SetTimed(entry, wait == WaitKind::Seconds || wait == WaitKind::NextFrame);
 }
 
 void CoroutineScheduler::Finish(Entry& entry) {
+    SetTimed(entry, false);
     entry.handle.destroy();
     entry.handle = {};
+    ++finished_;
     if (entry.host) --entry.host->coroutines_;
     entry.host = nullptr;
 }
 
+void CoroutineScheduler::SetTimed(Entry& entry, bool timed) {
+    if (entry.timed == timed) return;
+    entry.timed = timed;
+    if (timed)
+        ++timed_;
+    else
+        --timed_;
+}
+
 void CoroutineScheduler::ResumeAfterUpdate() {
+    // Only a sequence waiting for seconds or the next frame can be due here.
+    if (timed_ == 0) return;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
@@ -91,7 +108,9 @@ void CoroutineScheduler::ResumeEndOfFrame() {
 }
 
 void CoroutineScheduler::Compact() {
+    if (finished_ == 0) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    finished_ = 0;
 }
 
 size_t CoroutineScheduler::running() const {

@@ -36,13 +36,19 @@ class CoroutineScheduler {
         uint64_t id = 0;
         bool stopped = false;
         bool resuming = false;
+        bool timed = false; // waits for seconds or the next frame (counted in timed_)
     };
 
     void Resume(size_t index);
     void Finish(Entry& entry);
+    void SetTimed(Entry& entry, bool timed);
 
     std::vector<Entry> entries_;
     uint64_t nextId_ = 0;
+    // Most frames have no sequence waiting for time to pass (the coin texts wait for the end
+    // of the frame) and none that ended: these let the walks that would find nothing be left.
+    size_t timed_ = 0;
+    size_t finished_ = 0;
 };
 
 } // namespace Engine

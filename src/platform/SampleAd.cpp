@@ -57,6 +57,9 @@ void SampleAd::RequestLoad(std::string adUnitId) {
 }
 
 void SampleAd::Advance(float delta) {
+    // Most frames nothing loads and no video plays: those need not reach the shared core.
+    const bool playing = state_ == State::Showing && kind_ == Kind::RewardVideo && !rewarded_;
+    if (state_ != State::Loading && !playing) return;
     auto core = core_.lock();
     if (!core) return;
     if (state_ == State::Loading) {
@@ -71,7 +74,7 @@ void SampleAd::Advance(float delta) {
         Loaded();
         return;
     }
-    if (state_ == State::Showing && kind_ == Kind::RewardVideo && !rewarded_) {
+    if (playing) {
         remaining_ -= delta;
         if (remaining_ > 0) return;
         remaining_ = 0;

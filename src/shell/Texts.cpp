@@ -1,8 +1,18 @@
 #include "shell/Texts.h"
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view value) {
-    if (pattern.empty()) return std::string(text);
     std::string out;
+    ReplaceAll(out, text, pattern, value);
+    return out;
+}
+
+void ReplaceAll(std::string& out, std::string_view text, std::string_view pattern,
+                std::string_view value) {
+    out.clear();
+    if (pattern.empty()) {
+        out.assign(text);
+        return;
+    }
     size_t at = 0;
     while (true) {
         size_t found = text.find(pattern, at);
@@ -12,5 +22,4 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern, std::str
         at = found + pattern.size();
     }
     out.append(text.substr(at));
-    return out;
 }

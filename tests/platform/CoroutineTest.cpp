@@ -86,6 +86,30 @@ TEST_F(CoroutineTest, DestroyingTheHostFreesTheFrame) {
     EXPECT_EQ(driver.scene().coroutines().running(), 0u);
 }
 
+Engine::Coroutine NextFramesThenSeconds(Trace& trace) {
+    co_await Engine::WaitForNextFrame{};
+    trace.frames.push_back(Engine::Time::frameCount());
+    co_await Engine::WaitForSeconds{0.15f};
+    trace.frames.push_back(Engine::Time::frameCount());
+}
+
+// The frame loop leaves the walk for timed waits when none is waiting: each sequence that
+// waits for time must be found however the others around it end.
+TEST_F(CoroutineTest, TimedWaitsResumeOnTimeWhateverEndsAroundThem) {
+    Trace stopped, ended, chained, late;
+    Engine::CoroutineHandle early = other->StartCoroutine(AfterSeconds(stopped, 0.15f));
+    host->StartCoroutine(EveryEndOfFrame(ended, 1));
+    host->StartCoroutine(NextFramesThenSeconds(chained));
+    host->StartCoroutine(AfterSeconds(late, 0.45f));
+    other->StopCoroutine(early);
+    driver.Frames(6);
+    EXPECT_TRUE(stopped.frames.empty());
+    EXPECT_EQ(ended.frames.back(), -1);
+    EXPECT_EQ(chained.frames, (std::vector<int64_t>{2, 4}));
+    EXPECT_EQ(late.frames, (std::vector<int64_t>{6}));
+    EXPECT_EQ(driver.scene().coroutines().running(), 0u);
+}
+
 class SelfStopping : public Engine::Component {
   public:
     int steps = 0;

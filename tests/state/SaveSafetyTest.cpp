@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "foundation/RecordWriter.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "state/GameData.h"
+#include "state/OfflineData.h"
 #include "support/GameFolders.h"
 
 namespace {
@@ -135,6 +137,72 @@ TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
     auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
     ASSERT_TRUE(text);
     EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 2.0);
+}
+
+ino_t Inode(const fs::path& path) {
+    struct stat status = {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
+// The quit leaves a file that already holds what it would write (no syncs for a run that
+// changed nothing); every other file is written.
+TEST_F(SaveSafetyTest, AQuitRewritesOnlyTheFilesWhoseBytesWouldChange) {
+    struct Case {
+        const char* name;
+        std::function<void()> duringTheRun;
+        bool gameDataRewritten;
+    };
+    const fs::path offline = folders.record("OfflineData");
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"coins changed", [] { GameData::instance().SetCoin(9); }, true},
+        {"a change undone",
+         [] {
+             GameData::instance().SetCoin(9);
+             GameData::instance().SetCoin(3);
+         },
+         false},
+        {"the file changed meanwhile", [&] { WriteBytes(record, "other bytes"); }, true},
+        {"the file removed meanwhile", [&] { fs::remove(record); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Engine::HeadlessDriver first;
+            first.Start([] {});
+            GameData::instance().SetCoin(3);
+            OfflineData::instance();
+            first.Quit();
+        }
+        const std::string savedBytes = ReadBytes(record);
+        // A day old, so that a file written now (even on a reused inode) tells itself apart.
+        const auto dayOld = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(record, dayOld);
+        fs::last_write_time(offline, dayOld);
+        const ino_t inodeBefore = Inode(record), offlineInodeBefore = Inode(offline);
+        {
+            Engine::HeadlessDriver driver;
+            driver.Start([] {});
+            GameData::instance();
+            OfflineData::instance();
+            c.duringTheRun();
+            const double coins = GameData::instance().coin();
+            driver.Quit();
+            auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+            ASSERT_TRUE(text);
+            EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], coins) << "the file holds the game";
+        }
+        EXPECT_EQ(fs::last_write_time(record) != dayOld, c.gameDataRewritten);
+        if (!c.gameDataRewritten) {
+            EXPECT_EQ(ReadBytes(record), savedBytes);
+            EXPECT_EQ(Inode(record), inodeBefore);
+        }
+        EXPECT_EQ(fs::last_write_time(offline), dayOld) << "OfflineData is unchanged";
+        EXPECT_EQ(Inode(offline), offlineInodeBefore);
+        fs::remove_all(folders.data());
+        fs::create_directories(folders.data());
+    }
 }
 
 } // namespace
