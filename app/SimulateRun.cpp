@@ -33,20 +33,24 @@ std::optional<double> SecondsFrom(const Json& j) {
 }
 
 Json ToJson(const SimulationResult& r) {
-    Json kinds = Json::array(), levels = Json::array(), samples = Json::array();
+    Json kinds = Json::array(), levels = Json::array(), samples = Json::array(),
+         offline = Json::array();
     for (const auto& t : r.kindReached)
         kinds.push_back(OptionalSeconds(t));
     for (const auto& t : r.levelReached)
         levels.push_back(OptionalSeconds(t));
     for (const auto& s : r.samples)
         samples.push_back({s.playSeconds, s.coins, s.income, s.level, s.highestKind, s.spaces});
+    for (const auto& taken : r.offlineRewards)
+        offline.push_back({taken.minutes, taken.coins});
     return {{"firstMerge", OptionalSeconds(r.firstMerge)},
             {"kinds", kinds},
             {"levels", levels},
             {"boardOpen", OptionalSeconds(r.boardOpen)},
             {"samples", samples},
             {"merges", r.merges},
-            {"claimed", r.achievementsClaimed}};
+            {"claimed", r.achievementsClaimed},
+            {"offline", offline}};
 }
 
 SimulationResult FromJson(const Json& j) {
@@ -62,6 +66,8 @@ SimulationResult FromJson(const Json& j) {
                              s[3].get<int32_t>(), s[4].get<int32_t>(), s[5].get<int32_t>()});
     r.merges = j["merges"].get<int64_t>();
     r.achievementsClaimed = j["claimed"].get<int32_t>();
+    for (const auto& taken : j["offline"])
+        r.offlineRewards.push_back({taken[0].get<double>(), taken[1].get<double>()});
     return r;
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/Map.h"
 #include "config/GameConfig.h"
+#include "features/OfflineRewards.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -48,7 +49,21 @@ class Recorder {
         const GameConfig& config = *GameConfig::instance();
         result_.kindReached.assign(config.catData.cats.size(), std::nullopt);
         result_.levelReached.assign(config.levelData.levels.size() + 1, std::nullopt);
+        coinWrite_ = GameData::onCoinChange.Add([this] {
+            coinBefore_ = coinAfter_;
+            coinAfter_ = GameData::instance().coin();
+        });
+        // Added after the main screen's listener, which pays: the last coin write is the reward.
+        claim_ = OfflineRewards::onOfflineRewardClaim.Add([this](double minutes) {
+            result_.offlineRewards.push_back({minutes, coinAfter_ - coinBefore_});
+        });
     }
+    ~Recorder() {
+        GameData::onCoinChange.Remove(coinWrite_);
+        OfflineRewards::onOfflineRewardClaim.Remove(claim_);
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
 
     void Look(double playSeconds, int64_t merges) {
         const GameData& game = GameData::instance();
@@ -75,6 +90,8 @@ class Recorder {
     }
 
     SimulationResult& result_;
+    double coinBefore_ = 0, coinAfter_ = GameData::instance().coin();
+    uint64_t coinWrite_ = 0, claim_ = 0;
 };
 
 } // namespace

@@ -33,6 +33,13 @@ struct SimulationSample {
     int32_t spaces = 0;
 };
 
+// An offline reward the player took: the minutes paid (doubled by a video) and the coins
+// they added to the balance.
+struct OfflineRewardTaken {
+    double minutes = 0;
+    double coins = 0;
+};
+
 struct SimulationResult {
     std::optional<double> firstMerge;                // seconds of play
     std::vector<std::optional<double>> kindReached;  // index: cat kind
@@ -41,6 +48,7 @@ struct SimulationResult {
     std::vector<SimulationSample> samples; // every minute of play, and the end
     int64_t merges = 0;
     int32_t achievementsClaimed = 0;
+    std::vector<OfflineRewardTaken> offlineRewards;
 };
 
 // Plays one seeded game on the headless backend at the fixed frame time, in a throw-away data

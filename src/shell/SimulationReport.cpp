@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "config/CoinFormat.h"
 #include "foundation/String.h"
@@ -54,6 +56,37 @@ double Median(std::vector<double> values) {
     return values[(values.size() - 1) / 2];
 }
 
+// The longest stretch of play without a new kind or level, up to the last one; a run that
+// has not reached them all also counts the stretch from its last one to the end of play.
+struct Wait {
+    double seconds = 0;
+    std::string from, to;
+};
+
+Wait LongestWait(const SimulationResult& run) {
+    std::vector<std::pair<double, std::string>> moments = {{0.0, "start"}};
+    bool all = true;
+    auto add = [&](const std::vector<std::optional<double>>& reached, const char* name) {
+        for (size_t i = 1; i < reached.size(); ++i) {
+            if (reached[i])
+                moments.push_back({*reached[i], name + std::to_string(i)});
+            else
+                all = false;
+        }
+    };
+    add(run.kindReached, "kind ");
+    add(run.levelReached, "level ");
+    if (!all && !run.samples.empty()) moments.push_back({run.samples.back().playSeconds, "end"});
+    std::stable_sort(moments.begin(), moments.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Wait longest;
+    for (size_t i = 1; i < moments.size(); ++i)
+        if (moments[i].first - moments[i - 1].first > longest.seconds)
+            longest = {moments[i].first - moments[i - 1].first, moments[i - 1].second,
+                       moments[i].second};
+    return longest;
+}
+
 } // namespace
 
 std::string PlayTime(double seconds) {
@@ -101,6 +134,15 @@ std::string ProgressionTable(const SimulationOptions& options,
                      column([l](const SimulationResult& r) { return r.levelReached[l]; }), n);
     table +=
         Row("whole board open", column([](const SimulationResult& r) { return r.boardOpen; }), n);
+    table += Row("longest wait", column([](const SimulationResult& r) -> std::optional<double> {
+                     return LongestWait(r).seconds;
+                 }),
+                 n);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Wait wait = LongestWait(runs[r]);
+        table += "  run " + std::to_string(r + 1) + ": " + PlayTime(wait.seconds) + " from " +
+                 wait.from + " to " + wait.to + "\n";
+    }
 
     table += "\nhour of play   coins (median)   income/s (median)   level   highest kind\n";
     const double hours = std::ceil(options.playSeconds() / 3600.0 - 1e-9);
@@ -120,13 +162,16 @@ std::string ProgressionTable(const SimulationOptions& options,
                       Median(kind));
         table += line;
     }
-    std::vector<double> claimed, merges;
+    std::vector<double> claimed, merges, offline;
     for (const SimulationResult& run : runs) {
         claimed.push_back(run.achievementsClaimed);
         merges.push_back(static_cast<double>(run.merges));
+        offline.push_back(static_cast<double>(run.offlineRewards.size()));
     }
-    std::snprintf(head, sizeof head, "\nmerges (median) %.0f; achievements claimed (median) %.0f\n",
-                  Median(merges), Median(claimed));
+    std::snprintf(head, sizeof head,
+                  "\nmerges (median) %.0f; achievements claimed (median) %.0f; offline rewards "
+                  "taken (median) %.0f\n",
+                  Median(merges), Median(claimed), Median(offline));
     table += head;
     return table;
 }

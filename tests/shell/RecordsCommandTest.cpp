@@ -115,15 +115,21 @@ TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     const auto file = folders.data().parent_path() / "GameData.json";
     WriteBytes(file, R"({"level": 9})");
     const std::string before = Bytes("GameData");
-    std::string error;
-    auto running = Wenlo::DataFolderLock::Take(folders.data(), error);
-    ASSERT_TRUE(running && running->held()) << error;
+    const std::string backup = folders.record("GameData").string() + ".bak";
+    // The lock exactly as a starting game takes it, on the data folder it plays in.
+    auto running = Wenlo::DataFolderLock::TakeForGame();
+    ASSERT_TRUE(running && running->held());
     Outcome refused = Run(With({"import", file.string()}));
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("another copy of the game is running"), std::string::npos);
+    EXPECT_EQ(refused.err.rfind("purrmerge: another copy of the game is running", 0), 0u)
+        << refused.err;
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line";
+    EXPECT_EQ(refused.out, "");
     EXPECT_EQ(Bytes("GameData"), before);
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "nothing written, not even the copy";
     running.reset();
     EXPECT_EQ(Run(With({"import", file.string()})).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(backup));
 }
 
 struct Refused {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "platform/Clock.h"
 #include "shell/SimulateOptions.h"
 #include "shell/Simulation.h"
@@ -13,12 +14,26 @@
 
 namespace {
 
+// The income of the first sample at or after a moment of play.
+double IncomeAt(const SimulationResult& run, double seconds) {
+    for (const SimulationSample& sample : run.samples)
+        if (sample.playSeconds >= seconds - 0.5) return sample.income;
+    return 0;
+}
+
 class SimulationTest : public ::testing::Test {
   protected:
     SimulationOptions Minutes(double minutes) {
         SimulationOptions options;
         options.hours = minutes / 60.0;
         options.assets = folders.assets();
+        return options;
+    }
+    SimulationOptions ThreeOneMinuteSessionsFiveHoursApart() {
+        SimulationOptions options = Minutes(0);
+        options.sessions = 3;
+        options.sessionMinutes = 1;
+        options.awayHours = 5;
         return options;
     }
     TestSupport::GameFolders folders;
@@ -47,11 +62,7 @@ TEST_F(SimulationTest, TheOpeningKeepsItsPace) {
 }
 
 TEST_F(SimulationTest, SessionsPlayTheirMinutesAndMoveTheClockByTheTimeAway) {
-    SimulationOptions options = Minutes(0);
-    options.sessions = 3;
-    options.sessionMinutes = 1;
-    options.awayHours = 5;
-    const SimulationResult run = Simulate(options);
+    const SimulationResult run = Simulate(ThreeOneMinuteSessionsFiveHoursApart());
     ASSERT_FALSE(run.samples.empty());
     EXPECT_NEAR(run.samples.back().playSeconds, 180.0, 0.5) << "three minutes of play";
     // It started on 2026-01-05 at 08:00; the play (after the first frame, in whole seconds; its
@@ -61,6 +72,25 @@ TEST_F(SimulationTest, SessionsPlayTheirMinutesAndMoveTheClockByTheTimeAway) {
     const double played = run.samples.back().playSeconds - 1.0 / 60.0;
     EXPECT_EQ(end - Engine::Clock::Seconds(),
               2 * 5 * 3600 + static_cast<int64_t>(std::floor(played + 1e-6)));
+}
+
+// Back from time away the player takes the offline reward, doubled by the video it watches,
+// and the coins jump by what the minutes are worth at the income of the time.
+TEST_F(SimulationTest, EachReturnTakesTheOfflineReward) {
+    const SimulationResult run = Simulate(ThreeOneMinuteSessionsFiveHoursApart());
+    const double rate = GameConfig::instance()->offlineReward.claimRate / 100.0;
+    ASSERT_EQ(run.offlineRewards.size(), 2u) << "one for each return";
+    for (size_t i = 0; i < run.offlineRewards.size(); ++i) {
+        const OfflineRewardTaken& taken = run.offlineRewards[i];
+        // Five hours and about the minute played since the last reward, twice.
+        EXPECT_NEAR(taken.minutes, 2 * (5 * 60 + 1), 0.5) << i;
+        // The income is sampled as a session starts, before the claim, and a minute later.
+        const double before = IncomeAt(run, 60.0 * static_cast<double>(i + 1));
+        const double after = IncomeAt(run, 60.0 * static_cast<double>(i + 2));
+        EXPECT_GT(before, 0) << i;
+        EXPECT_GE(taken.coins, std::round(taken.minutes * 60 * before * rate)) << i;
+        EXPECT_LE(taken.coins, std::round(taken.minutes * 60 * after * rate)) << i;
+    }
 }
 
 // A tiny XML reader: enough to tell that every tag that opens also closes, in order.
