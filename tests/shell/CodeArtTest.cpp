@@ -27,8 +27,10 @@ template <class T> void CollectSprites(std::set<std::string>& drawn) {
 TEST(CodeArt, EveryPictureTheBuiltGameDrawsIsOneTheStartChecks) {
     TestSupport::GameHarness game;
     game.Start();
+    // Some templates are rows of a list and need a parent to lay them out in.
+    Engine::Transform& holder = Engine::GameObject::Create("Templates", nullptr).transform();
     for (const std::string& name : Engine::Prefabs::Names())
-        Engine::Prefabs::Instantiate(name, nullptr);
+        Engine::Prefabs::Instantiate(name, &holder);
     game.driver().Frames(2);
 
     std::set<std::string> drawn;
