@@ -21,10 +21,15 @@ float Wobble(float t) {
 void BoxLanding::Play() {
     elapsed_ = 0;
     Pose(kFallHeight, 0);
+    SetEnabled(true);
 }
 
+// At rest it leaves the frame's steps, so a full board of settled boxes costs nothing.
 void BoxLanding::Update() {
-    if (!playing()) return;
+    if (!playing()) {
+        SetEnabled(false);
+        return;
+    }
     elapsed_ += Engine::Time::deltaTime();
     if (elapsed_ < kFallTime) {
         float t = elapsed_ / kFallTime;
@@ -46,9 +51,15 @@ void BoxLanding::Pose(float height, float squash) {
 void SpaceFlash::Play(std::string lit) {
     lit_ = std::move(lit);
     waiting_ = true;
+    SetEnabled(true);
 }
 
+// Unlit and not waiting, it leaves the frame's steps until the next flash.
 void SpaceFlash::Update() {
+    if (!waiting_ && !flashing()) {
+        SetEnabled(false);
+        return;
+    }
     if (!picture) return;
     if (waiting_) {
         const PanelStack* panels = PanelStack::instance.get();

@@ -57,6 +57,7 @@ TEST_F(FeedbackTest, ANewBoxDropsInAndSettlesWhileSavedCatsStayPut) {
     EXPECT_FALSE(box.GetComponent<BoxLanding>()->playing());
     EXPECT_EQ(picture.localPosition, glm::vec3(0.0f));
     EXPECT_EQ(picture.localScale, glm::vec3(1.0f));
+    EXPECT_FALSE(box.GetComponent<BoxLanding>()->enabled()) << "a settled box keeps a frame step";
 }
 
 // A purchase is made with the shop over the board: the space lights up once the shop is
@@ -81,6 +82,7 @@ TEST_F(FeedbackTest, TheBoughtBoxsSpaceFlashesOnceTheShopIsClosed) {
     EXPECT_FALSE(flash.flashing());
     EXPECT_EQ(space.spriteRenderer().sprite, normal);
     EXPECT_EQ(space.spriteRenderer().color, Engine::Colors::white);
+    EXPECT_FALSE(flash.enabled()) << "an unlit space keeps a frame step";
 }
 
 TEST_F(FeedbackTest, SharingTellsWhereThePictureWent) {
