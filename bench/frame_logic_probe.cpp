@@ -4,6 +4,7 @@
 // off: the desktop writes its files on a thread of their own, the browser in the frame, and
 // neither is the game's logic.
 //   frame_logic_probe ASSETS_DIR [FRAMES]   prints {"frames":N,"ms_per_frame":X}
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 12; ++i)
             game.catDatas.push_back({i, i % 6, true, false});
         driver.Start(BuildGameScene);
-        driver.Frames(120); // start-up effects settle
+        // Start-up effects settle, and the browser's engine has time to compile the hot code with
+        // its optimising tier, as it has in a game played for minutes.
+        driver.Frames(std::max(120, frames));
         auto start = std::chrono::steady_clock::now();
         driver.Frames(frames);
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -5,7 +5,7 @@
 # Needs build/web (scripts/build-web.sh) and the release build's bench/frame_logic_probe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-frames=${FRAMES:-30000}
+frames=${FRAMES:-300000}
 export NODE_PATH=/usr/share/nodejs
 
 cmake --build --preset release -j 4 --target frame_logic_probe >/dev/null
