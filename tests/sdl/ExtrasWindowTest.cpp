@@ -18,22 +18,6 @@
 namespace SdlTests {
 namespace {
 
-Cat* CatOn(int mapId) {
-    return Map::instance->spaces.at(static_cast<size_t>(mapId))->cat.get();
-}
-
-SDL_Color Pixel(SDL_Surface* surface, glm::vec2 reference) {
-    float scale = static_cast<float>(surface->h) / 1920.0f;
-    float offset = (static_cast<float>(surface->w) - 1080.0f * scale) * 0.5f;
-    int x = std::clamp(static_cast<int>(offset + reference.x * scale), 0, surface->w - 1);
-    int y = std::clamp(static_cast<int>((1920.0f - reference.y) * scale), 0, surface->h - 1);
-    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                   y * surface->pitch)[x];
-    SDL_Color color{};
-    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
-}
-
 // The reference point at the centre of a screen element.
 glm::vec2 CentreOf(const Engine::RectTransform& rect) {
     std::array<glm::vec3, 4> corners;

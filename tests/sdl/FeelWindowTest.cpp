@@ -12,25 +12,20 @@
 namespace SdlTests {
 namespace {
 
-// Pixels that differ between two captures inside a square of the reference screen.
-int Changed(SDL_Surface* a, SDL_Surface* b, glm::vec2 centre, float half) {
-    float scale = static_cast<float>(a->h) / 1920.0f;
-    float offset = (static_cast<float>(a->w) - 1080.0f * scale) * 0.5f;
-    int changed = 0;
-    for (float y = centre.y - half; y < centre.y + half; y += 4)
-        for (float x = centre.x - half; x < centre.x + half; x += 4) {
-            int px = static_cast<int>(offset + x * scale);
-            int py = static_cast<int>((1920.0f - y) * scale);
-            auto at = [&](SDL_Surface* s) {
-                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                       py * s->pitch)[px];
-            };
-            changed += at(a) != at(b) ? 1 : 0;
-        }
-    return changed;
-}
-
-class FeelWindowTest : public GameWindow {};
+class FeelWindowTest : public GameWindow {
+  protected:
+    // Pixels that differ between two captures inside a square of the reference screen.
+    static int Changed(SDL_Surface* a, SDL_Surface* b, glm::vec2 centre, float half) {
+        int changed = 0;
+        for (float y = centre.y - half; y < centre.y + half; y += 4)
+            for (float x = centre.x - half; x < centre.x + half; x += 4) {
+                SDL_Color p = Pixel(a, {x, y}), q = Pixel(b, {x, y});
+                bool same = p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+                changed += same ? 0 : 1;
+            }
+        return changed;
+    }
+};
 
 // A new game: the hint points at the tap control, a tap visibly answers over the control,
 // and the box that drops lands with a squash.

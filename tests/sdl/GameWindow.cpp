@@ -1,10 +1,12 @@
 #include "GameWindow.h"
 #include "MouseEvents.h"
 
+#include <algorithm>
 #include <array>
 
 #include <SDL2/SDL_image.h>
 
+#include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
 #include "platform/Button.h"
@@ -52,6 +54,22 @@ void GameWindow::Frames(int count) {
 void GameWindow::Settle() {
     for (int i = 0; i < 600 && Map::instance->runningCorountine > 0; ++i)
         Frames(1);
+}
+
+SDL_Color GameWindow::Pixel(SDL_Surface* surface, glm::vec2 reference) {
+    float scale = static_cast<float>(surface->h) / 1920.0f;
+    float offset = (static_cast<float>(surface->w) - 1080.0f * scale) * 0.5f;
+    int x = std::clamp(static_cast<int>(offset + reference.x * scale), 0, surface->w - 1);
+    int y = std::clamp(static_cast<int>((1920.0f - reference.y) * scale), 0, surface->h - 1);
+    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                   y * surface->pitch)[x];
+    SDL_Color color{};
+    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+Cat* GameWindow::CatOn(int mapId) {
+    return Map::instance->spaces.at(static_cast<size_t>(mapId))->cat.get();
 }
 
 glm::vec2 GameWindow::ReferenceOfWorld(glm::vec2 world) const {

@@ -39,6 +39,10 @@ class GameWindow : public ::testing::Test {
     glm::vec2 DropPoint(int mapId) const;
 
     Engine::Sdl::SurfacePtr Capture(const std::string& name);
+    // The colour of a capture at a reference point (captures are taken at factor 1 of the
+    // drawable, letterboxed as the window is).
+    static SDL_Color Pixel(SDL_Surface* surface, glm::vec2 reference);
+    static Cat* CatOn(int mapId);
 
     std::unique_ptr<TestSupport::XvfbServer> xvfb;
     std::unique_ptr<TestSupport::GameFolders> folders;

@@ -15,25 +15,8 @@
 namespace SdlTests {
 namespace {
 
-Cat* CatOn(int mapId) {
-    return Map::instance->spaces.at(static_cast<size_t>(mapId))->cat.get();
-}
-
 glm::vec2 WorldOf(const Cat& cat) {
     return glm::vec2(cat.transform().position());
-}
-
-SDL_Color Pixel(SDL_Surface* surface, glm::vec2 reference) {
-    // Captures are taken at factor 1 of the drawable: reference pixels scale to it.
-    float scale = static_cast<float>(surface->h) / 1920.0f;
-    float offset = (static_cast<float>(surface->w) - 1080.0f * scale) * 0.5f;
-    int x = std::clamp(static_cast<int>(offset + reference.x * scale), 0, surface->w - 1);
-    int y = std::clamp(static_cast<int>((1920.0f - reference.y) * scale), 0, surface->h - 1);
-    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                   y * surface->pitch)[x];
-    SDL_Color color{};
-    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
 }
 
 bool Near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
