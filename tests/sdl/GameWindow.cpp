@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/RectTransform.h"
+#include "platform/SampleAdService.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
@@ -31,7 +32,8 @@ void GameWindow::SetUp() {
     std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
     ASSERT_TRUE(created) << error;
     backend = created.get();
-    app = std::make_unique<Engine::App>(std::move(created));
+    app = std::make_unique<Engine::App>(std::move(created),
+                                        std::make_unique<Engine::SampleAdService>());
 }
 
 void GameWindow::TearDown() {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdService.h"
 #include "platform/Screen.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
@@ -32,7 +33,8 @@ void SdlFixture::SetUp() {
     std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
     ASSERT_TRUE(created) << error;
     backend = created.get();
-    app = std::make_unique<Engine::App>(std::move(created));
+    app = std::make_unique<Engine::App>(std::move(created),
+                                        std::make_unique<Engine::SampleAdService>());
 }
 
 void SdlFixture::TearDown() {
