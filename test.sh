@@ -29,18 +29,18 @@ werror=OFF
 jobs=$(nproc)
 failures=()
 
-# Seconds since the start, for the closing lines.
-started=$SECONDS
-took() { echo "$(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
+# Minutes and seconds since a moment ($SECONDS then), for the lines that say what took how long.
+since() { echo "$(( (SECONDS - $1) / 60 )) min $(( (SECONDS - $1) % 60 )) s"; }
 
 check() {
-  local name=$1
+  local name=$1 start=$SECONDS
   shift
   "$@" || failures+=("$name")
+  echo "test.sh: $name took $(since "$start")"
 }
 
 run_suite() {
-  local preset=$1 failed
+  local preset=$1 failed start=$SECONDS
   if ! cmake --preset "$preset" -DPURRMERGE_WERROR="$werror" >/dev/null ||
     ! cmake --build --preset "$preset" -j "$jobs"; then
     failures+=("the $preset build")
@@ -54,6 +54,7 @@ run_suite() {
       failures+=("the $preset suite")
     fi
   fi
+  echo "test.sh: the $preset build and suite took $(since "$start")"
 }
 
 # The quick checks first, so that a slip shows at once and not after the suites.
@@ -62,11 +63,11 @@ check "the include check" ./scripts/check-includes.sh
 run_suite release
 [ "$asan" -eq 1 ] && run_suite asan
 [ "$tsan" -eq 1 ] && run_suite tsan
-[ "$web" -eq 1 ] && JOBS=$jobs check "the browser check" ./scripts/check-web.sh
+[ "$web" -eq 1 ] && check "the browser check" env JOBS="$jobs" ./scripts/check-web.sh
 
 if [ "${#failures[@]}" -gt 0 ]; then
-  echo "test.sh: ${#failures[@]} failed (after $(took)):" >&2
+  echo "test.sh: ${#failures[@]} failed (after $(since 0)):" >&2
   printf '  %s\n' "${failures[@]}" >&2
   exit 1
 fi
-echo "test.sh: everything passed (in $(took))."
+echo "test.sh: everything passed (in $(since 0))."

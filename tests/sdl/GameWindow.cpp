@@ -25,7 +25,7 @@ void GameWindow::Start() {
 }
 
 void GameWindow::Settle() {
-    FramesUntil([] { return Map::instance->runningCorountine == 0; }, 600);
+    FramesUntil([] { return Map::instance->runningCatMoves == 0; }, 600);
 }
 
 Cat* GameWindow::CatOn(int mapId) {

@@ -14,7 +14,7 @@
 #include "platform/Screen.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "platform/sdl/ScreenMapping.h"
+#include "platform/draw/ScreenMapping.h"
 
 namespace SdlTests {
 namespace {
@@ -149,9 +149,9 @@ Uint32 PixelValue(SDL_Surface* capture, int x, int y) {
 
 SDL_Color PixelAt(SDL_Surface* capture, glm::vec2 reference) {
     glm::vec2 size(static_cast<float>(capture->w), static_cast<float>(capture->h));
-    Engine::Sdl::ScreenMapping mapping(size, size,
-                                       {static_cast<float>(Engine::Screen::width()),
-                                        static_cast<float>(Engine::Screen::height())});
+    Engine::ScreenMapping mapping(size, size,
+                                  {static_cast<float>(Engine::Screen::width()),
+                                   static_cast<float>(Engine::Screen::height())});
     glm::vec2 at = mapping.ReferenceToOutput(reference);
     int x = std::clamp(static_cast<int>(at.x), 0, capture->w - 1);
     int y = std::clamp(static_cast<int>(at.y), 0, capture->h - 1);
