@@ -1,4 +1,4 @@
-#include "SdlFixture.h"
+#include "WindowFixture.h"
 #include "MouseEvents.h"
 
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Camera.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/Prefabs.h"
 #include "platform/Resources.h"
 #include "platform/SampleAdService.h"
 #include "platform/Screen.h"
@@ -18,60 +18,87 @@
 #include "platform/draw/ScreenMapping.h"
 
 namespace SdlTests {
+namespace {
 
-void SdlFixture::SetUp() {
+// A display that has just come up may turn its first client away on a busy machine.
+constexpr int kOpenAttempts = 5;
+
+} // namespace
+
+void WindowFixture::SetUp() {
     xvfb = std::make_unique<TestSupport::XvfbServer>();
     if (!xvfb->running()) GTEST_SKIP() << "no virtual display: " << xvfb->error();
     Engine::Statics::ResetAll();
-    assets = std::make_unique<TestSupport::TempDir>();
-    std::filesystem::create_directories(assets->path() / "art");
-    std::filesystem::create_directories(assets->path() / "audio");
-    previousRoot_ = Engine::Resources::Root();
-    Engine::Resources::SetRoot(assets->path());
+    scratch = std::make_unique<TestSupport::TempDir>();
+    PrepareFolders();
+    Engine::Clock::Set(kDeviceTime);
 
     std::string error;
-    std::unique_ptr<Engine::SdlBackend> created = Engine::SdlBackend::Create(error);
+    std::unique_ptr<Engine::SdlBackend> created;
+    for (int attempt = 0; attempt < kOpenAttempts && !created; ++attempt) {
+        if (attempt > 0) SDL_Delay(200);
+        created = Engine::SdlBackend::Create(error);
+    }
     ASSERT_TRUE(created) << error;
+    created->UseFixedStep(kStep);
     backend = created.get();
     app = std::make_unique<Engine::App>(std::move(created),
                                         std::make_unique<Engine::SampleAdService>());
 }
 
-void SdlFixture::TearDown() {
+void WindowFixture::PrepareFolders() {
+    std::filesystem::create_directories(scratch->path() / "art");
+    std::filesystem::create_directories(scratch->path() / "audio");
+    previousRoot_ = Engine::Resources::Root();
+    Engine::Resources::SetRoot(scratch->path());
+}
+
+void WindowFixture::TearDown() {
     if (app) app->Quit();
     app.reset();
-    if (assets) Engine::Resources::SetRoot(previousRoot_);
-    assets.reset();
+    if (!previousRoot_.empty()) Engine::Resources::SetRoot(previousRoot_);
+    scratch.reset();
     xvfb.reset();
+    Engine::Clock::UseSystemTime();
 }
 
-void SdlFixture::WriteAsset(const std::string& relative, std::string_view content) {
-    std::ofstream(assets->path() / relative, std::ios::binary) << content;
+void WindowFixture::WriteAsset(const std::string& relative, std::string_view content) {
+    std::ofstream(scratch->path() / relative, std::ios::binary) << content;
 }
 
-void SdlFixture::Start(const std::function<void()>& build) {
+void WindowFixture::Start(const std::function<void()>& build) {
     app->Start(build);
     Frames(1);
 }
 
-void SdlFixture::Frames(int count) {
+void WindowFixture::Frames(int count) {
     for (int i = 0; i < count && !app->quit(); ++i)
         app->Frame();
 }
 
-void SdlFixture::PushMouse(Uint32 type, glm::vec2 reference) {
+bool WindowFixture::FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done() && !app->quit(); ++i)
+        Frames(1);
+    return done();
+}
+
+void WindowFixture::FramesFor(double seconds) {
+    Frames(static_cast<int>(seconds / kStep + 0.5));
+}
+
+void WindowFixture::Mouse(Uint32 type, glm::vec2 reference) {
     ASSERT_TRUE(PushMouseEvent(*backend, type, reference)) << SDL_GetError();
 }
 
-void SdlFixture::Click(glm::vec2 reference) {
-    PushMouse(SDL_MOUSEMOTION, reference);
-    PushMouse(SDL_MOUSEBUTTONDOWN, reference);
+void WindowFixture::ClickAt(glm::vec2 reference) {
+    Mouse(SDL_MOUSEMOTION, reference);
+    Mouse(SDL_MOUSEBUTTONDOWN, reference);
     Frames(1);
-    PushMouse(SDL_MOUSEBUTTONUP, reference);
+    Mouse(SDL_MOUSEBUTTONUP, reference);
     Frames(1);
 }
 
-void SdlFixture::PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 reference) {
+void WindowFixture::PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 reference) {
     int width = 0, height = 0;
     SDL_GetWindowSize(backend->window(), &width, &height);
     glm::vec2 window = backend->ReferenceToWindow(reference);
@@ -86,13 +113,21 @@ void SdlFixture::PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 referenc
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-void SdlFixture::PushWindowEvent(Uint8 windowEvent) {
+void WindowFixture::PushWindowEvent(Uint8 windowEvent) {
     ASSERT_TRUE(SdlTests::PushWindowEvent(*backend, windowEvent)) << SDL_GetError();
 }
 
-Engine::Sdl::SurfacePtr SdlFixture::Capture(int factor) {
-    std::filesystem::path path =
-        assets->path() / ("capture" + std::to_string(captures_++) + ".png");
+Engine::Sdl::SurfacePtr WindowFixture::Capture(const std::string& name, int factor) {
+    std::filesystem::path path;
+    if (name.empty()) {
+        path = scratch->path() / ("capture" + std::to_string(captures_++) + ".png");
+    } else {
+        std::filesystem::path dir =
+            std::filesystem::path(PURRMERGE_TEST_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        path = dir / name;
+        std::filesystem::remove(path);
+    }
     backend->CaptureScreenshot(path, factor);
     Frames(1);
     Engine::Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
@@ -102,27 +137,29 @@ Engine::Sdl::SurfacePtr SdlFixture::Capture(int factor) {
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-SDL_Color SdlFixture::PixelAt(SDL_Surface* capture, glm::vec2 reference) const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(backend->window(), &width, &height);
-    Engine::ScreenMapping mapping({width, height}, {capture->w, capture->h},
+int WindowFixture::CountLogged(std::string_view part) const {
+    const auto& entries = Engine::Debug::Entries();
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& e) {
+        return e.text.find(part) != std::string::npos;
+    }));
+}
+
+Uint32 PixelValue(SDL_Surface* capture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(capture->pixels) + y * capture->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x];
+}
+
+SDL_Color PixelAt(SDL_Surface* capture, glm::vec2 reference) {
+    glm::vec2 size(static_cast<float>(capture->w), static_cast<float>(capture->h));
+    Engine::ScreenMapping mapping(size, size,
                                   {static_cast<float>(Engine::Screen::width()),
                                    static_cast<float>(Engine::Screen::height())});
     glm::vec2 at = mapping.ReferenceToOutput(reference);
     int x = std::clamp(static_cast<int>(at.x), 0, capture->w - 1);
     int y = std::clamp(static_cast<int>(at.y), 0, capture->h - 1);
-    const auto* row = static_cast<const Uint8*>(capture->pixels) + y * capture->pitch;
-    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     SDL_Color color{};
-    SDL_GetRGBA(pixel, capture->format, &color.r, &color.g, &color.b, &color.a);
+    SDL_GetRGBA(PixelValue(capture, x, y), capture->format, &color.r, &color.g, &color.b, &color.a);
     return color;
-}
-
-int SdlFixture::CountLogged(std::string_view part) const {
-    const auto& entries = Engine::Debug::Entries();
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& e) {
-        return e.text.find(part) != std::string::npos;
-    }));
 }
 
 ::testing::AssertionResult ColorNear(SDL_Color actual, SDL_Color expected, int tolerance) {
