@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then checks that every C++ file is
-# clang-formatted and that includes keep to their layers.
+# Installs what is missing, builds and runs every test, builds and checks the Debian package,
+# then checks that every C++ file is clang-formatted and that includes keep to their layers.
 #   ./test.sh          the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
 #   ./test.sh --tsan   the same, then the suite again under ThreadSanitizer
@@ -35,6 +35,7 @@ run_suite() {
 }
 
 run_suite release
+./scripts/package-deb.sh --check
 [ "$asan" -eq 1 ] && run_suite asan
 [ "$tsan" -eq 1 ] && run_suite tsan
 ./scripts/check-format.sh
