@@ -2,14 +2,12 @@
 
 #include <array>
 
+#include "board/BoardEvents.h"
+#include "board/BoardSurroundings.h"
 #include "board/CameraFit.h"
 #include "board/CollectorEffect.h"
 #include "board/Map.h"
 #include "board/Space.h"
-#include "features/AchievementManager.h"
-#include "features/AutoPlay.h"
-#include "features/Spinner.h"
-#include "foundation/Array.h"
 #include "foundation/Audio.h"
 #include "foundation/Monetization.h"
 #include "foundation/Pool.h"
@@ -18,8 +16,6 @@
 #include "platform/PointerRouter.h"
 #include "platform/Scene.h"
 #include "platform/TweenSystem.h"
-#include "progression/ShopManager.h"
-#include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
 
@@ -71,7 +67,7 @@ void Cat::ApplyBox() {
 void Cat::OpenSurpriseBox() {
     static constexpr std::array<Wenlo::AdType, 1> interstitial{Wenlo::AdType::INTERSTITIAL};
     Wenlo::Monetization::Show(interstitial);
-    if (Spinner* spinner = Spinner::instance.get()) spinner->ShowSurpriseBox(*this);
+    BoardEvents::onSurpriseBoxPress.Invoke(*this);
 }
 
 void Cat::Evolve() {
@@ -79,12 +75,10 @@ void Cat::Evolve() {
     glm::vec3 at = transform().position();
     if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Merge, at, glm::quat(1, 0, 0, 0)))
         effect->localScale = transform().lossyScale();
-    UI& ui = *UI::instance;
     if (auto* flight =
-            Wenlo::Pool::GetPool<CollectorEffect>(Wenlo::PoolList::CollectorEffect, true)) {
-        glm::vec2 target = Wenlo::Array::WorldPosition(*ui.expCollectorPoint);
-        flight->Show(space->transform().position(), {target.x, target.y, 0.0f}, data.catId);
-    }
+            Wenlo::Pool::GetPool<CollectorEffect>(Wenlo::PoolList::CollectorEffect, true))
+        flight->Show(space->transform().position(),
+                     BoardSurroundings::current()->ExperienceTarget(), data.catId);
     data.catId += 1;
     const GameConfig& config = *GameConfig::instance();
     transform().localScale = {0.0f, 0.0f, 0.0f};
@@ -95,14 +89,11 @@ void Cat::Evolve() {
     GameData& game = GameData::instance();
     if (game.unlockedCat < data.catId) {
         game.unlockedCat = data.catId;
-        ui.ShowNewCatUI();
-        if (ShopManager* shop = ShopManager::instance.get()) shop->LoadShopState();
-        if (AchievementManager* list = AchievementManager::instance.get())
-            list->UpdateProgress<AchievementReachCat>();
+        BoardEvents::onNewKind.Invoke();
     }
     RefreshCatRender();
     space->AddOrReplaceCat(data);
-    ui.RefreshCoinPerSeconds();
+    BoardEvents::onCatsChange.Invoke();
 }
 
 void Cat::Dispose() {
@@ -118,7 +109,8 @@ void Cat::TrySwap() {
 }
 
 void Cat::OnMouseDown() {
-    bool autoPlaying = AutoPlay::instance && GameData::instance().enableAutoPlay;
+    const BoardSurroundings* around = BoardSurroundings::current();
+    bool autoPlaying = around && around->AutoPlaying();
     if (Map::instance->runningCatMoves >= 1 || Engine::Input::IsPointerOverScreenControl() ||
         autoPlaying) {
         Engine::Debug::Log("Raycast is blocking, ignore player input");

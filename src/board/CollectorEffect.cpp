@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
+#include "board/BoardSurroundings.h"
 #include "config/GameConfig.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "shell/UI.h"
 #include "state/GameData.h"
 
 void CollectorEffect::Show(const glm::vec3& start, const glm::vec3& target, int32_t catId) {
-    UI::instance->StartCoroutine(Collect(start, target, catId));
+    BoardSurroundings::current()->FlightRunner().StartCoroutine(Collect(start, target, catId));
 }
 
 Engine::Coroutine CollectorEffect::Collect(glm::vec3 start, glm::vec3 target, int32_t catId) {
@@ -26,7 +27,7 @@ Engine::Coroutine CollectorEffect::Collect(glm::vec3 start, glm::vec3 target, in
         int32_t s = std::max(b / fillFrameRate, 1);
         e = e - s;
         GameData::instance().experience += s;
-        UI::instance->RefreshExperience();
+        BoardEvents::onExperienceChange.Invoke();
         co_await Engine::WaitForEndOfFrame{};
     }
     while (particles && particles->IsAlive())

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardSurroundings.h"
 #include "config/GameConfig.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "shell/PanelStack.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void SpaceFlash::Update() {
     }
     if (!picture) return;
     if (waiting_) {
-        const PanelStack* panels = PanelStack::instance.get();
-        if (panels && panels->Topmost()) return;
+        const BoardSurroundings* around = BoardSurroundings::current();
+        if (around && around->PanelOpen()) return;
         waiting_ = false;
         elapsed_ = 0;
         unlit_ = picture->sprite;

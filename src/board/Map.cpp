@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
 #include "board/Cat.h"
 #include "board/Landing.h"
 #include "board/Space.h"
@@ -9,7 +10,6 @@
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
 #include "platform/TweenSystem.h"
-#include "shell/UI.h"
 #include "state/GameData.h"
 
 void Map::Start() {
@@ -56,7 +56,7 @@ GameConfig::Filter Map::RefreshMapSize(bool skipAnimation) {
 }
 
 void Map::RestartProduction() {
-    UI::instance->StopProduceCat(IsFullCat());
+    BoardEvents::onProductionRestart.Invoke(IsFullCat());
 }
 
 size_t Map::reachableSpaces() const {
@@ -140,8 +140,8 @@ void Map::TrySwap(Cat& dropped) {
         other->data.catId + 1 < static_cast<int32_t>(config.catData.cats.size())) {
         other->Evolve();
         dropped.Dispose();
-        UI::instance->StopProduceCat(false);
-        UI::instance->RefreshExperience();
+        BoardEvents::onProductionRestart.Invoke(false);
+        BoardEvents::onExperienceChange.Invoke();
         return;
     }
     StartCoroutine(SwapCat(Engine::Ref<Cat>(dropped), Engine::Ref<Space>(*target)));

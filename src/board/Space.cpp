@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "board/BoardEvents.h"
+#include "board/BoardSurroundings.h"
 #include "board/Cat.h"
 #include "board/FloatingCoin.h"
 #include "board/Map.h"
 #include "config/CoinFormat.h"
-#include "features/DoubleSpeed.h"
 #include "foundation/Pool.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
-#include "shell/UI.h"
 #include "state/GameData.h"
 
 Engine::SpriteRenderer& Space::spriteRenderer() {
@@ -81,7 +81,7 @@ namespace {
 // The income is the sum over the saved cats, so it is redrawn after each change of them
 // (merge, purchase, drop, move), never from a list that a merge is halfway through.
 void RedrawIncome() {
-    if (UI* ui = UI::instance.get()) ui->RefreshCoinPerSeconds();
+    BoardEvents::onCatsChange.Invoke();
 }
 
 } // namespace
@@ -121,8 +121,8 @@ void Space::ProduceCoin() {
         if (produceTimer > 0) produceTimer = 0;
         return;
     }
-    DoubleSpeed* bonus = DoubleSpeed::instance.get();
-    float m = bonus && bonus->IsDoubleSpeed() ? 2.0f : 1.0f;
+    const BoardSurroundings* around = BoardSurroundings::current();
+    float m = around && around->DoubleSpeedRuns() ? 2.0f : 1.0f;
     produceTimer += Engine::Time::deltaTime() * m;
     const GameConfig& config = *GameConfig::instance();
     if (produceTimer < config.valueConfig.coinProduceTime) return;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/CoinFormat.h"
+#include "config/Texts.h"
 #include "features/AchievementIdentity.h"
 #include "foundation/Audio.h"
 #include "foundation/String.h"
 #include "platform/Color.h"
-#include "shell/Texts.h"
 #include "state/GameData.h"
 
 AchievementIdentity& AchievementBase::identity() {

@@ -1,6 +1,6 @@
 #include "features/AchievementManager.h"
 
-#include "shell/UI.h"
+#include "foundation/Audio.h"
 #include "state/AchievementData.h"
 
 void AchievementManager::Start() {
@@ -24,10 +24,10 @@ void AchievementManager::OnDisable() {
 
 void AchievementManager::OpenAchievements() {
     achievementHandler->SetActive(true);
-    UI::instance->BtnClickSound();
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, Wenlo::AudioCategory::SoundEffect);
 }
 
 void AchievementManager::CloseAchievements() {
     achievementHandler->SetActive(false);
-    UI::instance->BtnClickSound();
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, Wenlo::AudioCategory::SoundEffect);
 }

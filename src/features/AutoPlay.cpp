@@ -10,7 +10,6 @@
 #include "config/GameConfig.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "shell/UI.h"
 #include "state/GameData.h"
 
 namespace {
@@ -41,7 +40,7 @@ void AutoPlay::Update() {
 }
 
 void AutoPlay::AutoWork() {
-    if (Tick(workTimer, Rates().workUpdateRate)) UI::instance->Tap();
+    if (Tick(workTimer, Rates().workUpdateRate) && tap) tap();
 }
 
 void AutoPlay::AutoUnbox() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -23,6 +24,8 @@ class AutoPlay : public Wenlo::Singleton<AutoPlay> {
     float workTimer = 0;
     // Shown while the switch is on (a mark on the menu's control).
     Engine::Ref<Engine::GameObject> switchDisplayer;
+    // What a tap on the production control does; the screen sets it.
+    std::function<void()> tap;
 
     void Update() override;
 

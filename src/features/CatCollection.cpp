@@ -1,8 +1,8 @@
 #include "features/CatCollection.h"
 
 #include "config/GameConfig.h"
+#include "foundation/Audio.h"
 #include "platform/Prefabs.h"
-#include "shell/UI.h"
 
 namespace {
 int32_t KindCount() {
@@ -25,12 +25,12 @@ void CatCollection::InitCollection() {
 
 void CatCollection::Show() {
     collectionUI->SetActive(true);
-    UI::instance->BtnClickSound();
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, Wenlo::AudioCategory::SoundEffect);
     LoadItemToPage();
 }
 
 void CatCollection::Hide() {
-    UI::instance->BtnClickSound();
+    Wenlo::Audio::Play(Wenlo::AudioList::Btn, Wenlo::AudioCategory::SoundEffect);
     collectionUI->SetActive(false);
 }
 

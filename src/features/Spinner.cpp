@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
 #include "board/Cat.h"
 #include "board/Space.h"
 #include "features/SpinnerCallback.h"
 #include "foundation/Audio.h"
 #include "foundation/Monetization.h"
 #include "platform/Random.h"
-#include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
 
@@ -68,7 +68,7 @@ void Spinner::UpdateCat(const CatRecord& data) {
     surpriseCatResult->sprite = kind.render;
     surpriseCatDisplayer->SetText(kind.name);
     // The box's entry now counts its new kind.
-    if (UI* ui = UI::instance.get()) ui->RefreshCoinPerSeconds();
+    BoardEvents::onCatsChange.Invoke();
 }
 
 void Spinner::LevelUpCat() {

@@ -18,6 +18,7 @@
 #include "shell/PanelStack.h"
 #include "shell/ScreenKit.h"
 #include "shell/SpinnerReel.h"
+#include "shell/UI.h"
 
 using namespace ScreenKit;
 
@@ -187,6 +188,7 @@ void BuildCollection(Engine::Transform& root) {
 
 void BuildAutoPlay() {
     AutoPlay& autoPlay = Engine::GameObject::Create("AutoPlay").AddComponent<AutoPlay>();
+    autoPlay.tap = [] { UI::instance->Tap(); };
     for (std::string_view name : {"NewCatPopup", "NewSpacePopup", "FullCatAlert"})
         if (Engine::Ref<Engine::GameObject> popup = Named(name)) autoPlay.popups.push_back(popup);
     if (Engine::GameObject* control = Named("AutoPlayButton").get()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardSurroundings.h"
 #include "config/CoinFormat.h"
 #include "foundation/CurrencyFormatter.h"
 #include "foundation/Singleton.h"
@@ -18,7 +19,9 @@
 
 // The main screen: box production and taps, coins, income, experience and levels, the
 // settings switches, the navigation menu, screenshots and the rating link.
-class UI : public Wenlo::Singleton<UI> {
+class Cat;
+
+class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
   public:
     static inline const std::vector<Wenlo::CurrencyFormatter>& formatters = coinFormatters;
 
@@ -76,6 +79,15 @@ class UI : public Wenlo::Singleton<UI> {
     double GetReward(double totalMinutes) const;
     void OnRewardShow(Engine::Text& text, double totalMinutes);
     void OnRewardClaim(double totalMinutes);
+
+    // The board's events, and its questions (BoardSurroundings).
+    void OnNewKind();
+    void OnSurpriseBoxPress(Cat& box);
+    bool AutoPlaying() const override;
+    bool DoubleSpeedRuns() const override;
+    bool PanelOpen() const override;
+    glm::vec3 ExperienceTarget() const override;
+    Engine::Component& FlightRunner() override;
 
     void Start() override;
     void Update() override { ProduceCat(); }

@@ -2,10 +2,10 @@
 
 #include "board/Map.h"
 #include "board/Space.h"
+#include "config/Texts.h"
 #include "features/AchievementManager.h"
 #include "foundation/Audio.h"
 #include "platform/Log.h"
-#include "shell/Texts.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 

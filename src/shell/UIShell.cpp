@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "board/BoardEvents.h"
 #include "features/OfflineRewards.h"
 #include "foundation/Audio.h"
 #include "foundation/Device.h"
@@ -34,12 +35,24 @@ void UI::OnEnable() {
     GameData::onCoinChange.Add(this, &UI::UpdateCoin);
     OfflineRewards::onOfflineRewardShow.Add(this, &UI::OnRewardShow);
     OfflineRewards::onOfflineRewardClaim.Add(this, &UI::OnRewardClaim);
+    BoardEvents::onProductionRestart.Add(this, &UI::StopProduceCat);
+    BoardEvents::onCatsChange.Add(this, &UI::RefreshCoinPerSeconds);
+    BoardEvents::onExperienceChange.Add(this, &UI::RefreshExperience);
+    BoardEvents::onNewKind.Add(this, &UI::OnNewKind);
+    BoardEvents::onSurpriseBoxPress.Add(this, &UI::OnSurpriseBoxPress);
+    BoardSurroundings::SetCurrent(this);
 }
 
 void UI::OnDisable() {
     GameData::onCoinChange.Remove(this, &UI::UpdateCoin);
     OfflineRewards::onOfflineRewardShow.Remove(this, &UI::OnRewardShow);
     OfflineRewards::onOfflineRewardClaim.Remove(this, &UI::OnRewardClaim);
+    BoardEvents::onProductionRestart.Remove(this, &UI::StopProduceCat);
+    BoardEvents::onCatsChange.Remove(this, &UI::RefreshCoinPerSeconds);
+    BoardEvents::onExperienceChange.Remove(this, &UI::RefreshExperience);
+    BoardEvents::onNewKind.Remove(this, &UI::OnNewKind);
+    BoardEvents::onSurpriseBoxPress.Remove(this, &UI::OnSurpriseBoxPress);
+    if (BoardSurroundings::current() == this) BoardSurroundings::SetCurrent(nullptr);
 }
 
 void UI::LoadAudioState() {

@@ -35,7 +35,7 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-// A small tree that keeps the rules: the game layer includes below it and across itself.
+// A small tree that keeps the rules: each room includes only the rooms below it.
 class IncludeCheck : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -43,7 +43,10 @@ class IncludeCheck : public ::testing::Test {
         Write(src() / "platform/sdl/Window.cpp",
               "#include <SDL.h>\n#include \"platform/Scene.h\"\n");
         Write(src() / "state/GameData.h", "#include \"config/GameConfig.h\"\n");
-        Write(src() / "board/Map.cpp", "#include \"shell/UI.h\"\n#include \"state/GameData.h\"\n");
+        Write(src() / "board/Map.cpp", "#include \"board/Cat.h\"\n#include \"state/GameData.h\"\n");
+        Write(src() / "shell/UI.cpp",
+              "#include \"features/Spinner.h\"\n#include \"board/Map.h\"\n");
+        Write(src() / "tools/Script.cpp", "#include \"shell/UI.h\"\n");
     }
     std::filesystem::path src() const { return dir.path() / "src"; }
     TestSupport::TempDir dir;
@@ -65,6 +68,14 @@ TEST_F(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksTheRules) {
         // A record reaching up into a feature.
         {"state/Record.cpp", "#include <string>\n#include \"features/AchievementManager.h\"\n",
          "src/state/Record.cpp:2: includes features/AchievementManager.h"},
+        // A lower game room reaching up, where an event belongs.
+        {"board/Cat.cpp", "#include \"board/Map.h\"\n#include \"shell/UI.h\"\n",
+         "src/board/Cat.cpp:2: includes shell/UI.h: board may not include shell"},
+        {"progression/Shop.cpp", "#include \"features/AutoPlay.h\"\n",
+         "src/progression/Shop.cpp:1: includes features/AutoPlay.h: progression may not include "
+         "features"},
+        {"features/Spinner.cpp", "#include \"shell/UI.h\"\n",
+         "src/features/Spinner.cpp:1: includes shell/UI.h: features may not include shell"},
         // The screen reaching into the tools that drive it.
         {"shell/Panel.cpp", "#include \"tools/ScriptRunner.h\"\n",
          "src/shell/Panel.cpp:1: includes tools/ScriptRunner.h: shell may not include tools"},

@@ -1,4 +1,4 @@
-#include "shell/Texts.h"
+#include "config/Texts.h"
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view value) {
     std::string out;
