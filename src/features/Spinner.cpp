@@ -24,6 +24,7 @@ void SpinnerCallback::Complete() {
 
 void Spinner::ShowSupriseBox(Cat& cat) {
     levelUpCatBtn->interactable = false;
+    levelUp_.Close();
     supriseCat = Engine::Ref<Cat>(cat);
     supriseBoxUI->SetActive(true);
     StartSpin(false);
@@ -76,18 +77,18 @@ void Spinner::LevelUpCat() {
     // The reward belongs to the box on show when the video was asked for.
     Engine::Ref<Spinner> self(this);
     Engine::Ref<Cat> box = supriseCat;
-    Wenlo::Monetization::ShowRewardVideo([self, box] {
-        Spinner* spinner = self.get();
-        if (spinner && box && spinner->supriseCat == box.get()) spinner->ClaimReward();
-    });
+    Wenlo::Monetization::ShowRewardVideo(levelUp_.Paying(
+        [self] { self->ClaimReward(); },
+        [self, box] {
+            const Spinner* spinner = self.get();
+            return spinner && box && spinner->supriseCat == box.get() && spinner->LevelUpOffered();
+        }));
 }
 
 void Spinner::ClaimReward() {
     if (spinning_ || isLevelUpSpin) return; // one second spin per box, however often paid
     levelUpCatBtn->interactable = false;
     supriseCatResult->gameObject().SetActive(false);
-    // The reward may land after the panel was closed: the paid spin is shown all the same.
-    supriseBoxUI->SetActive(true);
     StartSpin(true);
 }
 
@@ -95,4 +96,10 @@ void Spinner::Close() {
     spinningSound->SetMute(true);
     PlayEffect(Wenlo::AudioList::Btn);
     supriseBoxUI->SetActive(false);
+    levelUp_.Close();
+}
+
+bool Spinner::LevelUpOffered() const {
+    return !spinning_ && !isLevelUpSpin && levelUpCatBtn->interactable &&
+           supriseBoxUI->activeSelf();
 }

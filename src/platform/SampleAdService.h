@@ -37,6 +37,9 @@ class SampleAdService : public AdService {
     };
     // Whether an interstitial or a video covers the window now.
     bool fullWindowShowing() const;
+    // The back key: presses the close control of the interstitial or video on screen, as a
+    // click would. False when none is there or its control cannot be pressed.
+    bool PressClose();
     // Every ad not destroyed, in creation order.
     std::vector<Status> Statuses() const;
 

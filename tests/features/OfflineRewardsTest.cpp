@@ -192,7 +192,8 @@ TEST(OfflineRewards, WithoutTheMainScreenAClaimPaysNothingButStillResets) {
     EXPECT_FALSE(game.open());
 }
 
-// Through the game's own ad adapter and sample video: paid when the countdown has run out.
+// Through the game's own ad adapter and sample video: paid once the video has run to its end
+// and is closed, when the game runs again.
 TEST(OfflineRewards, TheDoubledRewardIsPaidWhenTheSampleVideoHasRunToTheEnd) {
     OfflineGame game;
     game.Start(Before(5400));
@@ -201,9 +202,11 @@ TEST(OfflineRewards, TheDoubledRewardIsPaidWhenTheSampleVideoHasRunToTheEnd) {
     game.game.driver().Seconds(2.5f);
     EXPECT_EQ(game.coins(), before) << "paid before the video ended";
     game.game.driver().Seconds(1.0f);
+    EXPECT_EQ(game.coins(), before) << "paid under the video";
+    ASSERT_TRUE(game.game.Click("AdVideoClose"));
+    game.game.driver().Frames(1);
     EXPECT_EQ(game.coins() - before, 54'000);
     EXPECT_FALSE(game.open());
-    ASSERT_TRUE(game.game.Click("AdVideoClose"));
 }
 
 TEST(OfflineRewards, WithoutAVideoTheDoubledRewardKeepsThePanelOpen) {

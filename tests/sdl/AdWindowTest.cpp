@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 #include "board/Map.h"
 #include "foundation/Monetization.h"
+#include "platform/SampleAdService.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "progression/ShopManager.h"
@@ -24,28 +25,39 @@ class AdWindowTest : public GameWindow {
     }
 };
 
+bool VideoRewarded() {
+    for (const auto& status : Engine::SampleAdService::currentSample()->Statuses())
+        if (status.kind == Engine::SampleAd::Kind::RewardVideo) return status.rewarded;
+    return false;
+}
+
+// The video puts the game in the background: its reward reaches the game once it is closed.
 TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop) {
     Start();
     ASSERT_TRUE(FramesUntil([] { return Wenlo::Monetization::isRewardVideoAvaiable(); }));
     ASSERT_TRUE(Click("ShopButton"));
     Frames(2);
     ASSERT_TRUE(Click("FreeGiftButton"));
-    const float shown = Engine::Time::time();
     ASSERT_TRUE(FramesUntil([&] { return OnScreen("AdVideo"); }, 5));
-    FramesUntil([&] { return Engine::Time::time() - shown > 0.5f; }, 60); // into the countdown
+    const float shown = Engine::Time::time();
+    Frames(30); // into the countdown
     Engine::Sdl::SurfacePtr video = Capture("reward-video.png");
     ASSERT_TRUE(video);
 
-    ASSERT_TRUE(FramesUntil([] { return !GameData::instance().catDatas.empty(); }));
-    EXPECT_GE(Engine::Time::time() - shown, 3.0f) << "paid before the video ended";
-    EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
-    EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
-    EXPECT_TRUE(OnScreen("AdVideo")) << "the video waits for its close control";
+    ASSERT_TRUE(FramesUntil(VideoRewarded));
+    Frames(2);
+    EXPECT_TRUE(app->paused());
+    EXPECT_EQ(Engine::Time::time(), shown) << "no game time passes under the video";
+    EXPECT_TRUE(GameData::instance().catDatas.empty()) << "paid under the video";
+    EXPECT_TRUE(ShopManager::instance->shopHandler->activeSelf());
 
     ASSERT_TRUE(Click("AdVideoClose"));
-    Frames(2);
+    ASSERT_TRUE(FramesUntil([] { return !GameData::instance().catDatas.empty(); }, 5));
+    EXPECT_FALSE(app->paused());
     EXPECT_FALSE(OnScreen("AdVideo"));
     EXPECT_EQ(GameData::instance().catDatas.size(), 1u);
+    EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
+    EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
 }
 
 TEST_F(AdWindowTest, BannersKeptOnScreenLeaveTheBoardsControlsFree) {

@@ -42,17 +42,22 @@ TEST(FreeGiftScript, PlaysAVideoPaysASurpriseBoxClosesTheShopAndLoadsTheNext) {
     EXPECT_EQ(playing["ads"]["rewardVideo"], (Json{{"state", "showing"}, {"loads", 1}}));
     EXPECT_EQ(playing["records"]["GameData"]["catDatas"], Json::array());
 
-    const Json& paid = run.lines[2];
-    EXPECT_EQ(
-        paid["records"]["GameData"]["catDatas"],
-        Json::array({{{"mapId", 0}, {"catId", 0}, {"isUnboxed", false}, {"isSupriseBox", true}}}));
-    EXPECT_THAT(Open(paid), Not(Contains("ShopPanel")));
-    EXPECT_THAT(Open(paid), Contains("AdVideo")) << "the video waits to be closed";
+    EXPECT_TRUE(playing["paused"]) << "the video puts the game in the background";
+
+    const Json& ended = run.lines[2];
+    EXPECT_EQ(ended["frame"], playing["frame"]) << "no game frame runs under the video";
+    EXPECT_EQ(ended["records"]["GameData"]["catDatas"], Json::array()) << "paid under the video";
+    EXPECT_THAT(Open(ended), Contains("AdVideo")) << "the video waits to be closed";
 
     const Json& closed = run.lines[3];
+    EXPECT_FALSE(closed["paused"]);
     EXPECT_THAT(Open(closed), Not(Contains("AdVideo")));
+    EXPECT_THAT(Open(closed), Not(Contains("ShopPanel")));
     EXPECT_EQ(closed["ads"]["rewardVideo"], (Json{{"state", "loading"}, {"loads", 2}}));
-    EXPECT_EQ(closed["records"]["GameData"]["catDatas"].size(), 1u) << "paid once";
+    EXPECT_EQ(
+        closed["records"]["GameData"]["catDatas"],
+        Json::array({{{"mapId", 0}, {"catId", 0}, {"isUnboxed", false}, {"isSupriseBox", true}}}))
+        << "paid once, after the close";
 }
 
 } // namespace

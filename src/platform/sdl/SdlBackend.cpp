@@ -92,7 +92,7 @@ float SdlBackend::BeginFrame(App& app) {
 #else
     // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
     // is missing or does not block, so that the loop never spins.
-    float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
+    float rate = app.hidden() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
 #endif
     Sdl::ScreenMapping mapping = impl_->Mapping();
@@ -101,7 +101,7 @@ float SdlBackend::BeginFrame(App& app) {
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
     impl_->window->placement(); // notes the size out of full screen, to remember it
-    if (app.paused()) impl_->reminders.ShowDue();
+    if (app.hidden()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
 }
 
@@ -150,6 +150,10 @@ void SdlBackend::Stop(AudioSource& source) {
 
 void SdlBackend::MuteChanged(AudioSource& source) {
     impl_->sound.MuteChanged(source);
+}
+
+void SdlBackend::ToggleFullScreen() {
+    Sdl::SdlInput::ToggleFullScreen(window());
 }
 
 SDL_Window* SdlBackend::window() const {
