@@ -55,10 +55,10 @@ void OfflineRewards::Validate() {
             std::clamp(away, std::numeric_limits<double>::lowest(), maximumOfflineHours * 60.0));
 }
 
-void OfflineRewards::ShowRewardUI(double totalMinus) {
-    Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinus));
+void OfflineRewards::ShowRewardUI(double totalMinutes) {
+    Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinutes));
     if (!offlineRewardUI->activeSelf()) offer_.Close(); // a new offer, not one put away before
-    SetTotalOfflineMinus(totalMinus);
+    SetTotalOfflineMinus(totalMinutes);
     offlineRewardUI->SetActive(true);
 }
 

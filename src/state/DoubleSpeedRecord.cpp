@@ -10,7 +10,7 @@ void DoubleSpeedRecord::StartDoubleSpeed() {
     // The end is kept as the local time the clock will show then.
     int64_t now = Engine::Clock::Seconds();
     endTime = Wenlo::LocalDateTimeAt(
-        now + int64_t{GameConfig::instance()->doubleSpeedData.totalMinus} * 60);
+        now + int64_t{GameConfig::instance()->doubleSpeedData.totalMinutes} * 60);
 }
 
 void DoubleSpeedRecord::StopDoubleSpeed() {

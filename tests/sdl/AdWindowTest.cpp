@@ -56,7 +56,7 @@ TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop
     EXPECT_FALSE(app->paused());
     EXPECT_FALSE(OnScreen("AdVideo"));
     EXPECT_EQ(GameData::instance().catDatas.size(), 1u);
-    EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
+    EXPECT_TRUE(GameData::instance().catDatas.front().isSurpriseBox);
     EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
 }
 

@@ -13,7 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
 #include "support/AssetEdit.h"
@@ -73,7 +73,7 @@ struct Moving {
 
 Moving Now(TestSupport::GameHarness& game) {
     return {GameData::instance().coin(), game.ui().catProduceProgress(),
-            ArchivementData::instance().tapBoxProgress(), Engine::Time::timeAsDouble()};
+            AchievementData::instance().tapBoxProgress(), Engine::Time::timeAsDouble()};
 }
 
 TEST_F(FullScreenAdTest, NoGameTimePassesUnderAnInterstitialAndThePauseCallbacksRunOnceEach) {
@@ -103,10 +103,10 @@ TEST_F(FullScreenAdTest, NoGameTimePassesUnderAnInterstitialAndThePauseCallbacks
 TEST_F(FullScreenAdTest, EscClosesTheInterstitialAndTheKeysOfTheGameDoNothingUnderIt) {
     Start();
     ShowInterstitial();
-    const int32_t taps = ArchivementData::instance().tapBoxProgress();
+    const int32_t taps = AchievementData::instance().tapBoxProgress();
     for (KeyCode key : {KeyCode::Space, KeyCode::S, KeyCode::M})
         game.driver().Key(key);
-    EXPECT_EQ(ArchivementData::instance().tapBoxProgress(), taps) << "Space did not tap";
+    EXPECT_EQ(AchievementData::instance().tapBoxProgress(), taps) << "Space did not tap";
     EXPECT_FALSE(OnScreen("ShopPanel")) << "S did not open the shop";
     EXPECT_FALSE(game.ui().isNavEnable) << "M did not open the menu";
 
@@ -164,14 +164,14 @@ TEST_F(FullScreenAdTest, TheSurpriseBoxSpinsInSightOnceItsInterstitialIsClosed) 
     ASSERT_TRUE(OnScreen("SpinnerPanel"));
     game.driver().Seconds(5.0f);
     EXPECT_TRUE(Spinner::instance->isSpinning()) << "the spin waits under the ad";
-    EXPECT_TRUE(game.catOn(2)->data.isSupriseBox);
+    EXPECT_TRUE(game.catOn(2)->data.isSurpriseBox);
 
     game.driver().Key(KeyCode::Escape);
     game.driver().Seconds(0.5f);
     EXPECT_TRUE(Spinner::instance->isSpinning()) << "the spin is under way, in sight";
     game.driver().Seconds(0.7f);
     EXPECT_FALSE(Spinner::instance->isSpinning());
-    EXPECT_FALSE(game.catOn(2)->data.isSupriseBox);
+    EXPECT_FALSE(game.catOn(2)->data.isSurpriseBox);
 }
 
 // Each rewarded action, asked for and then its offer taken or withdrawn before the video's
