@@ -18,6 +18,7 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --help               show this text and exit\n"
+           "  --version            print the version and exit\n"
            "  --headless           run without a window (for tests, bots and servers)\n"
            "  --frames N           headless: run N frames (0 to 2147483647), then quit\n"
            "                       (saving the game)\n"
@@ -29,8 +30,9 @@ std::string CommandLine::Usage() {
            "  --assets DIR         folder of the game's assets (default: the installed ones)\n"
            "  --seed S             seed of the random source (0 to 4294967295)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
-           "                       headless: fix the device clock at this local time from the\n"
-           "                       first frame (a script's clock commands move it on)\n"
+           "                       headless: fix the device clock at this local time (of the\n"
+           "                       time zone TZ) from the first frame (a script's clock\n"
+           "                       commands move it on)\n"
            "  --verbose            window: print the whole log on the terminal, not only\n"
            "                       warnings and errors (it is always written to\n"
            "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
@@ -53,6 +55,10 @@ std::string CommandLine::Usage() {
            SimulateUsage();
 }
 
+std::string CommandLine::VersionLine() {
+    return "purrmerge " PURRMERGE_VERSION "\n";
+}
+
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
                                    const char* dataDirFromEnvironment) {
     CommandLineResult result;
@@ -71,6 +77,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--verbose") {
