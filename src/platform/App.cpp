@@ -7,12 +7,13 @@
 
 namespace Engine {
 
-App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+App::App(std::unique_ptr<Backend> backend, std::unique_ptr<AdService> ads)
+    : backend_(std::move(backend)), ads_(std::move(ads)) {
     Application::SetBackend(backend_.get());
     Application::ResetQuitRequest();
     AudioDevice::SetCurrent(&backend_->audio());
     NotificationScheduler::SetCurrent(&backend_->notifications());
-    AdService::SetCurrent(&ads_);
+    AdService::SetCurrent(ads_.get());
 }
 
 App::~App() {
@@ -33,8 +34,8 @@ void App::Frame() {
         // Nothing runs while nothing is seen; keys pressed meanwhile are forgotten.
         scene_.keyboard().EndFrame();
     } else {
-        ads_.Advance(delta);
-        SetBackground(BackgroundReason::FullScreenAd, ads_.fullWindowShowing());
+        ads_->Advance(delta);
+        SetBackground(BackgroundReason::FullScreenAd, ads_->fullWindowShowing());
         if (paused()) {
             AdFrame();
         } else {
@@ -52,7 +53,7 @@ void App::Frame() {
 // waits for it too.
 void App::AdFrame() {
     scene_.UpdateInBackground();
-    if (scene_.keyboard().GetKeyDown(KeyCode::Escape)) ads_.PressClose();
+    if (scene_.keyboard().GetKeyDown(KeyCode::Escape)) ads_->PressClose();
     backend_->Present(scene_);
     scene_.EndFrameInBackground();
 }

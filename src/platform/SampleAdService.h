@@ -26,7 +26,7 @@ class SampleAdService : public AdService {
 
     // Main thread, at the start of each frame: loads and videos run on, and everything
     // delivered by the service's thread so far has been handed on before the frame goes on.
-    void Advance(float delta);
+    void Advance(float delta) override;
 
     struct Status {
         SampleAd::Kind kind;
@@ -35,11 +35,8 @@ class SampleAdService : public AdService {
         int32_t loads = 0;     // loads requested for this ad unit id in this run
         bool rewarded = false; // a video shown to its end
     };
-    // Whether an interstitial or a video covers the window now.
-    bool fullWindowShowing() const;
-    // The back key: presses the close control of the interstitial or video on screen, as a
-    // click would. False when none is there or its control cannot be pressed.
-    bool PressClose();
+    bool fullWindowShowing() const override;
+    bool PressClose() override;
     // Every ad not destroyed, in creation order.
     std::vector<Status> Statuses() const;
 

@@ -282,7 +282,7 @@ TEST_F(RewardOfferTest, TheSecondSpinPaysOnceForItsBoxAndNothingOnceThePanelIsCl
     ASSERT_TRUE(game.Click("SpinnerKeepButton"));
     PayAll();
     game.driver().Seconds(1.2f);
-    EXPECT_FALSE(Spinner::instance->supriseBoxUI->activeSelf());
+    EXPECT_FALSE(Spinner::instance->surpriseBoxUI->activeSelf());
     EXPECT_EQ(game.catOn(3)->data.catId, other) << "closed before the reward: withdrawn";
 }
 
