@@ -60,4 +60,25 @@ TEST(FreeGiftScript, PlaysAVideoPaysASurpriseBoxClosesTheShopAndLoadsTheNext) {
         << "paid once, after the close";
 }
 
+// Esc under the video presses the video's close, not the shop's under it: closed early, it
+// pays nothing and the shop is still there.
+TEST(FreeGiftScript, EscUnderTheVideoClosesTheVideoAndNotTheShop) {
+    ScriptedProgram program;
+    auto run = program.Run("seconds 1.2\n"
+                           "click ShopButton\n"
+                           "click FreeGiftButton\n"
+                           "seconds 1\n"
+                           "key s\n"
+                           "key Escape\n"
+                           "frames 1\n"
+                           "state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const Json& closed = run.lines[0];
+    EXPECT_FALSE(closed["paused"]);
+    EXPECT_THAT(Open(closed), Not(Contains("AdVideo")));
+    EXPECT_THAT(Open(closed), Contains("ShopPanel"));
+    EXPECT_EQ(closed["records"]["GameData"]["catDatas"], Json::array());
+}
+
 } // namespace
