@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/QuitSignals.h"
 #include "shell/StartUp.h"
 
 namespace {
@@ -47,8 +48,9 @@ extern "C" int PurrmergeRunWindowed(const CommandLine& options) {
         return 1;
     }
     Engine::App app(std::move(backend));
+    QuitSignals signals;
     StartGame(app, options);
     while (!app.quit())
         app.Frame();
-    return 0;
+    return QuitSignals::ExitStatus(0);
 }

@@ -6,13 +6,39 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SaveRound.h"
+#include "foundation/SavedSet.h"
 #include "platform/Application.h"
+#include "platform/BoundedJson.h"
+#include "platform/Statics.h"
 #include "platform/Worker.h"
 
 namespace Wenlo {
 
 void File::OnWorker(const std::function<void()>& work) {
     Engine::RunOnWorker(work);
+}
+
+namespace {
+
+std::vector<std::filesystem::path>& FinishedFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+} // namespace
+
+// A new game looks at its folder again: the one before may have been killed mid-save.
+ENGINE_ON_RESET(ForgetFinishedFolders) {
+    FinishedFolders().clear();
+}
+
+void File::FinishInterruptedSave(const std::filesystem::path& folder) {
+    auto& finished = FinishedFolders();
+    if (std::find(finished.begin(), finished.end(), folder) != finished.end()) return;
+    finished.push_back(folder);
+    for (const std::string& line : RollForwardSavedSet(folder.empty() ? "." : folder))
+        Engine::Debug::LogWarning(line);
 }
 
 File::Loaded File::Load(const std::filesystem::path& path) {
@@ -42,9 +68,11 @@ File::Loaded File::Load(const std::filesystem::path& path) {
     }
     loaded.read = Read::Damaged;
     if (!text.json) return loaded;
-    loaded.json = nlohmann::ordered_json::parse(*text.json, nullptr, false);
+    std::string problem;
+    loaded.json = Engine::ParseBoundedJson(*text.json, problem);
     if (!loaded.json.is_object()) {
-        loaded.reason = "the deciphered text is not one JSON object";
+        loaded.reason = loaded.json.is_discarded() ? "the deciphered text is not JSON: " + problem
+                                                   : "the deciphered text is not one JSON object";
         return loaded;
     }
     loaded.read = Read::Read;
@@ -63,6 +91,10 @@ void File::Write(SerializableBase& record, const std::filesystem::path& path,
     if (record.onDisk && record.onDisk->bytes == *bytes && StampOf(path) == record.onDisk->stamp)
         return;
     record.onDisk.reset();
+    if (SaveRound* round = SaveRound::current()) {
+        round->Add(record, path, std::move(*bytes));
+        return;
+    }
     // A background save of the same file must not land after this one.
     RecordWriter::shared().Wait();
     if (auto failure = WriteFileAtomically(path, *bytes)) {
@@ -140,7 +172,10 @@ void File::QueueAutosave(SerializableBase& record, const std::string& text) {
         Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + record.path);
         return;
     }
-    RecordWriter::shared().Queue(record.path, std::move(*bytes));
+    if (SaveRound* round = SaveRound::current())
+        round->Add(record, record.path, std::move(*bytes));
+    else
+        RecordWriter::shared().Queue(record.path, std::move(*bytes));
 }
 
 } // namespace Wenlo

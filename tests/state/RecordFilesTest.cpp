@@ -196,8 +196,9 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     driver.Start([] {});
     GameData::instance();
     std::string before = ReadBytes(folders.record("GameData"));
-    // The temporary file beside the record cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(folders.record("GameData").string() + ".tmp");
+    // The temporary file beside the record cannot be made: a folder with a file in it stands
+    // in its place.
+    std::filesystem::create_directories(folders.record("GameData").string() + ".tmp/inside");
     GameData::instance().SetCoin(5);
     Engine::Debug::Clear();
     GameData::Save();
@@ -208,7 +209,7 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     EXPECT_TRUE(logged);
     EXPECT_EQ(ReadBytes(folders.record("GameData")), before);
     EXPECT_EQ(GameData::instance().coin(), 5.0) << "the record in memory stays as it was";
-    std::filesystem::remove(folders.record("GameData").string() + ".tmp");
+    std::filesystem::remove_all(folders.record("GameData").string() + ".tmp");
     GameData::Save();
     EXPECT_NE(ReadBytes(folders.record("GameData")), before) << "the next save tries again";
 }
