@@ -33,7 +33,8 @@ bool PlainName(const std::string& name) {
 
 } // namespace
 
-std::optional<std::string> WriteAsOneSet(const std::vector<SavedFile>& files) {
+std::optional<std::string> WriteAsOneSet(const std::vector<SavedFile>& files,
+                                         const std::function<void(size_t)>& renamed) {
     if (files.empty()) return std::nullopt;
     if (files.size() == 1) return WriteFileAtomically(files[0].path, files[0].bytes);
     const std::filesystem::path journal = FolderOf(files[0].path) / kJournalName;
@@ -56,13 +57,15 @@ std::optional<std::string> WriteAsOneSet(const std::vector<SavedFile>& files) {
         return *error + " (nothing of this save was written)";
     }
     std::optional<std::string> failure;
-    for (const SavedFile& file : files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        const SavedFile& file = files[i];
         const std::filesystem::path temporary = TemporaryPathFor(file.path);
         if (::rename(temporary.c_str(), file.path.c_str()) != 0 && !failure) {
             failure = "Can't write \"" + file.path.string() + "\": rename of \"" +
                       temporary.string() + "\" failed: " + Reason(errno);
             ::unlink(temporary.c_str());
         }
+        if (renamed) renamed(i);
     }
     if (auto error = SyncFolderOf(files[0].path)) return error;
     // The journal must be gone for good before any later save makes a temporary file it names.

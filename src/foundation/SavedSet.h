@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ struct SavedFile {
 
 // Writes files (all in one folder) as one set; one file is simply replaced atomically. On a
 // failure before the journal is made nothing is replaced and no temporary file stays; the
-// message names the file and the reason.
-std::optional<std::string> WriteAsOneSet(const std::vector<SavedFile>& files);
+// message names the file and the reason. renamed, when given, is told after each rename (a
+// test stops the process there).
+std::optional<std::string> WriteAsOneSet(const std::vector<SavedFile>& files,
+                                         const std::function<void(size_t)>& renamed = {});
 
 // Finishes the set that the journal in folder names, if there is one: each of its files still
 // waiting as NAME.tmp, whole, is renamed into place; then the journal goes. Lines say what was

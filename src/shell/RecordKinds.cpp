@@ -18,9 +18,9 @@ template <class T> Json ToJson(const T& record) {
     return json;
 }
 
-template <class T> Json Reread(const Json& json) {
+template <class T> Json Reread(const Json& json, std::vector<std::string>& changes) {
     T record;
-    from_json(json, record);
+    changes = Wenlo::File::Build(json, record);
     return ToJson(record);
 }
 
