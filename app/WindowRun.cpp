@@ -7,8 +7,8 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/QuitSignals.h"
-#include "shell/StartUp.h"
+#include "tools/QuitSignals.h"
+#include "tools/StartUp.h"
 
 namespace {
 
