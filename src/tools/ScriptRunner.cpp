@@ -11,8 +11,8 @@
 #include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "tools/RunLimits.h"
 #include "shell/ScreenControls.h"
+#include "tools/RunLimits.h"
 
 namespace {
 constexpr int dragSteps = 10;
