@@ -6,9 +6,9 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SaveNotices.h"
 #include "foundation/SaveRound.h"
 #include "foundation/SavedSet.h"
-#include "platform/Application.h"
 #include "platform/BoundedJson.h"
 #include "platform/Statics.h"
 #include "platform/Worker.h"
@@ -112,6 +112,10 @@ bool File::SetAsideDamaged(const std::filesystem::path& path, const std::string&
         return false;
     }
     Engine::Debug::Log("The damaged file (" + reason + ") was kept as " + kept.path->string());
+    SaveNotices::Tell("The saved game file " + path.filename().string() +
+                      " was damaged, so that part of the game starts anew. A copy of it was kept "
+                      "as " +
+                      kept.path->string() + ".");
     return true;
 }
 
@@ -120,9 +124,13 @@ void File::KeepAsItWas(std::string_view record, const std::filesystem::path& pat
     for (const std::string& change : changes)
         Engine::Debug::LogWarning(std::string(record) + ": " + change);
     KeptCopy kept = KeepCopyAsItWas(path, bytes);
-    if (kept.path)
+    if (kept.path) {
         Engine::Debug::LogWarning("The file as it was is kept as " + kept.path->string());
-    else
+        SaveNotices::Tell("Some values in the saved game file " + path.filename().string() +
+                          " did not fit the game and were changed. The file as it was is kept "
+                          "as " +
+                          kept.path->string() + ".");
+    } else
         Engine::Debug::LogError(kept.error);
 }
 
@@ -131,7 +139,7 @@ void File::TellUnreadable(const std::filesystem::path& path, const std::string& 
                        "). It is left as it is and this game will not save over it; make it a " +
                        "readable file (or move it away) and start the game again.";
     Engine::Debug::LogError(text);
-    Engine::Application::ShowMessage("Saved game not read", text);
+    SaveNotices::Tell(std::move(text));
 }
 
 void File::Register(SerializableBase& record, const std::filesystem::path& path,
