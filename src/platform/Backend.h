@@ -26,6 +26,8 @@ class Backend {
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
     virtual void OpenURL(std::string_view url) = 0;
     virtual NotificationScheduler& notifications() = 0;
+    // Full screen on or off; a backend without a window has nothing to do.
+    virtual void ToggleFullScreen() {}
 };
 
 } // namespace Engine

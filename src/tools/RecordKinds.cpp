@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/File.h"
 #include "foundation/PlayerPrefs.h"
 #include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
@@ -18,14 +19,19 @@ template <class T> Json ToJson(const T& record) {
     return json;
 }
 
-template <class T> Json Reread(const Json& json, std::vector<std::string>& changes) {
+template <class T> Json Reread(const Json& json) {
     T record;
-    changes = Wenlo::File::Build(json, record);
+    from_json(json, record);
     return ToJson(record);
 }
 
+template <class T> std::vector<std::string> LoadChanges(const Json& json) {
+    T record;
+    return Wenlo::File::Build(json, record);
+}
+
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>};
+    return {T::typeName, ToJson(sample), &Reread<T>, &LoadChanges<T>};
 }
 
 GameData SampleGameData() {

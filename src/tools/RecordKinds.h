@@ -13,12 +13,12 @@ struct RecordKind {
     std::string_view name; // its file is "(name).ea"
     // A record with one entry in every list: the field names and types a file may hold.
     nlohmann::ordered_json shape;
-    // Reads json into the record as a start reads its file (the same checks and fits to the
-    // configuration) and writes it back as the game would save it; changes gets a line for
-    // each value a start would change. Throws when a start would take it for a damaged file.
-    std::function<nlohmann::ordered_json(const nlohmann::ordered_json&,
-                                         std::vector<std::string>& changes)>
-        reread;
+    // Reads json into the record and writes it back as the game would save it; throws when
+    // the record's own reader refuses it.
+    std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> reread;
+    // What loading json will change to fit the game (a cat kind that does not exist, a level
+    // below 0), one line each; empty when it loads as it stands.
+    std::function<std::vector<std::string>(const nlohmann::ordered_json&)> loadChanges;
 };
 
 const std::vector<RecordKind>& RecordKinds();

@@ -160,7 +160,9 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     Json saved;
     std::vector<std::string> changes;
     try {
-        saved = kind.reread(json, changes);
+        // As a start reads it: a file of another record is refused here.
+        changes = kind.loadChanges(json);
+        saved = kind.reread(json);
     } catch (const std::exception& e) {
         throw Refusal{file.string() + ": the record cannot take it: " + e.what()};
     }
@@ -177,7 +179,8 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
     if (!lock) throw Refusal{locked, 1};
     for (const std::string& change : changes)
-        err << "purrmerge: warning: " << file.string() << ": " << change << "\n";
+        err << "purrmerge: " << file.string() << ": warning: " << change
+            << " when the game loads it\n";
     for (const std::string& line : Wenlo::RollForwardSavedSet(o.dataDir))
         err << "purrmerge: " << line << "\n";
     Wenlo::SavedFileRead old = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);

@@ -114,6 +114,31 @@ TEST_F(RecordsCommandTest, ImportTakesTheRecordNamedByTheFlagOverTheFileName) {
         << "a field left out takes its new-game value";
 }
 
+TEST_F(RecordsCommandTest, ImportWarnsOfWhatLoadingWillChangeAndStillImports) {
+    const auto game = folders.data().parent_path() / "GameData.json";
+    WriteBytes(game, R"({"unlockedCat": 999})");
+    Outcome imported = Run(With({"import", game.string()}));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find(game.string() + ": warning: field \"unlockedCat\" is 999"),
+              std::string::npos)
+        << imported.err;
+
+    const auto achievements = folders.data().parent_path() / "ArchivementData.json";
+    WriteBytes(achievements, R"({"fuseCatLevel": -1})");
+    imported = Run(With({"import", achievements.string()}));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find("field \"fuseCatLevel\" is -1, below the first level; it "
+                                "becomes 0 when the game loads it"),
+              std::string::npos)
+        << imported.err;
+
+    const auto fine = folders.data().parent_path() / "OfflineData.json";
+    WriteBytes(fine, R"({"lastOfflineTime": {"Year": 2026, "Month": 1, "Day": 2, "Hour": 3,
+                         "Minute": 4, "Second": 5}})");
+    imported = Run(With({"import", fine.string()}));
+    EXPECT_EQ(imported.err, "") << "nothing to change, nothing said";
+}
+
 TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     const auto file = folders.data().parent_path() / "GameData.json";
     WriteBytes(file, R"({"level": 9})");
@@ -171,30 +196,21 @@ TEST_F(RecordsCommandTest, ImportRefusesWhatTheRecordCannotHoldAndWritesNothing)
     }
 }
 
-// What a start would change is said, and the record is saved as the start would read it.
-TEST_F(RecordsCommandTest, ImportWarnsOfWhatAStartWouldChangeAndSavesItChanged) {
-    struct Case {
-        const char* json;
-        const char* warning;
-        const char* field;
-        nlohmann::ordered_json saved;
-    };
-    const Case cases[] = {
-        {R"({"unlockedCat": 999})", "\"unlockedCat\" is 999", "unlockedCat", 23},
+// A start's fits beyond the clamps are said too: a cat off the board, fields left out.
+TEST_F(RecordsCommandTest, ImportWarnsOfCatsOffTheBoardAndMissingFields) {
+    const std::pair<const char*, const char*> cases[] = {
         {R"({"catDatas": [{"mapId": 99, "catId": 0, "isUnboxed": true, "isSupriseBox": false}]})",
-         "\"catDatas[0].mapId\" is 99", "catDatas", nlohmann::ordered_json::array()},
-        {R"({"level": 4})", "\"unlockedSpace\" is missing", "level", 4},
+         "field \"catDatas[0].mapId\" is 99"},
+        {R"({"level": 4})", "field \"unlockedSpace\" is missing"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
+    for (const auto& [json, warning] : cases) {
+        SCOPED_TRACE(json);
         const auto file = folders.data().parent_path() / "GameData.json";
-        WriteBytes(file, c.json);
+        WriteBytes(file, json);
         Outcome imported = Run(With({"import", file.string()}));
         EXPECT_EQ(imported.status, 0) << imported.err;
-        EXPECT_NE(imported.err.find("purrmerge: warning: "), std::string::npos) << imported.err;
-        EXPECT_NE(imported.err.find(c.warning), std::string::npos) << imported.err;
-        Outcome shown = Run(With({"show", "GameData", "--json"}));
-        EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["GameData"][c.field], c.saved);
+        EXPECT_NE(imported.err.find(file.string() + ": warning: " + warning), std::string::npos)
+            << imported.err;
     }
 }
 

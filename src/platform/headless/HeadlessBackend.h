@@ -41,6 +41,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
     int framesPresented = 0;
+    bool fullScreen = false;        // as F11 left it
     PendingNotifications reminders; // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
@@ -51,6 +52,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
     NotificationScheduler& notifications() override { return reminders; }
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
