@@ -27,6 +27,7 @@ const std::vector<NumberRange> kRanges = {
     {"SampleAds", "fillRate", 0, 1},
     {"SampleAds", "videoSeconds", 0, 600},
     {"SampleAds", "seed", 0, 4294967295.0},
+    {"SampleAds", "minSecondsBetweenInterstitials", 0, 86400},
     {"GameConfig", "bG.fadeSpeed", 0.01, 100},
     {"GameConfig", "bG.repeatFrequency", 1, 86400},
     {"GameConfig", "offlineReward.claimRate", 0, 100},
