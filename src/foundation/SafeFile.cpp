@@ -1,5 +1,6 @@
 #include "foundation/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -57,7 +58,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::atomic<bool> syncs{true};
+
 std::optional<std::string> SyncFolder(const std::filesystem::path& path) {
+    if (!diskSyncs()) return std::nullopt;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -66,6 +70,14 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+void SetDiskSyncs(bool on) {
+    syncs = on;
+}
+
+bool diskSyncs() {
+    return syncs;
+}
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
@@ -82,7 +94,7 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
     std::optional<std::string> error;
     if (!WriteAll(fd.get(), bytes))
         error = Failure(path, "write", temporary);
-    else if (::fsync(fd.get()) != 0)
+    else if (diskSyncs() && ::fsync(fd.get()) != 0)
         error = Failure(path, "sync", temporary);
     else if (!fd.Close())
         error = Failure(path, "close", temporary);

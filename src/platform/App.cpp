@@ -31,6 +31,12 @@ void App::Frame() {
     if (quit_) return;
     ads_.Advance(delta);
     MainThreadQueue::RunPending();
+    // In the background, as a phone app is: no step and no drawing until it comes back; the
+    // backend waits for events meanwhile.
+    if (paused_) {
+        if (Application::quitRequested()) Quit();
+        return;
+    }
     scene_.Update(delta);
     backend_->Present(scene_);
     scene_.EndFrame();

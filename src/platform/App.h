@@ -22,9 +22,10 @@ class App {
 
     // Builds the scene; creation steps run once everything is built.
     void Start(const std::function<void()>& build);
-    // One frame: events, steps, drawing, end of frame.
+    // One frame: events, steps, drawing, end of frame. In the background only the events.
     void Frame();
-    // The app goes to the background (true) or comes back (false).
+    // The app goes to the background (true) or comes back (false). In the background no
+    // game frame runs and nothing is drawn.
     void Pause(bool paused);
     // Quit callbacks run once; later calls do nothing.
     void Quit();

@@ -12,6 +12,15 @@
 namespace Engine {
 namespace {
 
+using Kind = Component::PointerKind;
+
+// The object's first component of this kind.
+template <class T> T* Own(const GameObject& object, Kind kind) {
+    for (const auto& component : object.components())
+        if (component->pointerKind() == kind) return static_cast<T*>(component.get());
+    return nullptr;
+}
+
 glm::vec2 CanvasPoint(const Canvas& canvas, const glm::vec2& screen) {
     if (const Camera* camera = canvas.worldCamera.get())
         return glm::vec2(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
@@ -20,7 +29,7 @@ glm::vec2 CanvasPoint(const Canvas& canvas, const glm::vec2& screen) {
 
 void CollectCanvases(Transform& t, std::vector<Canvas*>& out) {
     if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* canvas = t.GetComponent<Canvas>()) out.push_back(canvas);
+    if (auto* canvas = Own<Canvas>(t.gameObject(), Kind::Canvas)) out.push_back(canvas);
     for (Transform* child : t.children())
         CollectCanvases(*child, out);
 }
@@ -31,9 +40,9 @@ void HitGraphics(Transform& t, const glm::vec2& point, Graphic*& top) {
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rect = t.rectTransform()) {
         for (const auto& component : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->raycastTarget &&
-                rect->ContainsWorldPoint(point))
+            if (component->pointerKind() != Kind::Graphic) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (graphic->enabled() && graphic->raycastTarget && rect->ContainsWorldPoint(point))
                 top = graphic;
         }
     }
@@ -43,7 +52,7 @@ void HitGraphics(Transform& t, const glm::vec2& point, Graphic*& top) {
 
 void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
     if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* area = t.GetComponent<HitArea>())
+    if (auto* area = Own<HitArea>(t.gameObject(), Kind::HitArea))
         if (area->enabled() && area->ContainsWorldPoint(point) &&
             (!top || area->order() >= top->order()))
             top = area;
@@ -53,7 +62,7 @@ void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
 
 Button* ButtonOf(Graphic* graphic) {
     for (Transform* t = graphic ? &graphic->transform() : nullptr; t; t = t->parent())
-        if (auto* button = t->GetComponent<Button>()) return button;
+        if (auto* button = Own<Button>(t->gameObject(), Kind::Button)) return button;
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ void HeadlessDriver::Frames(int count) {
 
 void HeadlessDriver::Seconds(float seconds) {
     double end = Time::timeAsDouble() + seconds - 1e-6;
-    while (Time::timeAsDouble() < end && !app_->quit())
+    // Game time stands still in the background.
+    while (Time::timeAsDouble() < end && !app_->quit() && !app_->paused())
         app_->Frame();
 }
 

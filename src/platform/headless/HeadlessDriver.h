@@ -25,7 +25,8 @@ class HeadlessDriver {
 
     void Start(const std::function<void()>& build) { app_->Start(build); }
     void Frames(int count);
-    // Runs frames until at least this much game time has passed.
+    // Runs frames until at least this much game time has passed; none in the background,
+    // where game time stands still.
     void Seconds(float seconds);
 
     // Each of these queues the pointer event and runs one frame.
