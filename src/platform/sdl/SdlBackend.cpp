@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/WindowSettings.h"
-#include "platform/sdl/DesktopNotifications.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -36,14 +36,14 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
-    Sdl::DesktopNotifications reminders;
+    DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
         : window(std::move(opened)), renderer(window->renderer()),
           refreshRate(window->refreshRate()) {}
 
-    Sdl::ScreenMapping Mapping() const {
+    ScreenMapping Mapping() const {
         return {window->windowSize(),
                 glm::vec2(window->outputSize()),
                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
@@ -97,7 +97,7 @@ float SdlBackend::BeginFrame(App& app) {
         impl_->clock.WaitSinceLastTick(1.0f /
                                        (static_cast<float>(impl_->refreshRate) / kPaceSlack));
 #endif
-    Sdl::ScreenMapping mapping = impl_->Mapping();
+    ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
 #ifndef __EMSCRIPTEN__
     if (app.paused() && SDL_WaitEventTimeout(&event, kAwayWakeMs))
