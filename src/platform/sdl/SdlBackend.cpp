@@ -93,14 +93,15 @@ float SdlBackend::BeginFrame(App& app) {
 #else
     // Frames are paced to the display's rate even when vsync is missing or does not block, so
     // that the loop never spins.
-    if (!app.paused())
+    if (fixedStep_ <= 0 && !app.paused())
         impl_->clock.WaitSinceLastTick(1.0f /
                                        (static_cast<float>(impl_->refreshRate) / kPaceSlack));
 #endif
     ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
 #ifndef __EMSCRIPTEN__
-    if (app.paused() && SDL_WaitEventTimeout(&event, kAwayWakeMs))
+    // A fixed step is a test's beat: it waits for nothing.
+    if (app.paused() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
         impl_->input.Handle(event, app, mapping);
 #endif
     while (SDL_PollEvent(&event))
@@ -109,10 +110,13 @@ float SdlBackend::BeginFrame(App& app) {
     impl_->sound.SetAway(app.paused());
     impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.paused()) impl_->reminders.ShowDue();
-    return impl_->clock.Tick();
+    float measured = impl_->clock.Tick();
+    return fixedStep_ > 0 ? fixedStep_ : measured;
 }
 
 void SdlBackend::Present(Scene& scene) {
+    if (!impl_->capture.pending() && ++undrawn_ < drawEvery_) return;
+    undrawn_ = 0;
     SDL_Renderer* renderer = impl_->window->renderer();
     glm::ivec2 output = impl_->window->outputSize();
     if (impl_->capture.pending())
