@@ -68,11 +68,11 @@ TEST_F(SdlLifeTest, AFixedStepIsTheFrameTimeHoweverLongTheFrameTook) {
     SDL_Delay(600);
     Frames(1);
     EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), kStep);
-    // Minimised, where frames come slower, each still advances by the step.
+    // Minimised, the game sleeps: no game frame runs, so game time stands still.
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     Frames(59);
     ASSERT_TRUE(app->paused());
-    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, kStep, 1e-4);
 }
 
 } // namespace
