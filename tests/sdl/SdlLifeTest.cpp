@@ -68,11 +68,13 @@ TEST_F(SdlLifeTest, AFixedStepIsTheFrameTimeHoweverLongTheFrameTook) {
     SDL_Delay(600);
     Frames(1);
     EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), kStep);
-    // Minimised, the game sleeps: no game frame runs, so game time stands still.
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     Frames(59);
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
+    // Minimised, the app is in the background: the loop turns, but no game frame runs.
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(30);
     ASSERT_TRUE(app->paused());
-    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, kStep, 1e-4);
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
 }
 
 } // namespace

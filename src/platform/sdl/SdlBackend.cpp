@@ -92,8 +92,8 @@ float SdlBackend::BeginFrame(App& app) {
     impl_->window->FitToPage();
 #else
     // Frames are paced to the display's rate even when vsync is missing or does not block, so
-    // that the loop never spins.
-    if (fixedStep_ <= 0 && !app.paused())
+    // that the loop never spins; hidden, the loop waits for events instead (below).
+    if (fixedStep_ <= 0 && !app.hidden())
         impl_->clock.WaitSinceLastTick(1.0f /
                                        (static_cast<float>(impl_->refreshRate) / kPaceSlack));
 #endif
@@ -101,15 +101,15 @@ float SdlBackend::BeginFrame(App& app) {
     SDL_Event event;
 #ifndef __EMSCRIPTEN__
     // A fixed step is a test's beat: it waits for nothing.
-    if (app.paused() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
+    if (app.hidden() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
         impl_->input.Handle(event, app, mapping);
 #endif
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
-    impl_->sound.SetAway(app.paused());
+    impl_->sound.SetAway(app.hidden());
     impl_->window->placement(); // notes the size out of full screen, to remember it
-    if (app.paused()) impl_->reminders.ShowDue();
+    if (app.hidden()) impl_->reminders.ShowDue();
     float measured = impl_->clock.Tick();
     return fixedStep_ > 0 ? fixedStep_ : measured;
 }
@@ -161,6 +161,10 @@ void SdlBackend::Stop(AudioSource& source) {
 
 void SdlBackend::MuteChanged(AudioSource& source) {
     impl_->sound.MuteChanged(source);
+}
+
+void SdlBackend::ToggleFullScreen() {
+    Sdl::SdlInput::ToggleFullScreen(window());
 }
 
 SDL_Window* SdlBackend::window() const {
