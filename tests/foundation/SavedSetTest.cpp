@@ -77,7 +77,9 @@ TEST(SavedSet, AFailureBeforeTheJournalReplacesNothing) {
     EXPECT_THAT(*error, HasSubstr("nothing of this save was written"));
     EXPECT_EQ(folder.SaveOnDisk(1), 0);
     for (size_t i = 0; i < kNames.size(); ++i)
-        if (i != 3) EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.dir.path() / kNames[i])));
+        if (i != 3) {
+            EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.dir.path() / kNames[i])));
+        }
 }
 
 // A journal found at the start names the files of a save that a stop cut short.
@@ -142,7 +144,9 @@ TEST(SavedSet, AStartFinishesTheSetItsJournalNamesAndOnlyThat) {
         std::vector<std::string> lines = Wenlo::RollForwardSavedSet(folder.dir.path());
         EXPECT_EQ(folder.SaveOnDisk(1), c.saveAfter);
         EXPECT_FALSE(fs::exists(folder.dir.path() / Wenlo::kJournalName));
-        if (c.line) EXPECT_THAT(testing::PrintToString(lines), HasSubstr(c.line));
+        if (c.line) {
+            EXPECT_THAT(testing::PrintToString(lines), HasSubstr(c.line));
+        }
         // Whatever temporaries stay are overwritten by the next save, never renamed later.
         EXPECT_EQ(Wenlo::WriteAsOneSet(folder.Save(2)), std::nullopt);
         EXPECT_EQ(folder.SaveOnDisk(2), 2);

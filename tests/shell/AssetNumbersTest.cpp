@@ -38,8 +38,8 @@ void EachLeaf(const Json& json, const Json::json_pointer& at,
 }
 
 TEST(AssetNumbers, EveryNumberOfTheShippedAssetsHasARangeAndIsWithinIt) {
-    for (const std::string& asset : {"AdMob", "Audio", "CipherSettings", "Device", "GameConfig",
-                                     "Monetization", "Pool", "SampleAds", "VideoAds"}) {
+    for (const char* asset : {"AdMob", "Audio", "CipherSettings", "Device", "GameConfig",
+                              "Monetization", "Pool", "SampleAds", "VideoAds"}) {
         SCOPED_TRACE(asset);
         const Json json = Shipped(asset);
         EXPECT_EQ(NumbersWithoutRange(asset, json), std::vector<std::string>{});
