@@ -28,13 +28,15 @@ TEST(SdlStart, WithoutADisplayThereIsNoBackendAndOneLineSaysWhy) {
     }
 }
 
-// The game program itself: "purrmerge" with or without a display.
+// The game program itself: "purrmerge" with or without a display, its log and window settings
+// in the test's folder (the game's log as "$XDG_STATE_HOME/purrmerge/purrmerge.log").
 int RunProgram(const std::string& environment, const std::string& thenWhat, std::string& output) {
     TestSupport::TempDir dir;
     std::string log = (dir.path() / "out.txt").string();
-    std::string command = "env " + environment + " timeout 60 " + PURRMERGE_PROGRAM +
-                          " --data-dir '" + dir.path().string() + "' >'" + log + "' 2>&1 " +
-                          thenWhat;
+    std::string command = "export XDG_STATE_HOME='" + (dir.path() / "state").string() +
+                          "' XDG_CONFIG_HOME='" + (dir.path() / "config").string() + "'; env " +
+                          environment + " timeout 60 " + PURRMERGE_PROGRAM + " --data-dir '" +
+                          dir.path().string() + "' >'" + log + "' 2>&1 " + thenWhat;
     int status = std::system(command.c_str());
     std::ifstream in(log);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -52,9 +54,14 @@ TEST(SdlStart, ProgramWindowEndsCleanlyOnTermination) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) GTEST_SKIP() << "no virtual display: " << xvfb.error();
     std::string output;
-    // SDL turns SIGTERM into a quit event, which runs the game's quit steps.
+    // SDL turns SIGTERM into a quit event, which runs the game's quit steps. The signal waits
+    // for the game's first log lines, which come once the window is open, however slowly a
+    // loaded machine gets there.
     EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
-                         "& sleep 2; kill -TERM $!; wait $!", output),
+                         "& for i in $(seq 600); do grep -qs 'Pool Initialized' "
+                         "\"$XDG_STATE_HOME/purrmerge/purrmerge.log\" && break; sleep 0.1; "
+                         "done; kill -TERM $!; wait $!",
+                         output),
               0)
         << output;
 }
