@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every C++ file is clang-formatted and that includes keep
-# to their layers, then builds and runs every test. Every check and suite runs even when one
-# before it failed; the end lists each that failed, with its failing tests.
+# to their layers, then builds and runs every test and builds and checks the Debian package.
+# Every check and suite runs even when one before it failed; the end lists each that failed,
+# with its failing tests.
 #   ./test.sh          the checks and the release build's suite
 #   ./test.sh --asan   the same, then the suite again under Address/UB sanitizers
 #   ./test.sh --tsan   the same, then the suite again under ThreadSanitizer
@@ -61,6 +62,7 @@ run_suite() {
 check "the format check" ./scripts/check-format.sh
 check "the include check" ./scripts/check-includes.sh
 run_suite release
+check "the package check" ./scripts/package-deb.sh --check
 [ "$asan" -eq 1 ] && run_suite asan
 [ "$tsan" -eq 1 ] && run_suite tsan
 [ "$web" -eq 1 ] && check "the browser check" env JOBS="$jobs" ./scripts/check-web.sh
