@@ -30,13 +30,15 @@ TEST(SdlStart, WithoutADisplayThereIsNoBackendAndOneLineSaysWhy) {
     }
 }
 
-// The game program itself: "purrmerge" with or without a display.
+// The game program itself: "purrmerge" with or without a display, its log and window settings
+// in the test's folder (the game's log as "$XDG_STATE_HOME/purrmerge/purrmerge.log").
 int RunProgram(const std::string& environment, const std::string& thenWhat, std::string& output) {
     TestSupport::TempDir dir;
     std::string log = (dir.path() / "out.txt").string();
-    std::string command = "env " + environment + " timeout 60 " + PURRMERGE_PROGRAM +
-                          " --data-dir '" + dir.path().string() + "' >'" + log + "' 2>&1 " +
-                          thenWhat;
+    std::string command = "export XDG_STATE_HOME='" + (dir.path() / "state").string() +
+                          "' XDG_CONFIG_HOME='" + (dir.path() / "config").string() + "'; env " +
+                          environment + " timeout 60 " + PURRMERGE_PROGRAM + " --data-dir '" +
+                          dir.path().string() + "' >'" + log + "' 2>&1 " + thenWhat;
     int status = std::system(command.c_str());
     std::ifstream in(log);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -54,11 +56,16 @@ TEST(SdlStart, ProgramWindowEndsCleanlyOnTermination) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) GTEST_SKIP() << "no virtual display: " << xvfb.error();
     // A service stop or a closed terminal runs the game's quit steps, and the status says
-    // which signal ended it.
+    // which signal ended it. The signal waits for the game's first log lines, which come once
+    // the window is open, however slowly a loaded machine gets there.
     for (const auto& [name, number] : {std::pair{"TERM", SIGTERM}, std::pair{"HUP", SIGHUP}}) {
         std::string output;
         EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
-                             std::string("& sleep 2; kill -") + name + " $!; wait $!", output),
+                             std::string("& for i in $(seq 600); do grep -qs 'Pool Initialized' "
+                                         "\"$XDG_STATE_HOME/purrmerge/purrmerge.log\" && break; "
+                                         "sleep 0.1; done; kill -") +
+                                 name + " $!; wait $!",
+                             output),
                   128 + number)
             << output;
     }
