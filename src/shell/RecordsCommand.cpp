@@ -10,8 +10,8 @@
 #include "foundation/SafeFile.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
-#include "shell/RecordKinds.h"
-#include "shell/RecordShapeCheck.h"
+#include "state/RecordKinds.h"
+#include "state/RecordShapeCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/RecordKinds.h"
+#include "state/RecordKinds.h"
 
 #include <algorithm>
 
