@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return RunSimulate({args.begin() + 1, args.end()}, DefaultAssets(argv[0]));
     if (!args.empty() && args[0] == "records")
         return RunRecordsCommand({args.begin() + 1, args.end()}, std::getenv("PURRMERGE_DATA_DIR"),
-                                 DefaultAssets(argv[0]), std::cout, std::cerr);
+                                 DefaultAssets(argv[0]), std::cin, std::cout, std::cerr);
     CommandLineResult parsed = ParseCommandLine(args, std::getenv("PURRMERGE_DATA_DIR"));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());

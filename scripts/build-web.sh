@@ -138,6 +138,18 @@ build_openssl() {
   cp -r "$src/include/openssl" include/openssl "$prefix/include/"
 }
 
+build_zlib() {
+  # Its own build makes a shared library too; the browser needs only the static one.
+  local src=$1 f
+  for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -c "$src/$f.c" -o "$f.o"
+  done
+  mkdir -p "$prefix/lib" "$prefix/include"
+  emar rcs "$prefix/lib/libz.a" ./*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+}
+
+build_lib zlib build_zlib
 build_lib libsdl2 build_sdl2
 build_lib freetype build_freetype
 build_lib libsdl2-image build_sdl2_image

@@ -24,8 +24,14 @@ template <class T> Json Reread(const Json& json) {
     return ToJson(record);
 }
 
+template <class T> std::optional<Json> Current() {
+    const T& record = T::instance();
+    if (record.keepsFileAsIs) return std::nullopt;
+    return ToJson(record);
+}
+
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>};
+    return {T::typeName, ToJson(sample), &Reread<T>, &T::isOpened, &Current<T>};
 }
 
 GameData SampleGameData() {

@@ -16,6 +16,11 @@ struct RecordKind {
     // Reads json into the record and writes it back as the game would save it; throws when
     // the record's own reader refuses it.
     std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> reread;
+    // Whether the running game has opened the record.
+    std::function<bool()> opened;
+    // The running game's opened record as it would save it; nullopt when its file could not be
+    // read and is kept as it is (the record holds no game then).
+    std::function<std::optional<nlohmann::ordered_json>()> current;
 };
 
 const std::vector<RecordKind>& RecordKinds();
