@@ -23,8 +23,9 @@ add_library(OpenSSL::Crypto STATIC IMPORTED)
 set_target_properties(OpenSSL::Crypto PROPERTIES IMPORTED_LOCATION "${web_root}/lib/libcrypto.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_root}/include")
 add_library(ZLIB::ZLIB STATIC IMPORTED)
+# Built with zlib's z_ prefix (see scripts/build-web.sh), which its header then applies too.
 set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION "${web_root}/lib/libz.a"
-  INTERFACE_INCLUDE_DIRECTORIES "${web_root}/include")
+  INTERFACE_INCLUDE_DIRECTORIES "${web_root}/include" INTERFACE_COMPILE_DEFINITIONS Z_PREFIX)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_library(web_sdl INTERFACE)

@@ -139,10 +139,12 @@ build_openssl() {
 }
 
 build_zlib() {
-  # Its own build makes a shared library too; the browser needs only the static one.
+  # Its own build makes a shared library too; the browser needs only the static one. Its names
+  # take zlib's z_ prefix (and its message table another name): FreeType carries a copy of
+  # zlib's inflate under the plain names.
   local src=$1 f
   for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -c "$src/$f.c" -o "$f.o"
+    emcc -O2 -DZ_PREFIX -Dz_errmsg=purrmerge_z_errmsg -c "$src/$f.c" -o "$f.o"
   done
   mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libz.a" ./*.o

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -11,7 +12,8 @@ class NotificationScheduler;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture, opening web addresses, messages to the player and local notifications.
+// screen capture, opening web addresses, messages to the player, local notifications and the
+// clipboard.
 // Headless and SDL2 are the two we have.
 class Backend {
   public:
@@ -28,6 +30,9 @@ class Backend {
     // Tells the player something that must not go unseen; returns once it has been read.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
     virtual NotificationScheduler& notifications() = 0;
+    // The system clipboard's text.
+    virtual void SetClipboardText(std::string_view text) = 0;
+    virtual std::string ClipboardText() = 0;
 };
 
 } // namespace Engine

@@ -26,6 +26,7 @@
 #include "shell/FirstRunHint.h"
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
+#include "shell/SaveTransfer.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
 #include "shell/TapFeedback.h"
@@ -336,6 +337,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     more.onClick.Add([link = Engine::Ref(&link)] {
         if (link) link->OpenLink();
     });
+    BuildSaveTransfer(root, settings);
 }
 
 // On a canvas of its own above the screen's, so it shows over any open panel.

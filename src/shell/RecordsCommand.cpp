@@ -7,7 +7,6 @@
 
 #include "foundation/DataFolderLock.h"
 #include "foundation/Device.h"
-#include "foundation/KeptCopies.h"
 #include "foundation/NumberText.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
@@ -97,17 +96,6 @@ SaveSet FolderSet() {
     return std::move(*read.set);
 }
 
-// "purrmerge-YYYYMMDD-HHMMSS.purrsave" for a set taken at savedAt.
-std::string CodeFileName(const SaveSet& set) {
-    std::string digits;
-    for (char c : set.savedAt)
-        if (c >= '0' && c <= '9')
-            digits += c;
-        else if (c == ' ')
-            digits += '-';
-    return "purrmerge-" + digits + std::string(kSaveCodeFileType);
-}
-
 int ExportCode(const Options& o, std::ostream& out) {
     if (o.operands.size() > 1) throw Refusal{"records export --code takes at most one folder"};
     const SaveSet set = FolderSet();
@@ -120,7 +108,7 @@ int ExportCode(const Options& o, std::ostream& out) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw Refusal{"cannot make the folder " + folder.string() + ": " + error.message()};
-    const std::filesystem::path path = folder / CodeFileName(set);
+    const std::filesystem::path path = folder / SaveCodeFileName(set);
     WriteText(path, code + "\n");
     out << "Wrote " << path.string() << " (" << DescribeSummary(Summarize(set)) << ")\n";
     return 0;
@@ -142,30 +130,13 @@ int Export(const Options& o, std::ostream& out) {
     return 0;
 }
 
-// A game that can't be read can't be a backup: its files are kept beside them as they are.
-void KeepUnreadableGame(const std::string& reason, std::ostream& out) {
-    out << "The game it replaces can't be read (" << reason
-        << "); its files are kept as they are:\n";
-    for (const RecordKind& kind : RecordKinds()) {
-        const std::filesystem::path path = RecordFilePath(kind);
-        std::optional<std::string> bytes = Wenlo::ReadWholeFile(path);
-        if (!bytes) continue;
-        Wenlo::KeptCopy kept = Wenlo::KeepCopyAsItWas(path, *bytes);
-        if (!kept.path) throw Refusal{kept.error + ", so nothing is replaced"};
-        out << "  " << kept.path->string() << "\n";
-    }
-}
-
 // Under the folder's lock: the game about to be replaced becomes the newest backup.
 void KeepReplacedGame(std::ostream& out) {
-    SaveSetRead current = ReadFolderSet();
-    if (!current.set) return KeepUnreadableGame(current.error, out);
-    if (!current.anyFile) return;
-    if (auto failure = KeepBackup(*current.set, true))
-        throw Refusal{"cannot keep the current game as a backup, so nothing is replaced: " +
-                      *failure};
-    out << "Kept the game it replaces as a backup (" << DescribeSummary(Summarize(*current.set))
-        << "; records backups lists them)\n";
+    std::vector<std::string> told;
+    std::optional<std::string> failure = KeepFolderGame(told);
+    for (const std::string& line : told)
+        out << line << "\n";
+    if (failure) throw Refusal{*failure};
 }
 
 std::unique_ptr<Wenlo::DataFolderLock> LockFolder(const Options& o) {

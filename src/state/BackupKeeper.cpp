@@ -2,6 +2,7 @@
 
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
+#include "foundation/RecordWriter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "state/Backups.h"
@@ -24,8 +25,9 @@ std::optional<nlohmann::ordered_json> Record(const RecordKind& kind) {
     }
 }
 
-// The running game as a set, or nullopt when a record holds no game (its file unreadable).
-std::optional<SaveSet> RunningSet() {
+} // namespace
+
+std::optional<SaveSet> RunningGameSet() {
     SaveSet set;
     set.savedAt = NowText();
     for (const RecordKind& kind : RecordKinds()) {
@@ -36,7 +38,14 @@ std::optional<SaveSet> RunningSet() {
     return set;
 }
 
-} // namespace
+std::optional<std::string> ReplaceRunningGame(const SaveSet& set) {
+    // An autosave still on its way must not land over the new files.
+    Wenlo::RecordWriter::shared().Wait();
+    if (auto failure = WriteFolderSet(set)) return failure;
+    for (const RecordKind& kind : RecordKinds())
+        kind.leaveFile();
+    return std::nullopt;
+}
 
 void BackupKeeper::Update() {
     const uint64_t rounds = Wenlo::FileDelegate::instance().autosaveRounds();
@@ -61,7 +70,7 @@ void BackupKeeper::AfterSave() {
     }
     const int64_t age = now - *newest_;
     if (age >= 0 && age < kBackupEverySeconds) return;
-    std::optional<SaveSet> set = RunningSet();
+    std::optional<SaveSet> set = RunningGameSet();
     if (!set) return;
     if (auto failure = KeepBackup(*set, false)) {
         Engine::Debug::LogError("No backup of the game was kept: " + *failure);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "foundation/KeptCopies.h"
 #include "foundation/SafeFile.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "state/SaveFolder.h"
 
 namespace {
 
@@ -122,6 +124,33 @@ std::optional<std::string> KeepBackup(const SaveSet& set, bool always) {
     backups.insert(backups.begin(), {path, now, code.size()});
     for (size_t index : BackupsToDrop(backups, now))
         std::filesystem::remove(backups[index].path, error);
+    return std::nullopt;
+}
+
+std::optional<std::string> KeepGame(const SaveSet& set, std::vector<std::string>& told) {
+    if (auto failure = KeepBackup(set, true))
+        return "cannot keep the current game as a backup, so nothing is replaced: " + *failure;
+    told.push_back("Kept the game it replaces as a backup (" + DescribeSummary(Summarize(set)) +
+                   ")");
+    return std::nullopt;
+}
+
+std::optional<std::string> KeepFolderGame(std::vector<std::string>& told) {
+    SaveSetRead current = ReadFolderSet();
+    if (current.set) {
+        if (!current.anyFile) return std::nullopt;
+        return KeepGame(*current.set, told);
+    }
+    told.push_back("The game it replaces can't be read (" + current.error +
+                   "); its files are kept as they are:");
+    for (const RecordKind& kind : RecordKinds()) {
+        const std::filesystem::path path = RecordFilePath(kind);
+        std::optional<std::string> bytes = Wenlo::ReadWholeFile(path);
+        if (!bytes) continue;
+        Wenlo::KeptCopy kept = Wenlo::KeepCopyAsItWas(path, *bytes);
+        if (!kept.path) return kept.error + ", so nothing is replaced";
+        told.push_back("  " + kept.path->string());
+    }
     return std::nullopt;
 }
 

@@ -36,5 +36,13 @@ std::vector<size_t> BackupsToDrop(const std::vector<BackupFile>& newestFirst, in
 // kept when the newest backup is less than an hour old. The reason when it could not be kept.
 std::optional<std::string> KeepBackup(const SaveSet& set, bool always);
 
+// Keeps the data folder's game before something replaces it: as the newest backup, or, when
+// its files can't be read, each file as it is beside itself (KeptCopies.h). Nothing is kept of a
+// folder without records. Adds a line to told for what it kept; the reason when it could not
+// keep it (then nothing may be replaced).
+std::optional<std::string> KeepFolderGame(std::vector<std::string>& told);
+// The same for a set the caller holds, such as the running game.
+std::optional<std::string> KeepGame(const SaveSet& set, std::vector<std::string>& told);
+
 // The backup's code read as any code is.
 SaveCodeRead ReadBackup(const BackupFile& backup);

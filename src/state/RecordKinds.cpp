@@ -30,8 +30,12 @@ template <class T> std::optional<Json> Current() {
     return ToJson(record);
 }
 
+template <class T> void LeaveFile() {
+    if (T::isOpened()) T::instance().keepsFileAsIs = true;
+}
+
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>, &T::isOpened, &Current<T>};
+    return {T::typeName, ToJson(sample), &Reread<T>, &T::isOpened, &Current<T>, &LeaveFile<T>};
 }
 
 GameData SampleGameData() {

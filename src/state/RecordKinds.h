@@ -21,6 +21,8 @@ struct RecordKind {
     // The running game's opened record as it would save it; nullopt when its file could not be
     // read and is kept as it is (the record holds no game then).
     std::function<std::optional<nlohmann::ordered_json>()> current;
+    // Another game was put in the record's file: the running game no longer saves over it.
+    std::function<void()> leaveFile;
 };
 
 const std::vector<RecordKind>& RecordKinds();

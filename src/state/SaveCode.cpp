@@ -114,6 +114,16 @@ std::string WriteSaveCode(const SaveSet& set) {
            ToUrlSafe(Wenlo::EncodeBase64(framed));
 }
 
+std::string SaveCodeFileName(const SaveSet& set) {
+    std::string digits;
+    for (char c : set.savedAt)
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c == ' ')
+            digits += '-';
+    return "purrmerge-" + digits + std::string(kSaveCodeFileType);
+}
+
 SaveCodeRead ReadSaveCode(std::string_view raw) {
     if (raw.size() > kMaxSaveCodeChars)
         return Refused("it is " + std::to_string(raw.size()) +

@@ -29,6 +29,8 @@ struct SaveSet {
 };
 
 std::string WriteSaveCode(const SaveSet& set);
+// "purrmerge-YYYYMMDD-HHMMSS.purrsave" for a set taken at savedAt.
+std::string SaveCodeFileName(const SaveSet& set);
 
 // Reads a code as strictly as the record files are read at a start: the frame, the version,
 // the checksum, the size, the program, then every record through the record's own shape check

@@ -55,6 +55,10 @@ class HeadlessBackend : public Backend, public AudioDevice {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
     NotificationScheduler& notifications() override { return reminders; }
+    // The clipboard is this text.
+    std::string clipboard;
+    void SetClipboardText(std::string_view text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

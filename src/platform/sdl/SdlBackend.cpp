@@ -125,6 +125,19 @@ void SdlBackend::OpenURL(std::string_view url) {
         Debug::LogError("Cannot open " + std::string(url) + ": " + SDL_GetError());
 }
 
+void SdlBackend::SetClipboardText(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+        Debug::LogWarning(std::string("The clipboard cannot be written: ") + SDL_GetError());
+}
+
+std::string SdlBackend::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+}
+
 void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(title).c_str(),
                                  std::string(text).c_str(), window()) != 0)

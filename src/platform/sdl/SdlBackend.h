@@ -33,6 +33,8 @@ class SdlBackend : public Backend, public AudioDevice {
     void ShowMessage(std::string_view title, std::string_view text) override;
     // Reminders due while the window is minimised are shown on the desktop.
     NotificationScheduler& notifications() override;
+    void SetClipboardText(std::string_view text) override;
+    std::string ClipboardText() override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
