@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/PlayerPrefs.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -73,7 +73,7 @@ Wenlo::PlayerPrefs SamplePrefs() {
 
 const std::vector<RecordKind>& RecordKinds() {
     static const std::vector<RecordKind> kinds = {
-        Kind(SampleGameData()),    Kind(ArchivementData{}), Kind(OfflineData{}),
+        Kind(SampleGameData()),    Kind(AchievementData{}), Kind(OfflineData{}),
         Kind(DoubleSpeedRecord{}), Kind(SamplePrefs()),
     };
     return kinds;
