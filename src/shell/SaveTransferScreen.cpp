@@ -57,8 +57,8 @@ void BuildRestorePanel(Engine::Transform& root, SaveTransfer& owner) {
     for (size_t row = 0; row < SaveTransfer::kRows; ++row) {
         const float y = 500 - 112.0f * static_cast<float>(row);
         Engine::Button& button =
-            Control(panel, "Backup[" + std::to_string(row) + "]", "ui/button_blue",
-                    At({0.5f, 0.5f}, {0, y}, {800, 100}), [row] { transfer()->ChooseBackup(row); });
+            Control(panel, "Backup", "ui/button_blue", At({0.5f, 0.5f}, {0, y}, {800, 100}),
+                    [row] { transfer()->ChooseBackup(row); });
         owner.rows[row] = Engine::Ref(&button.gameObject());
         owner.rowTexts[row] = Engine::Ref(&BestFit(Caption(button, "", 34), 20));
     }

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Scene.h"
 #include "shell/SaveTransfer.h"
+#include "shell/ScreenControls.h"
 #include "shell/Toast.h"
 #include "state/Backups.h"
 #include "state/GameData.h"
@@ -42,6 +43,16 @@ class SaveTransferTest : public ::testing::Test {
     bool Open(const char* panel) {
         Engine::GameObject* found = Engine::Scene::active().Find(panel);
         return found && found->activeSelf();
+    }
+    // Clicks a control named by a script's path ("Backup[0]").
+    bool ClickPath(std::string_view path) {
+        ScreenControls::Found found = ScreenControls::Find(game.driver().scene(), path);
+        if (!found.control) return false;
+        std::optional<glm::vec2> point = ScreenControls::ClickPoint(*found.control);
+        if (!point) return false;
+        game.driver().PressScreen(*point);
+        game.driver().ReleaseScreen(*point);
+        return true;
     }
     std::string Told() { return Toast::instance->message->text(); }
     std::string& Clipboard() { return game.driver().backend().clipboard; }
@@ -123,7 +134,7 @@ TEST_F(SaveTransferTest, RestoreListsTheBackupsAndPutsTheChosenOneBack) {
     EXPECT_FALSE(transfer->rows[1]->activeSelf());
     EXPECT_EQ(transfer->rowTexts[0]->text(),
               "level 8, 5 kinds, 777 coins, saved 2026-12-20 18:30:00");
-    ASSERT_TRUE(game.Click("Backup[0]"));
+    ASSERT_TRUE(ClickPath("Backup[0]"));
     ASSERT_TRUE(Open("ReplaceGamePanel"));
     ASSERT_TRUE(game.Click("ReplaceGameButton"));
     EXPECT_EQ(ReadFolderSet().set->records["GameData"]["level"], 7);
