@@ -33,6 +33,8 @@ class Backend {
     // The system clipboard's text.
     virtual void SetClipboardText(std::string_view text) = 0;
     virtual std::string ClipboardText() = 0;
+    // Full screen on or off; a backend without a window has nothing to do.
+    virtual void ToggleFullScreen() {}
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/File.h"
 #include "foundation/PlayerPrefs.h"
 #include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
@@ -34,8 +35,14 @@ template <class T> void LeaveFile() {
     if (T::isOpened()) T::instance().keepsFileAsIs = true;
 }
 
+template <class T> std::vector<std::string> LoadChanges(const Json& json) {
+    T record;
+    return Wenlo::File::Build(json, record);
+}
+
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>, &T::isOpened, &Current<T>, &LeaveFile<T>};
+    return {T::typeName,  ToJson(sample), &Reread<T>,   &LoadChanges<T>,
+            &T::isOpened, &Current<T>,    &LeaveFile<T>};
 }
 
 GameData SampleGameData() {

@@ -42,6 +42,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
+    bool fullScreen = false;        // as F11 left it
     PendingNotifications reminders; // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
@@ -59,6 +60,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::string clipboard;
     void SetClipboardText(std::string_view text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

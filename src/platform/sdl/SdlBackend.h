@@ -44,6 +44,7 @@ class SdlBackend : public Backend, public AudioDevice {
     NotificationScheduler& notifications() override;
     void SetClipboardText(std::string_view text) override;
     std::string ClipboardText() override;
+    void ToggleFullScreen() override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
