@@ -25,8 +25,6 @@ class Application {
                                             const char* fallback);
 
     static void OpenURL(std::string_view url);
-    // A message the player must see (a box in the window); nothing without a backend.
-    static void ShowMessage(std::string_view title, std::string_view text);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);
     // The clipboard's text; empty without a backend.
     static void SetClipboardText(std::string_view text);

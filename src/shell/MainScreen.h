@@ -33,5 +33,5 @@ void RegisterScreenTemplates();
 // list those that are open. A feature that adds a panel adds its name here.
 inline constexpr auto screenPanels = std::to_array<std::string_view>(
     {"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
-     "OfflineRewardPanel", "SpinnerPanel", "AchievementsPanel", "CollectionPanel", "RestorePanel",
-     "ReplaceGamePanel"});
+     "OfflineRewardPanel", "SpinnerPanel", "AchievementsPanel", "CollectionPanel",
+     "SaveNoticePanel", "RestorePanel", "ReplaceGamePanel"});

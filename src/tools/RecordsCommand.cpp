@@ -7,10 +7,13 @@
 
 #include "foundation/DataFolderLock.h"
 #include "foundation/Device.h"
+#include "foundation/File.h"
 #include "foundation/NumberText.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SavedSet.h"
 #include "platform/Application.h"
+#include "platform/BoundedJson.h"
 #include "platform/Resources.h"
 #include "state/Backups.h"
 #include "state/RecordKinds.h"
@@ -35,6 +38,7 @@ struct Options {
 // Thrown with the one line to print.
 struct Refusal {
     std::string line;
+    int status = 2;
 };
 
 const RecordKind& KindNamed(const std::string& name) {
@@ -47,9 +51,24 @@ const RecordKind& KindNamed(const std::string& name) {
 
 // The record's JSON, or nullopt when its file is not there.
 std::optional<Json> ReadRecord(const RecordKind& kind) {
-    RecordFileRead file = ReadRecordFile(kind);
-    if (!file.json && !file.missing) throw Refusal{file.error};
-    return std::move(file.json);
+    const std::filesystem::path path = RecordFilePath(kind);
+    Wenlo::SavedFileRead file = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);
+    using Result = Wenlo::SavedFileRead::Result;
+    if (file.result == Result::Missing) return std::nullopt;
+    if (file.result == Result::Unreadable)
+        throw Refusal{"cannot read " + path.string() + ": " + file.reason};
+    if (file.result == Result::TooLarge)
+        throw Refusal{path.string() + " is damaged: " + file.reason};
+    Wenlo::RecordFileText text = Wenlo::DecodeRecordFile(file.bytes);
+    if (text.cipherUnavailable)
+        throw Refusal{"cannot decipher records: the cipher settings asset is unusable (" +
+                      text.reason + ")"};
+    if (!text.json) throw Refusal{path.string() + " is damaged: " + text.reason};
+    std::string reason;
+    Json json = Engine::ParseBoundedJson(*text.json, reason);
+    if (json.is_discarded() || !json.is_object())
+        throw Refusal{path.string() + " is damaged: its deciphered text is not a JSON object"};
+    return json;
 }
 
 // One named record, or every record the folder holds.
@@ -67,8 +86,16 @@ std::vector<std::pair<const RecordKind*, Json>> ReadRecords(const std::string* n
     return records;
 }
 
+// A folder that is not there holds no game: a mistyped --data-dir, most likely.
+void RequireDataFolder(const Options& o) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(o.dataDir, error))
+        throw Refusal{"no data folder " + o.dataDir.string()};
+}
+
 int Show(const Options& o, std::ostream& out) {
     if (o.operands.size() > 1) throw Refusal{"records show takes at most one record name"};
+    RequireDataFolder(o);
     auto records = ReadRecords(o.operands.empty() ? nullptr : &o.operands[0]);
     if (o.json) {
         Json all = Json::object();
@@ -117,6 +144,7 @@ int ExportCode(const Options& o, std::ostream& out) {
 int Export(const Options& o, std::ostream& out) {
     if (o.code) return ExportCode(o, out);
     if (o.operands.size() != 1) throw Refusal{"records export needs one folder: export DIR"};
+    RequireDataFolder(o);
     auto records = ReadRecords(nullptr);
     const std::filesystem::path folder = o.operands[0];
     std::error_code error;
@@ -145,13 +173,16 @@ std::unique_ptr<Wenlo::DataFolderLock> LockFolder(const Options& o) {
     // A game running on the folder would save its own records over the new ones.
     std::string locked;
     auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
-    if (!lock) throw Refusal{locked};
+    if (!lock) throw Refusal{locked, 1};
     return lock;
 }
 
 // Puts set in place of the folder's game, which becomes a backup first.
-void ReplaceGame(const Options& o, const SaveSet& set, const std::string& from, std::ostream& out) {
+void ReplaceGame(const Options& o, const SaveSet& set, const std::string& from, std::ostream& out,
+                 std::ostream& err) {
     auto lock = LockFolder(o);
+    for (const std::string& line : Wenlo::RollForwardSavedSet(o.dataDir))
+        err << "purrmerge: " << line << "\n";
     KeepReplacedGame(out);
     if (auto failure = WriteFolderSet(set)) throw Refusal{*failure};
     out << "Imported " << from << " (" << DescribeSummary(Summarize(set)) << ")\n";
@@ -171,21 +202,22 @@ SaveSet ReadCode(std::string_view text) {
     return std::move(*read.set);
 }
 
-int ImportCode(const Options& o, std::istream& in, std::ostream& out) {
+int ImportCode(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!o.operands.empty()) throw Refusal{"records import --code takes the code, not a file"};
     const bool fromInput = *o.codeText == "-";
     const SaveSet set = ReadCode(fromInput ? ReadBounded(in, kMaxSaveCodeChars) : *o.codeText);
-    ReplaceGame(o, set, fromInput ? "the code from standard input" : "the code", out);
+    ReplaceGame(o, set, fromInput ? "the code from standard input" : "the code", out, err);
     return 0;
 }
 
-int ImportCodeFile(const Options& o, const std::filesystem::path& file, std::ostream& out) {
+int ImportCodeFile(const Options& o, const std::filesystem::path& file, std::ostream& out,
+                   std::ostream& err) {
     Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(file, kMaxSaveCodeChars + 1);
     if (read.result != Wenlo::SavedFileRead::Result::Read)
         throw Refusal{"cannot read " + file.string() + ": " + read.reason};
     SaveCodeRead code = ReadSaveCode(read.bytes);
     if (!code.set) throw Refusal{file.string() + ": " + code.error};
-    ReplaceGame(o, *code.set, file.string(), out);
+    ReplaceGame(o, *code.set, file.string(), out, err);
     return 0;
 }
 
@@ -202,7 +234,7 @@ int Backups(const Options& o, std::ostream& out) {
     return 0;
 }
 
-int Restore(const Options& o, std::ostream& out) {
+int Restore(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.operands.size() != 1)
         throw Refusal{"records restore needs the number of a backup: restore N"};
     const std::vector<BackupFile> backups = ListBackups();
@@ -213,44 +245,69 @@ int Restore(const Options& o, std::ostream& out) {
     SaveCodeRead read = ReadBackup(backups[n - 1]);
     if (!read.set) throw Refusal{read.error};
     ReplaceGame(o, *read.set, "backup " + std::to_string(n) + " " + backups[n - 1].path.string(),
-                out);
+                out, err);
     return 0;
 }
 
+// Far above any record the game writes, and small enough that its enciphered file stays
+// within what a start reads.
+constexpr size_t kMaxImportBytes = 8u << 20;
+
 int Import(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (o.codeText) return ImportCode(o, in, out);
+    if (o.codeText) return ImportCode(o, in, out, err);
     if (o.operands.size() == 1 && !o.record &&
         std::filesystem::path(o.operands[0]).extension() == kSaveCodeFileType)
-        return ImportCodeFile(o, o.operands[0], out);
+        return ImportCodeFile(o, o.operands[0], out, err);
     if (o.operands.size() != 1) throw Refusal{"records import needs one file: import FILE"};
     const std::filesystem::path file = o.operands[0];
     const RecordKind& kind = KindNamed(o.record.value_or(file.stem().string()));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw Refusal{"cannot read " + file.string() + ": not a regular file"};
-    std::optional<std::string> text = Wenlo::ReadWholeFile(file);
-    if (!text) throw Refusal{"cannot read " + file.string()};
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) throw Refusal{file.string() + " is not JSON"};
+    Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(file, kMaxImportBytes);
+    if (read.result != Wenlo::SavedFileRead::Result::Read)
+        throw Refusal{"cannot read " + file.string() + ": " +
+                      (read.reason.empty() ? std::string("no such file") : read.reason)};
+    std::string reason;
+    Json json = Engine::ParseBoundedJson(read.bytes, reason);
+    if (json.is_discarded()) throw Refusal{file.string() + " is not JSON: " + reason};
     std::vector<std::string> problems = CheckRecordShape(json, kind.shape);
     if (!problems.empty()) {
-        for (const std::string& problem : problems)
-            err << "purrmerge: " << file.string() << ": " << problem << "\n";
+        constexpr size_t kMaxLines = 20;
+        for (size_t i = 0; i < problems.size() && i < kMaxLines; ++i)
+            err << "purrmerge: " << file.string() << ": " << problems[i] << "\n";
+        if (problems.size() > kMaxLines)
+            err << "purrmerge: " << file.string() << ": and " << problems.size() - kMaxLines
+                << " more\n";
         return 2;
     }
     Json saved;
+    std::vector<std::string> changes;
     try {
-        for (const std::string& change : kind.loadChanges(json))
-            err << "purrmerge: " << file.string() << ": warning: " << change
-                << " when the game loads it\n";
+        // As a start reads it: a file of another record is refused here.
+        changes = kind.loadChanges(json);
         saved = kind.reread(json);
     } catch (const std::exception& e) {
         throw Refusal{file.string() + ": the record cannot take it: " + e.what()};
     }
     std::optional<std::string> bytes = Wenlo::EncodeRecordFile(RecordText(saved));
     if (!bytes) throw Refusal{"cannot encipher records: the cipher settings asset is unusable"};
+    if (bytes->size() > Wenlo::File::kMaxRecordBytes)
+        throw Refusal{file.string() + ": the record would be larger than a start reads (" +
+                      std::to_string(Wenlo::File::kMaxRecordBytes) + " bytes)"};
     const std::filesystem::path path = RecordFilePath(kind);
-    auto lock = LockFolder(o);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    // A game running on the folder would save its own record over the import.
+    std::string locked;
+    auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
+    if (!lock) throw Refusal{locked, 1};
+    for (const std::string& change : changes)
+        err << "purrmerge: " << file.string() << ": warning: " << change
+            << " when the game loads it\n";
+    for (const std::string& line : Wenlo::RollForwardSavedSet(o.dataDir))
+        err << "purrmerge: " << line << "\n";
+    Wenlo::SavedFileRead old = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);
+    if (old.result == Wenlo::SavedFileRead::Result::Unreadable)
+        throw Refusal{"cannot read the record it would replace, " + path.string() + ": " +
+                      old.reason};
     KeepReplacedGame(out);
     WriteText(path, *bytes);
     out << "Imported " << file.string() << " into " << path.string() << "\n";
@@ -329,14 +386,21 @@ int RunRecordsCommand(const std::vector<std::string>& args, const char* dataDirF
                         : Engine::Application::DefaultDataPath();
     Engine::Resources::SetRoot(o.assets.empty() ? defaultAssets : o.assets);
     Engine::Application::SetPersistentDataPath(o.dataDir);
+    int status = 0;
     try {
-        if (o.verb == "show") return Show(o, out);
-        if (o.verb == "export") return Export(o, out);
-        if (o.verb == "backups") return Backups(o, out);
-        if (o.verb == "restore") return Restore(o, out);
-        return Import(o, in, out, err);
+        status = o.verb == "show"      ? Show(o, out)
+                 : o.verb == "export"  ? Export(o, out)
+                 : o.verb == "backups" ? Backups(o, out)
+                 : o.verb == "restore" ? Restore(o, out, err)
+                                       : Import(o, in, out, err);
     } catch (const Refusal& refusal) {
         err << "purrmerge: " << refusal.line << "\n";
-        return 2;
+        return refusal.status;
     }
+    // Output that did not get where it was sent (a full disk, a closed pipe) is a failure.
+    if (!out.flush()) {
+        err << "purrmerge: cannot write the output\n";
+        return 1;
+    }
+    return status;
 }

@@ -144,13 +144,6 @@ std::string SdlBackend::ClipboardText() {
     return copy;
 }
 
-void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(title).c_str(),
-                                 std::string(text).c_str(), window()) != 0)
-        Debug::LogError("Cannot show the message \"" + std::string(title) +
-                        "\": " + SDL_GetError());
-}
-
 NotificationScheduler& SdlBackend::notifications() {
     return impl_->reminders.scheduler();
 }
