@@ -1,10 +1,15 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "foundation/DataFolderLock.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "tools/CommandLine.h"
@@ -35,7 +40,7 @@ int main(int argc, char** argv) {
         return RunSimulate({args.begin() + 1, args.end()}, DefaultAssets(argv[0]));
     if (!args.empty() && args[0] == "records")
         return RunRecordsCommand({args.begin() + 1, args.end()}, std::getenv("PURRMERGE_DATA_DIR"),
-                                 DefaultAssets(argv[0]), std::cout, std::cerr);
+                                 DefaultAssets(argv[0]), std::cin, std::cout, std::cerr);
     CommandLineResult parsed = ParseCommandLine(args, std::getenv("PURRMERGE_DATA_DIR"));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
@@ -57,5 +62,13 @@ int main(int argc, char** argv) {
     if (!lock) return 1;
 
     if (options.headless) return RunHeadless(options);
-    return RunWindowed(options);
+    const int status = RunWindowed(options);
+    if (!Engine::Application::restartRequested()) return status;
+    // Another saved game was put in place: the program starts again on it, with the same
+    // command line. The lock goes with this process image (its file is closed on exec).
+    lock.reset();
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "purrmerge: the new game is in place; start the game again (%s)\n",
+                 std::strerror(errno));
+    return 0;
 }

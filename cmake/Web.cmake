@@ -2,7 +2,7 @@
 # source packages into PURRMERGE_WEB_SYSROOT. They are linked by full path: emscripten takes
 # -lSDL2_mixer and the like for its own downloadable ports.
 set(PURRMERGE_WEB_SYSROOT "" CACHE PATH "Folder of the libraries built for the browser")
-if(NOT EXISTS "${PURRMERGE_WEB_SYSROOT}/lib/libSDL2.a")
+if(NOT EXISTS "${PURRMERGE_WEB_SYSROOT}/lib/libSDL2.a" OR NOT EXISTS "${PURRMERGE_WEB_SYSROOT}/lib/libz.a")
   message(FATAL_ERROR "No browser libraries in '${PURRMERGE_WEB_SYSROOT}': build with scripts/build-web.sh")
 endif()
 set(web_root "${PURRMERGE_WEB_SYSROOT}")
@@ -22,6 +22,10 @@ target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
 add_library(OpenSSL::Crypto STATIC IMPORTED)
 set_target_properties(OpenSSL::Crypto PROPERTIES IMPORTED_LOCATION "${web_root}/lib/libcrypto.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_root}/include")
+add_library(ZLIB::ZLIB STATIC IMPORTED)
+# Built with zlib's z_ prefix (see scripts/build-web.sh), which its header then applies too.
+set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION "${web_root}/lib/libz.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${web_root}/include" INTERFACE_COMPILE_DEFINITIONS Z_PREFIX)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_library(web_sdl INTERFACE)

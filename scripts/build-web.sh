@@ -28,7 +28,7 @@ cache=${PURRMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/purrmerge-web}
 export NODE_PATH=/usr/share/nodejs
 
 # The source packages of the libraries, in the order they are built.
-libraries=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer openssl)
+libraries=(zlib libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer openssl)
 emscripten_version() { emcc --version | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p'; }
 
 if [ "$libs_ready" -eq 1 ]; then
@@ -153,6 +153,19 @@ build_openssl() {
   mkdir -p "$prefix/lib" "$prefix/include"
   cp libcrypto.a "$prefix/lib/"
   cp -r "$src/include/openssl" include/openssl "$prefix/include/"
+}
+
+build_zlib() {
+  # Its own build makes a shared library too; the browser needs only the static one. Its names
+  # take zlib's z_ prefix (and its message table another name): FreeType carries a copy of
+  # zlib's inflate under the plain names.
+  local src=$1 f
+  for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -DZ_PREFIX -Dz_errmsg=purrmerge_z_errmsg -c "$src/$f.c" -o "$f.o"
+  done
+  mkdir -p "$prefix/lib" "$prefix/include"
+  emar rcs "$prefix/lib/libz.a" ./*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
 }
 
 # Package libsdl2-image is built by build_sdl2_image, and so on.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libssl-dev openssl libglm-dev libfmt-dev libfast-float-dev
+  nlohmann-json3-dev libssl-dev openssl zlib1g-dev libglm-dev libfmt-dev libfast-float-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   dpkg-dev lintian desktop-file-utils appstream

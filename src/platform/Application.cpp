@@ -43,8 +43,17 @@ void Application::CaptureScreenshot(const std::filesystem::path& path, int facto
     if (backend_) backend_->CaptureScreenshot(path, factor);
 }
 
+void Application::SetClipboardText(std::string_view text) {
+    if (backend_) backend_->SetClipboardText(text);
+}
+
+std::string Application::ClipboardText() {
+    return backend_ ? backend_->ClipboardText() : std::string();
+}
+
 ENGINE_ON_RESET(ForgetQuitRequest) {
     Application::ResetQuitRequest();
+    (void)Application::TakeDroppedFile();
 }
 
 } // namespace Engine

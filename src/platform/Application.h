@@ -2,7 +2,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -23,16 +26,36 @@ class Application {
 
     static void OpenURL(std::string_view url);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);
+    // The clipboard's text; empty without a backend.
+    static void SetClipboardText(std::string_view text);
+    static std::string ClipboardText();
+    // A file the player dropped on the window, taken once.
+    static void FileDropped(const std::filesystem::path& path) { droppedFile_ = path; }
+    static std::optional<std::filesystem::path> TakeDroppedFile() {
+        return std::exchange(droppedFile_, std::nullopt);
+    }
+    // Quits as Quit does, and the program then starts the game again (a new saved game is in
+    // place).
+    static void Restart() {
+        restartRequested_ = 1;
+        Quit();
+    }
+    static bool restartRequested() { return restartRequested_ != 0; }
     // Safe to call from a signal handler: the app quits at the end of the frame.
     static void Quit() { quitRequested_ = 1; }
     static bool quitRequested() { return quitRequested_ != 0; }
 
     static void SetBackend(Backend* backend) { backend_ = backend; }
-    static void ResetQuitRequest() { quitRequested_ = 0; }
+    static void ResetQuitRequest() {
+        quitRequested_ = 0;
+        restartRequested_ = 0;
+    }
 
   private:
     static inline Backend* backend_ = nullptr;
     static inline volatile std::sig_atomic_t quitRequested_ = 0;
+    static inline volatile std::sig_atomic_t restartRequested_ = 0;
+    static inline std::optional<std::filesystem::path> droppedFile_;
 };
 
 } // namespace Engine

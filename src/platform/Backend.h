@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -11,7 +12,7 @@ class NotificationScheduler;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture, opening web addresses, and local notifications.
+// screen capture, opening web addresses, local notifications and the clipboard.
 // Headless and SDL2 are the two we have.
 class Backend {
   public:
@@ -26,6 +27,9 @@ class Backend {
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
     virtual void OpenURL(std::string_view url) = 0;
     virtual NotificationScheduler& notifications() = 0;
+    // The system clipboard's text.
+    virtual void SetClipboardText(std::string_view text) = 0;
+    virtual std::string ClipboardText() = 0;
     // Full screen on or off; a backend without a window has nothing to do.
     virtual void ToggleFullScreen() {}
 };

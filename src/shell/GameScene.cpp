@@ -3,10 +3,12 @@
 #include "board/BoardScene.h"
 #include "board/BoardTemplates.h"
 #include "config/GameConfigValidation.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "shell/MainScreen.h"
 #include "shell/SettingsAssetsCheck.h"
+#include "state/BackupKeeper.h"
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
@@ -37,4 +39,5 @@ void BuildGameScene() {
     RegisterGameTemplates();
     BoardScene board = BuildBoard();
     BuildMainScreen(*board.camera);
+    Engine::GameObject::Create("BackupKeeper").AddComponent<BackupKeeper>();
 }

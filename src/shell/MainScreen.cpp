@@ -28,6 +28,7 @@
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
 #include "shell/SaveNoticePanel.h"
+#include "shell/SaveTransfer.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
 #include "shell/TapFeedback.h"
@@ -340,6 +341,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     more.onClick.Add([link = Engine::Ref(&link)] {
         if (link) link->OpenLink();
     });
+    BuildSaveTransfer(root, settings);
 }
 
 // On a canvas of its own above the screen's, so it shows over any open panel.

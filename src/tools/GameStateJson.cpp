@@ -14,6 +14,7 @@
 #include "shell/MainScreen.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
+#include "state/Backups.h"
 #include "state/DoubleSpeedRecord.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -31,6 +32,14 @@ template <class T> void AddRecord(Json& records, const char* key) {
     Json json;
     to_json(json, T::instance());
     records[key] = std::move(json);
+}
+
+// How many backups the data folder holds and when the newest was taken.
+Json Backups() {
+    const std::vector<BackupFile> backups = ListBackups();
+    Json newest = nullptr;
+    if (!backups.empty()) newest = TakenText(backups.front());
+    return {{"count", backups.size()}, {"newest", newest}};
 }
 
 Json Records() {
@@ -133,6 +142,7 @@ Json GameStateJson::NewLogLines() {
 
 void GameStateJson::AddGame(Json& state, const Engine::Scene& scene) {
     state["records"] = Records();
+    state["backups"] = Backups();
     state["board"] = Board();
     state["ui"] = Screen(scene);
     state["autoPlay"] = ExtrasStateJson::AutoPlay();

@@ -1,20 +1,24 @@
 #include "tools/RecordsCommand.h"
 
 #include <fstream>
+#include <istream>
 #include <optional>
 #include <ostream>
 
 #include "foundation/DataFolderLock.h"
 #include "foundation/Device.h"
 #include "foundation/File.h"
+#include "foundation/NumberText.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SavedSet.h"
 #include "platform/Application.h"
 #include "platform/BoundedJson.h"
 #include "platform/Resources.h"
-#include "tools/RecordKinds.h"
-#include "tools/RecordShapeCheck.h"
+#include "state/Backups.h"
+#include "state/RecordKinds.h"
+#include "state/RecordShapeCheck.h"
+#include "state/SaveFolder.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ struct Options {
     std::vector<std::string> operands;
     std::optional<std::string> record;
     bool json = false;
+    bool code = false;                   // export --code
+    std::optional<std::string> codeText; // import --code CODE|-
     std::filesystem::path dataDir;
     std::filesystem::path assets;
 };
@@ -34,11 +40,6 @@ struct Refusal {
     std::string line;
     int status = 2;
 };
-
-std::filesystem::path RecordPath(const RecordKind& kind) {
-    return Wenlo::Device::filePath("(" + std::string(kind.name) + ")" +
-                                   Wenlo::Device::settings().fileType);
-}
 
 const RecordKind& KindNamed(const std::string& name) {
     if (const RecordKind* kind = FindRecordKind(name)) return *kind;
@@ -50,7 +51,7 @@ const RecordKind& KindNamed(const std::string& name) {
 
 // The record's JSON, or nullopt when its file is not there.
 std::optional<Json> ReadRecord(const RecordKind& kind) {
-    const std::filesystem::path path = RecordPath(kind);
+    const std::filesystem::path path = RecordFilePath(kind);
     Wenlo::SavedFileRead file = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);
     using Result = Wenlo::SavedFileRead::Result;
     if (file.result == Result::Missing) return std::nullopt;
@@ -76,7 +77,7 @@ std::vector<std::pair<const RecordKind*, Json>> ReadRecords(const std::string* n
     if (name) {
         const RecordKind& kind = KindNamed(*name);
         std::optional<Json> json = ReadRecord(kind);
-        if (!json) throw Refusal{"no record " + RecordPath(kind).string()};
+        if (!json) throw Refusal{"no record " + RecordFilePath(kind).string()};
         records.emplace_back(&kind, std::move(*json));
         return records;
     }
@@ -105,7 +106,7 @@ int Show(const Options& o, std::ostream& out) {
     }
     bool first = true;
     for (const auto& [kind, json] : records) {
-        out << (first ? "" : "\n") << RecordPath(*kind).filename().string() << "\n"
+        out << (first ? "" : "\n") << RecordFilePath(*kind).filename().string() << "\n"
             << json.dump(2) << "\n";
         first = false;
     }
@@ -116,7 +117,32 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     if (auto failure = Wenlo::WriteFileAtomically(path, text)) throw Refusal{*failure};
 }
 
+SaveSet FolderSet() {
+    SaveSetRead read = ReadFolderSet();
+    if (!read.set) throw Refusal{read.error};
+    return std::move(*read.set);
+}
+
+int ExportCode(const Options& o, std::ostream& out) {
+    if (o.operands.size() > 1) throw Refusal{"records export --code takes at most one folder"};
+    const SaveSet set = FolderSet();
+    const std::string code = WriteSaveCode(set);
+    if (o.operands.empty()) {
+        out << code << "\n";
+        return 0;
+    }
+    const std::filesystem::path folder = o.operands[0];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw Refusal{"cannot make the folder " + folder.string() + ": " + error.message()};
+    const std::filesystem::path path = folder / SaveCodeFileName(set);
+    WriteText(path, code + "\n");
+    out << "Wrote " << path.string() << " (" << DescribeSummary(Summarize(set)) << ")\n";
+    return 0;
+}
+
 int Export(const Options& o, std::ostream& out) {
+    if (o.code) return ExportCode(o, out);
     if (o.operands.size() != 1) throw Refusal{"records export needs one folder: export DIR"};
     RequireDataFolder(o);
     auto records = ReadRecords(nullptr);
@@ -132,11 +158,106 @@ int Export(const Options& o, std::ostream& out) {
     return 0;
 }
 
+// Under the folder's lock: the game about to be replaced becomes the newest backup.
+void KeepReplacedGame(std::ostream& out) {
+    std::vector<std::string> told;
+    std::optional<std::string> failure = KeepFolderGame(told);
+    for (const std::string& line : told)
+        out << line << "\n";
+    if (failure) throw Refusal{*failure};
+}
+
+std::unique_ptr<Wenlo::DataFolderLock> LockFolder(const Options& o) {
+    std::error_code error;
+    std::filesystem::create_directories(o.dataDir, error);
+    // A game running on the folder would save its own records over the new ones.
+    std::string locked;
+    auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
+    if (!lock) throw Refusal{locked, 1};
+    return lock;
+}
+
+// Puts set in place of the folder's game, which becomes a backup first.
+void ReplaceGame(const Options& o, const SaveSet& set, const std::string& from, std::ostream& out,
+                 std::ostream& err) {
+    auto lock = LockFolder(o);
+    for (const std::string& line : Wenlo::RollForwardSavedSet(o.dataDir))
+        err << "purrmerge: " << line << "\n";
+    KeepReplacedGame(out);
+    if (auto failure = WriteFolderSet(set)) throw Refusal{*failure};
+    out << "Imported " << from << " (" << DescribeSummary(Summarize(set)) << ")\n";
+}
+
+// At most limit + 1 bytes of in, so that a longer text is told apart without reading it all.
+std::string ReadBounded(std::istream& in, size_t limit) {
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+SaveSet ReadCode(std::string_view text) {
+    SaveCodeRead read = ReadSaveCode(text);
+    if (!read.set) throw Refusal{read.error};
+    return std::move(*read.set);
+}
+
+int ImportCode(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!o.operands.empty()) throw Refusal{"records import --code takes the code, not a file"};
+    const bool fromInput = *o.codeText == "-";
+    const SaveSet set = ReadCode(fromInput ? ReadBounded(in, kMaxSaveCodeChars) : *o.codeText);
+    ReplaceGame(o, set, fromInput ? "the code from standard input" : "the code", out, err);
+    return 0;
+}
+
+int ImportCodeFile(const Options& o, const std::filesystem::path& file, std::ostream& out,
+                   std::ostream& err) {
+    Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(file, kMaxSaveCodeChars + 1);
+    if (read.result != Wenlo::SavedFileRead::Result::Read)
+        throw Refusal{"cannot read " + file.string() + ": " + read.reason};
+    SaveCodeRead code = ReadSaveCode(read.bytes);
+    if (!code.set) throw Refusal{file.string() + ": " + code.error};
+    ReplaceGame(o, *code.set, file.string(), out, err);
+    return 0;
+}
+
+int Backups(const Options& o, std::ostream& out) {
+    if (!o.operands.empty()) throw Refusal{"records backups takes no operands"};
+    const std::vector<BackupFile> backups = ListBackups();
+    if (backups.empty()) out << "No backups in " << BackupFolder().string() << "\n";
+    for (size_t i = 0; i < backups.size(); ++i) {
+        SaveCodeRead read = ReadBackup(backups[i]);
+        out << (i + 1) << "  "
+            << (read.set ? DescribeSummary(Summarize(*read.set)) : "damaged: " + read.error) << "  "
+            << backups[i].path.filename().string() << "\n";
+    }
+    return 0;
+}
+
+int Restore(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.operands.size() != 1)
+        throw Refusal{"records restore needs the number of a backup: restore N"};
+    const std::vector<BackupFile> backups = ListBackups();
+    size_t n = 0;
+    if (!Wenlo::NumberText::parse(o.operands[0], n) || n < 1 || n > backups.size())
+        throw Refusal{"no backup number '" + o.operands[0] + "' (records backups lists " +
+                      std::to_string(backups.size()) + ")"};
+    SaveCodeRead read = ReadBackup(backups[n - 1]);
+    if (!read.set) throw Refusal{read.error};
+    ReplaceGame(o, *read.set, "backup " + std::to_string(n) + " " + backups[n - 1].path.string(),
+                out, err);
+    return 0;
+}
+
 // Far above any record the game writes, and small enough that its enciphered file stays
 // within what a start reads.
 constexpr size_t kMaxImportBytes = 8u << 20;
 
-int Import(const Options& o, std::ostream& out, std::ostream& err) {
+int Import(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (o.codeText) return ImportCode(o, in, out, err);
+    if (o.operands.size() == 1 && !o.record &&
+        std::filesystem::path(o.operands[0]).extension() == kSaveCodeFileType)
+        return ImportCodeFile(o, o.operands[0], out, err);
     if (o.operands.size() != 1) throw Refusal{"records import needs one file: import FILE"};
     const std::filesystem::path file = o.operands[0];
     const RecordKind& kind = KindNamed(o.record.value_or(file.stem().string()));
@@ -171,7 +292,7 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     if (bytes->size() > Wenlo::File::kMaxRecordBytes)
         throw Refusal{file.string() + ": the record would be larger than a start reads (" +
                       std::to_string(Wenlo::File::kMaxRecordBytes) + " bytes)"};
-    const std::filesystem::path path = RecordPath(kind);
+    const std::filesystem::path path = RecordFilePath(kind);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     // A game running on the folder would save its own record over the import.
@@ -187,10 +308,7 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     if (old.result == Wenlo::SavedFileRead::Result::Unreadable)
         throw Refusal{"cannot read the record it would replace, " + path.string() + ": " +
                       old.reason};
-    if (old.result == Wenlo::SavedFileRead::Result::Read) {
-        WriteText(path.string() + ".bak", old.bytes);
-        out << "Kept the old record as " << path.string() << ".bak\n";
-    }
+    KeepReplacedGame(out);
     WriteText(path, *bytes);
     out << "Imported " << file.string() << " into " << path.string() << "\n";
     return 0;
@@ -205,6 +323,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
         };
         if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--code" && o.verb == "import") {
+            o.codeText = value();
+            if (!o.codeText) return "--code needs the code, or - to read it from standard input";
+        } else if (arg == "--code") {
+            o.code = true;
         } else if (arg == "--record" || arg == "--data-dir" || arg == "--assets") {
             std::optional<std::string> v = value();
             if (!v) return arg + " needs a value";
@@ -219,9 +342,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
             o.operands.push_back(arg);
         }
     }
-    if (o.verb != "show" && o.verb != "export" && o.verb != "import")
-        return o.verb.empty() ? "records needs show, export or import"
+    if (o.verb != "show" && o.verb != "export" && o.verb != "import" && o.verb != "backups" &&
+        o.verb != "restore")
+        return o.verb.empty() ? "records needs show, export, import, backups or restore"
                               : "unknown records command '" + o.verb + "'";
+    if (o.code && o.verb != "export") return "--code goes with records export or import";
+    if (o.codeText && o.record) return "--record goes with a record file, not a code";
     if (o.json && o.verb != "show") return "--json goes with records show";
     if (o.record && o.verb != "import") return "--record goes with records import";
     return std::nullopt;
@@ -232,15 +358,23 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
 std::string RecordsUsage() {
     return "  purrmerge records show [NAME] [--json]   print the saved records, deciphered\n"
            "  purrmerge records export DIR             write each record as DIR/NAME.json\n"
+           "  purrmerge records export --code [DIR]    print the save code of the whole game\n"
+           "                                           (with DIR: write it as DIR/purrmerge-\n"
+           "                                           YYYYMMDD-HHMMSS.purrsave)\n"
            "  purrmerge records import FILE [--record NAME]\n"
            "                                           check FILE and save it as the record\n"
-           "                                           (the old file kept as NAME.ea.bak)\n"
+           "                                           (FILE.purrsave: a code of the whole game)\n"
+           "  purrmerge records import --code CODE|-   check the save code (- reads it from\n"
+           "                                           standard input) and put its game in place\n"
+           "  purrmerge records backups                list the backups, newest first\n"
+           "  purrmerge records restore N              put backup N in place of the game\n"
+           "  (what an import or restore replaces is kept as a backup first)\n"
            "  (records take --data-dir DIR and --assets DIR as the game does)\n";
 }
 
 int RunRecordsCommand(const std::vector<std::string>& args, const char* dataDirFromEnvironment,
-                      const std::filesystem::path& defaultAssets, std::ostream& out,
-                      std::ostream& err) {
+                      const std::filesystem::path& defaultAssets, std::istream& in,
+                      std::ostream& out, std::ostream& err) {
     Options o;
     if (std::optional<std::string> problem = Parse(args, o)) {
         err << "purrmerge: " << *problem << " (see --help)\n";
@@ -254,9 +388,11 @@ int RunRecordsCommand(const std::vector<std::string>& args, const char* dataDirF
     Engine::Application::SetPersistentDataPath(o.dataDir);
     int status = 0;
     try {
-        status = o.verb == "show"     ? Show(o, out)
-                 : o.verb == "export" ? Export(o, out)
-                                      : Import(o, out, err);
+        status = o.verb == "show"      ? Show(o, out)
+                 : o.verb == "export"  ? Export(o, out)
+                 : o.verb == "backups" ? Backups(o, out)
+                 : o.verb == "restore" ? Restore(o, out, err)
+                                       : Import(o, in, out, err);
     } catch (const Refusal& refusal) {
         err << "purrmerge: " << refusal.line << "\n";
         return refusal.status;

@@ -14,6 +14,7 @@
 #include "foundation/RecordCodec.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "state/AchievementData.h"
+#include "state/Backups.h"
 #include "state/DoubleSpeedRecord.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -50,10 +51,11 @@ class RecordsCommandTest : public ::testing::Test {
         driver.Quit();
     }
 
-    Outcome Run(std::vector<std::string> args) {
+    Outcome Run(std::vector<std::string> args, const std::string& input = "") {
+        std::istringstream in(input);
         std::ostringstream out, err;
         Outcome outcome;
-        outcome.status = RunRecordsCommand(args, nullptr, folders.assets(), out, err);
+        outcome.status = RunRecordsCommand(args, nullptr, folders.assets(), in, out, err);
         outcome.out = out.str();
         outcome.err = err.str();
         return outcome;
@@ -99,8 +101,8 @@ TEST_F(RecordsCommandTest, ExportThenImportGivesEveryFileBackByteForByte) {
         Outcome imported = Run(With({"import", file.string()}));
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(Bytes(record), before[record]) << record;
-        EXPECT_EQ(ReadBytes(folders.record(record).string() + ".bak"), before[record]) << record;
     }
+    EXPECT_EQ(ListBackups().size(), std::size(kRecords)) << "each replaced game is a backup";
 }
 
 TEST_F(RecordsCommandTest, ImportTakesTheRecordNamedByTheFlagOverTheFileName) {
@@ -143,7 +145,6 @@ TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     const auto file = folders.data().parent_path() / "GameData.json";
     WriteBytes(file, R"({"level": 9})");
     const std::string before = Bytes("GameData");
-    const std::string backup = folders.record("GameData").string() + ".bak";
     // The lock exactly as a starting game takes it, on the data folder it plays in.
     auto running = Wenlo::DataFolderLock::TakeForGame();
     ASSERT_TRUE(running && running->held());
@@ -154,10 +155,10 @@ TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line";
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(Bytes("GameData"), before);
-    EXPECT_FALSE(std::filesystem::exists(backup)) << "nothing written, not even the copy";
+    EXPECT_FALSE(std::filesystem::exists(BackupFolder())) << "nothing written, not even a backup";
     running.reset();
     EXPECT_EQ(Run(With({"import", file.string()})).status, 0);
-    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(ListBackups().size(), 1u);
 }
 
 struct Refused {
@@ -192,7 +193,7 @@ TEST_F(RecordsCommandTest, ImportRefusesWhatTheRecordCannotHoldAndWritesNothing)
         EXPECT_NE(imported.err.find(c.says), std::string::npos) << imported.err;
         EXPECT_EQ(Bytes("GameData"), game) << c.json;
         EXPECT_EQ(Bytes("PlayerPrefs"), prefs) << c.json;
-        EXPECT_FALSE(std::filesystem::exists(folders.record("GameData").string() + ".bak"));
+        EXPECT_FALSE(std::filesystem::exists(BackupFolder()));
     }
 }
 
@@ -280,6 +281,122 @@ TEST_F(RecordsCommandTest, ADamagedRecordIsNamedAndExportWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(exported));
 }
 
+std::map<std::string, std::string> FilesOf(const TestSupport::GameFolders& folders) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folders.data()))
+        if (entry.is_regular_file() && entry.path().filename() != "purrmerge.lock")
+            files[entry.path().lexically_relative(folders.data()).string()] =
+                ReadBytes(entry.path());
+    return files;
+}
+
+TEST_F(RecordsCommandTest, ACodeCarriesEveryRecordByteForByteIntoAnEmptyFolder) {
+    Outcome exported = Run(With({"export", "--code"}));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const std::string code = exported.out.substr(0, exported.out.size() - 1);
+    const std::map<std::string, std::string> before = FilesOf(folders);
+    const std::string shown = Run(With({"show", "--json"})).out;
+
+    TestSupport::GameFolders empty;
+    Outcome imported = Run({"import", "--code", code, "--data-dir", empty.data().string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    for (const char* record : kRecords)
+        EXPECT_EQ(ReadBytes(empty.record(record)), before.at("(" + std::string(record) + ").ea"))
+            << record;
+    EXPECT_EQ(Run({"show", "--json", "--data-dir", empty.data().string()}).out, shown);
+    EXPECT_NE(imported.out.find("Imported the code (level 4, "), std::string::npos) << imported.out;
+}
+
+TEST_F(RecordsCommandTest, ACodeFromStandardInputOrItsFileReadsTheSame) {
+    const std::string code = Run(With({"export", "--code"})).out;
+    const auto exports = folders.data().parent_path() / "exports";
+    Outcome file = Run(With({"export", "--code", exports.string()}));
+    ASSERT_EQ(file.status, 0) << file.err;
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(exports), {}), 1);
+    const auto written = std::filesystem::directory_iterator(exports)->path();
+    EXPECT_EQ(written.extension(), ".purrsave");
+    EXPECT_EQ(written.filename().string().rfind("purrmerge-", 0), 0u);
+    EXPECT_EQ(ReadBytes(written), code);
+
+    TestSupport::GameFolders fromInput, fromFile;
+    EXPECT_EQ(Run({"import", "--code", "-", "--data-dir", fromInput.data().string()}, code).status,
+              0);
+    EXPECT_EQ(Run({"import", written.string(), "--data-dir", fromFile.data().string()}).status, 0);
+    for (const char* record : kRecords) {
+        EXPECT_EQ(ReadBytes(fromInput.record(record)), Bytes(record)) << record;
+        EXPECT_EQ(ReadBytes(fromFile.record(record)), Bytes(record)) << record;
+    }
+}
+
+TEST_F(RecordsCommandTest, ARefusedCodeWritesNothing) {
+    const std::string good = Run(With({"export", "--code"})).out;
+    const std::vector<std::string> refused = {
+        good.substr(0, good.size() / 2), "PM9" + good.substr(3), "", std::string(10u << 20, 'x')};
+    const std::map<std::string, std::string> before = FilesOf(folders);
+    for (const std::string& code : refused) {
+        Outcome viaArgument = Run(With({"import", "--code", code}));
+        Outcome viaInput = Run(With({"import", "--code", "-"}), code);
+        for (const Outcome& outcome : {viaArgument, viaInput}) {
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.err.rfind("purrmerge: the save code is refused: ", 0), 0u)
+                << outcome.err;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+            EXPECT_EQ(outcome.out, "");
+        }
+        EXPECT_EQ(FilesOf(folders), before) << "nothing written, not even a backup";
+    }
+}
+
+TEST_F(RecordsCommandTest, ACodeIsRefusedWhileTheGameRunsOnTheFolder) {
+    const std::string code = Run(With({"export", "--code"})).out;
+    const std::map<std::string, std::string> before = FilesOf(folders);
+    auto running = Wenlo::DataFolderLock::TakeForGame();
+    ASSERT_TRUE(running && running->held());
+    Outcome refused = Run(With({"import", "--code", code}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.rfind("purrmerge: another copy of the game is running", 0), 0u)
+        << refused.err;
+    EXPECT_EQ(Run(With({"restore", "1"})).status, 2);
+    EXPECT_EQ(FilesOf(folders), before);
+}
+
+TEST_F(RecordsCommandTest, RestorePutsABackupBackAndKeepsTheGameItReplaces) {
+    const std::string played = Bytes("GameData");
+    const auto file = folders.data().parent_path() / "GameData.json";
+    WriteBytes(file, R"({"level": 9})");
+    ASSERT_EQ(Run(With({"import", file.string()})).status, 0);
+    Outcome listed = Run(With({"backups"}));
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out.rfind("1  level 4, 1 kind, 1234 coins, saved ", 0), 0u) << listed.out;
+
+    Outcome restored = Run(With({"restore", "1"}));
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(Bytes("GameData"), played);
+    listed = Run(With({"backups"}));
+    EXPECT_EQ(listed.out.rfind("1  level 10, ", 0), 0u) << "the imported game is now a backup\n"
+                                                        << listed.out;
+    EXPECT_EQ(Run(With({"restore", "3"})).status, 2);
+    EXPECT_EQ(Run(With({"restore", "0"})).status, 2);
+}
+
+TEST_F(RecordsCommandTest, RestoreAfterADamagedSaveKeepsTheDamagedFilesAside) {
+    ASSERT_EQ(
+        Run(With({"import", (folders.data().parent_path() / "none.purrsave").string()})).status, 2);
+    const auto file = folders.data().parent_path() / "GameData.json";
+    WriteBytes(file, R"({"level": 9})");
+    ASSERT_EQ(Run(With({"import", file.string()})).status, 0);
+    WriteBytes(folders.record("GameData"), "damaged by a crash");
+    Outcome restored = Run(With({"restore", "1"}));
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_NE(restored.out.find("can't be read"), std::string::npos) << restored.out;
+    EXPECT_EQ(
+        nlohmann::json::parse(Run(With({"show", "GameData", "--json"})).out)["GameData"]["level"],
+        3);
+    const auto kept = TestSupport::KeptCopiesOf(folders.record("GameData"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), "damaged by a crash");
+}
+
 TEST_F(RecordsCommandTest, BadCommandLinesExitTwoWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -289,6 +406,12 @@ TEST_F(RecordsCommandTest, BadCommandLinesExitTwoWithOneLine) {
         {"import", "a.json", "b.json"},
         {"show", "--frames", "3"},
         {"show", "GameData", "Data"},
+        {"import", "--code"},
+        {"import", "--code", "PM1-x", "--record", "GameData"},
+        {"show", "--code"},
+        {"restore"},
+        {"restore", "x"},
+        {"backups", "1"},
     };
     for (const auto& args : cases) {
         Outcome outcome = Run(With(args));

@@ -52,6 +52,10 @@ class HeadlessBackend : public Backend, public AudioDevice {
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
     NotificationScheduler& notifications() override { return reminders; }
+    // The clipboard is this text.
+    std::string clipboard;
+    void SetClipboardText(std::string_view text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;

@@ -136,6 +136,19 @@ void SdlBackend::OpenURL(std::string_view url) {
         Debug::LogError("Cannot open " + std::string(url) + ": " + SDL_GetError());
 }
 
+void SdlBackend::SetClipboardText(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+        Debug::LogWarning(std::string("The clipboard cannot be written: ") + SDL_GetError());
+}
+
+std::string SdlBackend::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+}
+
 NotificationScheduler& SdlBackend::notifications() {
     return impl_->reminders.scheduler();
 }

@@ -41,6 +41,8 @@ class SdlBackend : public Backend, public AudioDevice {
     void OpenURL(std::string_view url) override;
     // Reminders due while the window is minimised are shown on the desktop.
     NotificationScheduler& notifications() override;
+    void SetClipboardText(std::string_view text) override;
+    std::string ClipboardText() override;
     void ToggleFullScreen() override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;

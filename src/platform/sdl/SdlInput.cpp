@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
 #include "platform/App.h"
+#include "platform/Application.h"
 
 namespace Engine::Sdl {
 
@@ -42,6 +43,12 @@ void SdlInput::Handle(const SDL_Event& event, App& app, const ScreenMapping& map
         break;
     case SDL_QUIT:
         app.Quit();
+        break;
+    case SDL_DROPFILE:
+        if (event.drop.file) {
+            Application::FileDropped(event.drop.file);
+            SDL_free(event.drop.file);
+        }
         break;
     default:
         break;

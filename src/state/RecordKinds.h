@@ -19,6 +19,13 @@ struct RecordKind {
     // What loading json will change to fit the game (a cat kind that does not exist, a level
     // below 0), one line each; empty when it loads as it stands.
     std::function<std::vector<std::string>(const nlohmann::ordered_json&)> loadChanges;
+    // Whether the running game has opened the record.
+    std::function<bool()> opened;
+    // The running game's opened record as it would save it; nullopt when its file could not be
+    // read and is kept as it is (the record holds no game then).
+    std::function<std::optional<nlohmann::ordered_json>()> current;
+    // Another game was put in the record's file: the running game no longer saves over it.
+    std::function<void()> leaveFile;
 };
 
 const std::vector<RecordKind>& RecordKinds();

@@ -1,4 +1,4 @@
-#include "tools/RecordKinds.h"
+#include "state/RecordKinds.h"
 
 #include <algorithm>
 
@@ -25,13 +25,24 @@ template <class T> Json Reread(const Json& json) {
     return ToJson(record);
 }
 
+template <class T> std::optional<Json> Current() {
+    const T& record = T::instance();
+    if (record.keepsFileAsIs) return std::nullopt;
+    return ToJson(record);
+}
+
+template <class T> void LeaveFile() {
+    if (T::isOpened()) T::instance().keepsFileAsIs = true;
+}
+
 template <class T> std::vector<std::string> LoadChanges(const Json& json) {
     T record;
     return Wenlo::File::Build(json, record);
 }
 
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>, &LoadChanges<T>};
+    return {T::typeName,  ToJson(sample), &Reread<T>,   &LoadChanges<T>,
+            &T::isOpened, &Current<T>,    &LeaveFile<T>};
 }
 
 GameData SampleGameData() {

@@ -1,4 +1,4 @@
-#include "tools/RecordShapeCheck.h"
+#include "state/RecordShapeCheck.h"
 
 #include <cmath>
 #include <cstdint>
