@@ -23,7 +23,7 @@ cache=${PURRMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/purrmerge-web}
 # Debian's emscripten tools look for their node modules here.
 export NODE_PATH=/usr/share/nodejs
 
-./scripts/install-deps.sh emscripten dpkg-dev
+./scripts/install-deps.sh emscripten dpkg-dev brotli
 
 emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p')
 mkdir -p "$cache"

@@ -43,6 +43,10 @@ void Application::ShowMessage(std::string_view title, std::string_view text) {
     if (backend_) backend_->ShowMessage(title, text);
 }
 
+bool Application::screenshotsAreDownloads() {
+    return backend_ && backend_->screenshotsAreDownloads();
+}
+
 void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
     if (backend_) backend_->CaptureScreenshot(path, factor);
 }

@@ -25,6 +25,7 @@ class Application {
     // A message the player must see (a box in the window); nothing without a backend.
     static void ShowMessage(std::string_view title, std::string_view text);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);
+    static bool screenshotsAreDownloads();
     // Safe to call from a signal handler: the app quits at the end of the frame.
     static void Quit() { quitRequested_ = 1; }
     static bool quitRequested() { return quitRequested_ != 0; }

@@ -42,7 +42,8 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
-    PendingNotifications reminders; // kept, never shown
+    bool capturesDownloaded = false; // as a browser's page hands them over
+    PendingNotifications reminders;  // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
     void Present(Scene&) override { ++framesPresented; }
@@ -50,6 +51,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override {
         captures.push_back({path, factor});
     }
+    bool screenshotsAreDownloads() const override { return capturesDownloaded; }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
     void ShowMessage(std::string_view title, std::string_view text) override {
         messages.push_back(std::string(title) + ": " + std::string(text));
