@@ -18,7 +18,7 @@ BoardScene BuildBoard() {
     board.camera->orthographicSize = 9.6f;
     // The usual portrait shapes of phones and desktop windows: the taller ones see more height
     // so the board keeps its width; wider ones keep the height.
-    cameraObject.AddComponent<AspectRaito>().filters = {
+    cameraObject.AddComponent<AspectRatio>().filters = {
         {9, 16, 9.6f},  {9, 18, 10.8f}, {9, 19.5f, 11.7f}, {9, 20, 12.0f},
         {9, 21, 12.6f}, {10, 16, 9.6f}, {3, 4, 9.6f}};
 

@@ -11,12 +11,12 @@ std::string AspectFilter::ToString() const {
     return Wenlo::String::format("Width: {0}, Height: {1}, Aspect: {2}", width, height, Aspect());
 }
 
-Engine::Camera* AspectRaito::Camera() const {
+Engine::Camera* AspectRatio::Camera() const {
     if (!_Camera) _Camera = Engine::Ref(GetComponent<Engine::Camera>());
     return _Camera.get();
 }
 
-void AspectRaito::Start() {
+void AspectRatio::Start() {
     float s =
         static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
     AspectFilter best;

@@ -21,7 +21,7 @@ struct AspectFilter {
 
 // Sits on the board's camera: at start, picks the designed shape closest to the screen's and
 // applies its camera size. A later change of the screen's shape is not followed.
-class AspectRaito : public Wenlo::Singleton<AspectRaito> {
+class AspectRatio : public Wenlo::Singleton<AspectRatio> {
   public:
     std::vector<AspectFilter> filters;
 

@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/WindowSettings.h"
-#include "platform/sdl/DesktopNotifications.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -39,14 +39,14 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
-    Sdl::DesktopNotifications reminders;
+    DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
         : window(std::move(opened)), renderer(window->renderer()),
           refreshRate(window->refreshRate()) {}
 
-    Sdl::ScreenMapping Mapping() const {
+    ScreenMapping Mapping() const {
         return {window->windowSize(),
                 glm::vec2(window->outputSize()),
                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
@@ -99,7 +99,7 @@ float SdlBackend::BeginFrame(App& app) {
     float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
 #endif
-    Sdl::ScreenMapping mapping = impl_->Mapping();
+    ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
