@@ -214,6 +214,19 @@ class Tabs:
         page.call("Page.enable")
         return page
 
+    def open_fresh(self):
+        """A tab of a new browser profile: no cache, no storage, no service worker."""
+        version = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version"))
+        browser = DevTools(version["webSocketDebuggerUrl"])
+        context = browser.call("Target.createBrowserContext")["browserContextId"]
+        target = browser.call("Target.createTarget", url="about:blank", browserContextId=context)["targetId"]
+        browser.socket.close()
+        page = DevTools(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
+        page.target = target
+        page.call("Runtime.enable")
+        page.call("Page.enable")
+        return page
+
     def close(self, page):
         """Closes the tab the way its close button does: the page is told it goes away."""
         urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{page.target}").read()
@@ -400,6 +413,16 @@ def play(page, tabs, server, url, shots, figures):
     if missing:
         fail(f"the service worker did not keep {missing} (it has {cached})")
     check_no_errors(page)
+
+    # A phone's first visit and its next one, in a profile of its own.
+    phone = tabs.open_fresh()
+    phone.viewport(PHONE, mobile=True)
+    figures["phone_first_frame_cold_ms"] = round(phone.load(url))
+    phone.frames(10)
+    figures["phone_first_frame_warm_ms"] = round(phone.load(url))
+    check_no_errors(phone)
+    tabs.close(phone)
+
     # No server at all: the service worker's copy starts the game.
     server.kill()
     server.wait()
