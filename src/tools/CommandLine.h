@@ -11,6 +11,7 @@
 // The purrmerge command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool verbose = false; // the window's full log also on the terminal
     std::optional<int32_t> frames;
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<Engine::LocalDateTime> clock; // the device clock, fixed from the first frame
 
     static std::string Usage();
+    static std::string VersionLine(); // "purrmerge VERSION", the build's one version
 };
 
 struct CommandLineResult {
