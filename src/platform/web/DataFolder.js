@@ -184,7 +184,7 @@ Module.purrmergeData = (function () {
     };
   }
 
-  // A tab that is frozen in the background hears nothing: after a few seconds the lock is
+  // A tab that is frozen in the background hears nothing: after five seconds the lock is
   // taken from it, and it stops without saving when it wakes (lost).
   function takeOver(then) {
     var granted = false;
@@ -193,7 +193,7 @@ Module.purrmergeData = (function () {
     navigator.locks.request(LOCK, hold(start)).catch(lost);
     setTimeout(function () {
       if (!granted) navigator.locks.request(LOCK, {steal: true}, hold(start)).catch(lost);
-    }, 3000);
+    }, 5000);
   }
 
   // Runs then once this tab may play; until then shows the panel.
