@@ -14,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdService.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/web/WebPage.h"
@@ -98,7 +99,8 @@ void StartOnPage() {
         Engine::Debug::LogError("The game cannot draw in this browser: " + error);
         return;
     }
-    TheApp() = std::make_unique<Engine::App>(std::move(backend));
+    TheApp() = std::make_unique<Engine::App>(std::move(backend),
+                                             std::make_unique<Engine::SampleAdService>());
     StartGame(*TheApp(), Options());
     Engine::Web::WatchVisibility(SetHidden);
     // A reload or a closed tab may come without a hidden page first.
