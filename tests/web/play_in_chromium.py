@@ -438,11 +438,13 @@ def play(page, tabs, server, url, shots, figures):
     page.viewport(PHONE, mobile=True)
     page.frames(20)
     phone_tap = page.point("purrmerge_control_point", "TapButton")
-    progress = after["ui"]["catProduceProgress"]
+    taps = page.state()["records"]["ArchivementData"]["tapBoxProgress"]
     page.tap(phone_tap, touch=True)
     page.frames(5)
-    if page.state()["ui"]["catProduceProgress"] == progress and len(cats(page.state())) == len(cats(after)):
-        fail("a touch on the production control at the phone's size did nothing")
+    tapped = page.state()
+    if tapped["records"]["ArchivementData"]["tapBoxProgress"] == taps:
+        fail(f"a touch on the production control at the phone's size did nothing: open {tapped['ui']['open']}, "
+             f"board full {tapped['ui']['full']}")
     page.frames(30)
     page.screenshot(os.path.join(shots, "web-phone.png"))
 
