@@ -87,7 +87,7 @@ void Frame() {
 // kept before the page may go. Shown again, the game looks at the time it was away.
 void SetHidden(bool hidden) {
     Engine::App& app = *TheApp();
-    if (Stopped() || app.quit() || hidden == app.paused()) return;
+    if (Stopped() || app.quit() || hidden == app.hidden()) return;
     app.Pause(hidden);
     if (hidden) Engine::Web::KeepDataFolder();
 }

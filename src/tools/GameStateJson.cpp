@@ -142,6 +142,7 @@ Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
+    state["paused"] = driver_.app().paused();
     AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["ads"] = AdsStateJson();

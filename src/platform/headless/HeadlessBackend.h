@@ -42,6 +42,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
+    bool fullScreen = false;         // as F11 left it
     bool capturesDownloaded = false; // as a browser's page hands them over
     PendingNotifications reminders;  // kept, never shown
 
@@ -57,6 +58,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
     NotificationScheduler& notifications() override { return reminders; }
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;
