@@ -130,6 +130,11 @@ void Space::ProduceCoin() {
     double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
-    if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true))
-        coin->Show(transform().position(), Wenlo::String::toCurrency(c, coinFormatters));
+    if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true)) {
+        if (c != paidAmount_) {
+            paidText_ = Wenlo::String::toCurrency(c, coinFormatters);
+            paidAmount_ = c;
+        }
+        coin->Show(transform().position(), paidText_);
+    }
 }

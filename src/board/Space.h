@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "config/GameConfig.h"
 #include "platform/Component.h"
@@ -39,4 +40,7 @@ class Space : public Engine::Component {
     void ProduceCoin();
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+    // The text of the amount paid last: a cat pays the same amount each cycle.
+    double paidAmount_ = -1;
+    std::string paidText_;
 };

@@ -15,6 +15,11 @@ namespace Wenlo {
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes);
 
+// Whether writes wait for the disk (fsync of the file and its folder); on by default. Off only
+// for files nobody keeps, such as a throw-away folder's, where the syncs were most of the cost.
+void SetDiskSyncs(bool on);
+bool diskSyncs();
+
 // path + ".tmp", in the same folder so that the rename cannot cross file systems.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
@@ -24,6 +29,9 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
 
 // Renames the temporary file over path and syncs the folder; removes it on failure.
 std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path);
+
+// Syncs the folder that holds path, so that renames and removals in it last.
+std::optional<std::string> SyncFolderOf(const std::filesystem::path& path);
 
 // Tells one version of a file from another without reading it: which file it is (a rename over
 // it makes another), its size and when it was last changed.

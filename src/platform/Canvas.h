@@ -17,6 +17,7 @@ class Transform;
 // board's world, and a world position can be given to a screen element directly.
 class Canvas : public Component {
   public:
+    Canvas() { pointerKind_ = PointerKind::Canvas; }
     Ref<Camera> worldCamera;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float planeDistance = 10.0f;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "board/Map.h"
 #include "config/GameConfig.h"
 #include "features/OfflineRewards.h"
+#include "foundation/SafeFile.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -16,20 +18,22 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
-#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
 
-// A private folder for one run's records, removed afterwards: never the player's saves.
+// A private folder for one run's records, removed afterwards: never the player's saves. Its
+// writes do not wait for the disk, as nobody keeps them.
 class ThrowAwayFolder {
   public:
-    ThrowAwayFolder() {
+    ThrowAwayFolder() : syncedBefore_(Wenlo::diskSyncs()) {
+        Wenlo::SetDiskSyncs(false);
         std::string pattern =
             (std::filesystem::temp_directory_path() / "purrmerge-simulate-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ThrowAwayFolder() {
+        Wenlo::SetDiskSyncs(syncedBefore_);
         std::error_code ignored;
         if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
@@ -38,6 +42,7 @@ class ThrowAwayFolder {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    bool syncedBefore_;
     std::filesystem::path path_;
 };
 
@@ -112,6 +117,7 @@ SimulationResult Simulate(const SimulationOptions& options,
 
     SimulatedPlayer player(driver, options.player, options.tapsPerSecond);
     Recorder recorder(result);
+    std::optional<CoinBook> book(std::in_place, result.ledger);
     const double total = options.playSeconds();
     const double sessionSeconds = options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
     // Game time runs only while the game plays; time away moves only the device clock.
@@ -130,6 +136,8 @@ SimulationResult Simulate(const SimulationOptions& options,
             player.PlayUntil(stepEnd);
             // The device clock goes on with the play, as a real one would.
             const double now = Engine::Time::timeAsDouble();
+            if (std::string cover = CoverOverTheBoard(); !cover.empty())
+                result.ledger.Block(cover, now - played);
             clockLag += now - played;
             const double whole = std::floor(clockLag);
             Engine::Clock::Advance(whole);
@@ -146,10 +154,8 @@ SimulationResult Simulate(const SimulationOptions& options,
     }
     recorder.Sample(played);
     result.merges = player.merges();
-    const AchievementData& claimed = AchievementData::instance();
-    result.achievementsClaimed = claimed.buyCatLevel + claimed.fuseCatLevel + claimed.openBoxLevel +
-                                 claimed.reachCatLevel + claimed.reachLevelLevel +
-                                 claimed.tapBoxLevel;
+    result.achievementsClaimed = AchievementLevelsClaimed();
+    book.reset(); // files the last claim while the game still stands
     driver.Quit();
     return result;
 }

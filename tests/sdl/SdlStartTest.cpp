@@ -1,8 +1,10 @@
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -51,12 +53,15 @@ TEST(SdlStart, ProgramWithoutADisplaySaysSoAndStops) {
 TEST(SdlStart, ProgramWindowEndsCleanlyOnTermination) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) GTEST_SKIP() << "no virtual display: " << xvfb.error();
-    std::string output;
-    // SDL turns SIGTERM into a quit event, which runs the game's quit steps.
-    EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
-                         "& sleep 2; kill -TERM $!; wait $!", output),
-              0)
-        << output;
+    // A service stop or a closed terminal runs the game's quit steps, and the status says
+    // which signal ended it.
+    for (const auto& [name, number] : {std::pair{"TERM", SIGTERM}, std::pair{"HUP", SIGHUP}}) {
+        std::string output;
+        EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
+                             std::string("& sleep 2; kill -") + name + " $!; wait $!", output),
+                  128 + number)
+            << output;
+    }
 }
 
 } // namespace
