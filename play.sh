@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it. Arguments go to the game
 # (./play.sh --help lists them).
-#   ./play.sh --web [--port N]   builds the browser version and serves it on 127.0.0.1
+#   ./play.sh --web [--host ADDR] [--port N]   builds the browser version and serves it
+#                                              (on 127.0.0.1 unless --host says otherwise)
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then

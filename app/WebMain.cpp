@@ -8,6 +8,7 @@
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
+#include "foundation/FileDelegate.h"
 #include "platform/App.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -50,6 +51,21 @@ const char* PagePoint(glm::vec2 screen) {
     return text.c_str();
 }
 
+// Set once another tab plays: this one never saves again.
+bool& Stopped() {
+    static bool stopped = false;
+    return stopped;
+}
+
+// The records written by a save are kept at once; an autosave is told by its round count.
+void KeepAfterAutosave() {
+    static uint64_t keptRounds = 0;
+    const Wenlo::FileDelegate* relay = Wenlo::FileDelegate::_instance.get();
+    if (!relay || relay->autosaveRounds() == keptRounds) return;
+    keptRounds = relay->autosaveRounds();
+    Engine::Web::KeepDataFolder();
+}
+
 void Frame() {
     static bool first = true;
     Engine::App& app = *TheApp();
@@ -57,11 +73,23 @@ void Frame() {
     if (first) {
         first = false;
         Engine::Web::ReportFirstFrame();
+        // The start may have made or mended record files.
+        Engine::Web::KeepDataFolder();
     }
+    KeepAfterAutosave();
     if (app.quit()) {
-        Engine::Web::SyncDataFolder();
+        Engine::Web::KeepDataFolder();
         Engine::Web::StopFrames();
     }
+}
+
+// Hidden pages get no animation frames, so the pause steps run at once and their saves are
+// kept before the page may go. Shown again, the game looks at the time it was away.
+void SetHidden(bool hidden) {
+    Engine::App& app = *TheApp();
+    if (Stopped() || app.quit() || hidden == app.hidden()) return;
+    app.Pause(hidden);
+    if (hidden) Engine::Web::KeepDataFolder();
 }
 
 void StartOnPage() {
@@ -74,13 +102,13 @@ void StartOnPage() {
     TheApp() = std::make_unique<Engine::App>(std::move(backend),
                                              std::make_unique<Engine::SampleAdService>());
     StartGame(*TheApp(), Options());
-    // Hidden pages get no animation frames, so the pause steps run at once; their saves then
-    // go to IndexedDB. Shown again, the game looks at the time it was away.
-    Engine::Web::WatchVisibility([](bool hidden) {
-        Engine::App& app = *TheApp();
-        if (app.quit() || hidden == app.hidden()) return;
-        app.Pause(hidden);
-        if (hidden) Engine::Web::SyncDataFolder();
+    Engine::Web::WatchVisibility(SetHidden);
+    // A reload or a closed tab may come without a hidden page first.
+    Engine::Web::WatchLeaving(SetHidden);
+    Engine::Web::WhenOtherTabPlays([] {
+        SetHidden(true);
+        Stopped() = true;
+        Engine::Web::StopFrames();
     });
     Engine::Web::RunFrames(Frame);
 }

@@ -14,6 +14,7 @@ cmake --build --preset web -j 4 --target frame_logic_probe >/dev/null
 /usr/bin/python3 tests/web/play_in_chromium.py --figures build/web/figures.json >/dev/null
 python3 -c 'import json; [print(f"{k}: {v}") for k, v in json.load(open("build/web/figures.json")).items()]'
 
+# What serve-web.py sends is measured by the browser check above (served_bytes).
 total=0
 for f in purrmerge.wasm purrmerge.data purrmerge.js index.html sw.js manifest.webmanifest icon.svg icon-192.png icon-512.png; do
   size=$(gzip -9c "build/web/$f" | wc -c)

@@ -49,15 +49,18 @@ function(purrmerge_web_page target)
     -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     -lidbfs.js
+    "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/DataFolder.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
     # The fonts come from Debian's fonts-dejavu-core, at the paths the desktop reads them from.
     "--preload-file=${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
     "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/assets")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/assets"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/DataFolder.js")
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${page_files} "${CMAKE_BINARY_DIR}"
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/art/cats/cat_03.svg" "${CMAKE_BINARY_DIR}/icon.svg"
+    COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake"
     VERBATIM)
 endfunction()
 

@@ -40,7 +40,7 @@ if [ "$libs_ready" -eq 1 ]; then
   exit 0
 fi
 
-./scripts/install-deps.sh emscripten dpkg-dev
+./scripts/install-deps.sh emscripten dpkg-dev brotli
 
 emver=$(emscripten_version)
 mkdir -p "$cache"

@@ -2,11 +2,30 @@
 // the copy answers when the network does not.
 "use strict";
 const CACHE = "purrmerge-v1";
-const FILES = ["./", "index.html", "purrmerge.js", "purrmerge.wasm", "purrmerge.data",
-               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const VERSION = "@PURRMERGE_VERSION@";
+const FILES = ["./", "index.html", "purrmerge.js?v=" + VERSION, "purrmerge.wasm?v=" + VERSION,
+               "purrmerge.data?v=" + VERSION, "manifest.webmanifest", "icon.svg", "icon-192.png",
+               "icon-512.png"];
+
+// One copy per file: a new build's copy replaces the last build's.
+function keep(cache, request, response) {
+  const path = new URL(request.url).pathname;
+  return cache.keys()
+    .then((keys) => Promise.all(keys.filter((k) => new URL(k.url).pathname === path && k.url !== request.url)
+      .map((k) => cache.delete(k))))
+    .then(() => cache.put(request, response));
+}
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => Promise.all(FILES.map((file) => {
+      const request = new Request(file, {cache: "reload"});
+      return fetch(request).then((response) => {
+        if (!response.ok) throw new Error(file + ": " + response.status);
+        return keep(cache, request, response);
+      });
+    })))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -21,9 +40,11 @@ self.addEventListener("fetch", (event) => {
     .then((response) => {
       if (response.ok) {
         const copy = response.clone();
-        caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+        caches.open(CACHE).then((cache) => keep(cache, event.request, copy));
       }
       return response;
     })
-    .catch(() => caches.match(event.request).then((hit) => hit || Response.error())));
+    .catch(() => caches.match(event.request)
+      .then((hit) => hit || caches.match(event.request, {ignoreSearch: true}))
+      .then((hit) => hit || Response.error())));
 });

@@ -39,6 +39,10 @@ void Application::OpenURL(std::string_view url) {
     if (backend_) backend_->OpenURL(url);
 }
 
+bool Application::screenshotsAreDownloads() {
+    return backend_ && backend_->screenshotsAreDownloads();
+}
+
 void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
     if (backend_) backend_->CaptureScreenshot(path, factor);
 }

@@ -41,6 +41,7 @@ class Application {
         Quit();
     }
     static bool restartRequested() { return restartRequested_ != 0; }
+    static bool screenshotsAreDownloads();
     // Safe to call from a signal handler: the app quits at the end of the frame.
     static void Quit() { quitRequested_ = 1; }
     static bool quitRequested() { return quitRequested_ != 0; }

@@ -25,6 +25,9 @@ class Backend {
     virtual AudioDevice& audio() = 0;
     // Captures the next drawn frame into a PNG file, size multiplied by factor.
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
+    // True where a captured file goes to the player as a download (a browser's), not stays
+    // at its path.
+    virtual bool screenshotsAreDownloads() const { return false; }
     virtual void OpenURL(std::string_view url) = 0;
     virtual NotificationScheduler& notifications() = 0;
     // The system clipboard's text.

@@ -135,8 +135,11 @@ Engine::Coroutine UI::Capture(bool hideUI) {
     const auto& capture = GameConfig::instance()->captureData;
     Wenlo::Native::ShareImage(file.string(), capture.shareLink, capture.hashTag);
     rootUI->SetActive(true);
-    // The desktop has no share sheet: the player learns where the picture is.
-    if (Toast* toast = Toast::instance.get()) toast->Show("Saved to " + file.string());
+    // No share sheet here: the player learns where the picture is.
+    if (Toast* toast = Toast::instance.get())
+        toast->Show(Engine::Application::screenshotsAreDownloads()
+                        ? "Downloaded " + file.filename().string()
+                        : "Saved to " + file.string());
 }
 
 double UI::GetReward(double totalMinutes) const {

@@ -96,4 +96,14 @@ TEST_F(FeedbackTest, SharingTellsWhereThePictureWent) {
     EXPECT_FALSE(Toast::instance->showing());
 }
 
+// A page's path means nothing to the player: the picture is in their downloads.
+TEST_F(FeedbackTest, SharingADownloadNamesOnlyTheFile) {
+    game.Start();
+    game.driver().backend().capturesDownloaded = true;
+    game.ui().CaptureSS(true);
+    game.driver().Seconds(1.1f);
+    ASSERT_TRUE(Toast::instance->showing());
+    EXPECT_EQ(Toast::instance->message->text(), "Downloaded screenshot.png");
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Plays the browser build (build/web/) in headless Chromium through its DevTools protocol.
 
-It loads the page, waits for the first frame, taps the production control and opens the box
-that drops with pointer events the browser dispatches, drags two equal cats together and
-finds them merged, closes pop-ups with Esc, shares (a PNG download), takes
-screenshots (desktop and a 390 x 844 phone), hides and shows the page, reloads it and finds
-the progress kept, and starts it again offline from the service worker's copy.
+It checks that the server sends the files compressed, loads the page, waits for the first
+frame, taps the production control and opens the box that drops with pointer events the
+browser dispatches, drags two equal cats together and finds them merged, closes pop-ups with
+Esc, shares (a PNG download that leaves the page's memory as it was), takes screenshots
+(desktop and a 390 x 844 phone), finds a change kept across a reload at once and across a
+closed tab, lets a second tab take the game over from the first, hides and shows the page,
+reloads it and finds the progress kept, and starts it again from the service worker's copy
+with the server stopped.
 
 usage: play_in_chromium.py [--screenshots DIR] [--figures FILE]
 Chromium is looked for as $PURRMERGE_CHROMIUM, else chromium or chromium-browser on PATH.
@@ -122,8 +125,13 @@ class DevTools:
     def close_popups(self):
         """Esc closes the topmost panel or pop-up, as on the desktop, until none is open."""
         for _ in range(8):
-            if not self.state()["ui"]["open"]:
+            open_now = self.state()["ui"]["open"]
+            if not open_now:
                 return
+            if open_now == ["NavMenu"]:  # the menu is no pop-up: its button closes it
+                self.tap(self.point("purrmerge_control_point", "MenuButton"), touch=False)
+                self.frames(30)
+                continue
             self.key("Escape", 27)
             self.frames(70)
         fail(f"Esc left these open: {self.state()['ui']['open']}")
@@ -187,14 +195,50 @@ def start_browser(profile):
     port = open(port_file).read().split()[0]
     targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
     page = next(t for t in targets if t["type"] == "page")
-    return browser, page["webSocketDebuggerUrl"]
+    return browser, Tabs(port, page)
+
+
+class Tabs:
+    """The browser's tabs, opened and closed as a player would."""
+
+    def __init__(self, port, first):
+        self.port = port
+        self.first = first
+
+    def open(self, url="about:blank"):
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?{url}", method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        page = DevTools(target["webSocketDebuggerUrl"])
+        page.target = target["id"]
+        page.call("Runtime.enable")
+        page.call("Page.enable")
+        return page
+
+    def open_fresh(self):
+        """A tab of a new browser profile: no cache, no storage, no service worker."""
+        version = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version"))
+        browser = DevTools(version["webSocketDebuggerUrl"])
+        context = browser.call("Target.createBrowserContext")["browserContextId"]
+        target = browser.call("Target.createTarget", url="about:blank", browserContextId=context)["targetId"]
+        browser.socket.close()
+        page = DevTools(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
+        page.target = target
+        page.call("Runtime.enable")
+        page.call("Page.enable")
+        return page
+
+    def close(self, page):
+        """Closes the tab the way its close button does: the page is told it goes away."""
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{page.target}").read()
+        page.socket.close()
 
 
 def cats(state):
     return [s["cat"] for s in state["board"]["spaces"] if s["cat"]]
 
 
-def play(page, url, shots, figures):
+def play(page, tabs, server, url, shots, figures):
+    check_served(url, figures)
     page.call("Runtime.enable")
     page.call("Page.enable")
     page.viewport(DESKTOP, mobile=False)
@@ -260,27 +304,88 @@ def play(page, url, shots, figures):
     box = pair[1]["mapId"]
     page.close_popups()
 
-    # Sharing from the menu offers the screenshot as a PNG download.
+    # Sharing from the menu offers the screenshot as a PNG download at the screen's size, and
+    # what it took is given back: a second share takes no more of the page's memory.
     downloads = tempfile.mkdtemp(prefix="purrmerge-downloads-")
     page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
-    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
-    page.frames(30)  # the menu slides in
-    share = page.point("purrmerge_control_point", "ShareButton")
-    if not share:
-        fail("the menu's share control is not on the screen")
-    page.tap(share, touch=False)
-    deadline = time.monotonic() + 20
-    while not [f for f in os.listdir(downloads) if f.endswith(".png")]:
-        if time.monotonic() > deadline:
-            fail("sharing offered no PNG download")
-        page.frames(5)
-    shot = os.path.join(downloads, [f for f in os.listdir(downloads) if f.endswith(".png")][0])
-    with open(shot, "rb") as picture:
-        if picture.read(8) != b"\x89PNG\r\n\x1a\n":
+    picture = page.evaluate("Module.canvas.width * Module.canvas.height * 4")
+    memory = [page.evaluate("HEAP8.length")]
+    for shared in range(2):
+        page.close_popups()
+        page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
+        page.frames(30)  # the menu slides in
+        share = page.point("purrmerge_control_point", "ShareButton")
+        if not share:
+            fail("the menu's share control is not on the screen")
+        page.tap(share, touch=False)
+        # Chromium lets a page start one download by itself; the second share is told by its log.
+        deadline = time.monotonic() + 20
+        while not ([f for f in os.listdir(downloads) if f.endswith(".png")] and
+                   sum("Screenshot saved:" in text for _, text in page.console) > shared):
+            if time.monotonic() > deadline:
+                fail("sharing offered no PNG download")
+            page.frames(5)
+        page.frames(90)  # the share's wait, then its message
+        memory.append(page.evaluate("HEAP8.length"))
+    shot = os.path.join(downloads, sorted(f for f in os.listdir(downloads) if f.endswith(".png"))[0])
+    with open(shot, "rb") as png:
+        if png.read(8) != b"\x89PNG\r\n\x1a\n":
             fail(f"the shared download {shot} is not a PNG")
     shutil.rmtree(downloads, ignore_errors=True)
-    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
-    page.frames(30)
+    if memory[1] - memory[0] > 2 * picture + (1 << 20) or memory[2] - memory[1] > 1 << 20:
+        fail(f"sharing keeps the page's memory: {[m >> 20 for m in memory]} MB after 0, 1, 2 "
+             f"shares of a {picture >> 20} MB picture")
+    page.close_popups()
+
+    # A change followed at once by a reload, with no hidden page first, is kept.
+    marker = toggle_music(page)
+    page.load(url)
+    page.frames(10)
+    if music(page) != marker:
+        fail("a change followed at once by a reload was lost")
+    check_no_errors(page)
+
+    # A change followed by closing the tab and opening a new one is kept.
+    marker = toggle_music(page)
+    tabs.close(page)
+    page = tabs.open()
+    page.viewport(DESKTOP, mobile=False)
+    page.load(url)
+    page.frames(10)
+    if music(page) != marker:
+        fail("a change followed by closing the tab was lost")
+
+    # A second tab waits behind its panel and never writes; "Play here" moves the game over,
+    # with the first tab's last change, and the first one stops behind the same panel.
+    marker = toggle_music(page)
+    second = tabs.open()
+    second.viewport(DESKTOP, mobile=False)
+    second.call("Page.navigate", url=url)
+    second.wait_for("document.getElementById('other-tab') !== null", "the second tab's panel")
+    if not panel_shown(second) or panel_shown(page):
+        fail("a second tab did not show its panel, or the first one stopped")
+    if second.evaluate("typeof Module._purrmerge_state === 'function' && "
+                       "UTF8ToString(Module._purrmerge_state()) !== 'null'"):
+        fail("the second tab plays beside the first")
+    second.evaluate("document.getElementById('play-here').click(); true")
+    second.wait_for("typeof Module._purrmerge_state === 'function' && "
+                    "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the game in the second tab")
+    page.wait_for("(() => { const p = document.getElementById('other-tab');"
+                  " return !!p && getComputedStyle(p).display !== 'none'; })()", "the first tab's panel")
+    second.frames(10)
+    if music(second) != marker:
+        fail("the game moved to the second tab without the first tab's last change")
+    # A hidden page saves at once, inside the event: a tab that still wrote would log it here.
+    written = saves_logged(page)
+    page.set_hidden(True)
+    page.set_hidden(False)
+    page.evaluate("true")
+    if saves_logged(page) != written:
+        fail("the first tab saved after the second took the game over")
+    check_no_errors(page)
+    tabs.close(page)
+    page = second
+    box = pair[1]["mapId"]
 
     # Hidden: the records are saved and the folder written to IndexedDB; shown: the game goes on.
     synced = page.evaluate("window.purrmerge.synced")
@@ -308,10 +413,24 @@ def play(page, url, shots, figures):
     if missing:
         fail(f"the service worker did not keep {missing} (it has {cached})")
     check_no_errors(page)
-    page.call("Network.enable")
-    page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+
+    # A phone's first visit and its next one, in a profile of its own.
+    phone = tabs.open_fresh()
+    phone.viewport(PHONE, mobile=True)
+    figures["phone_first_frame_cold_ms"] = round(phone.load(url))
+    phone.frames(10)
+    figures["phone_first_frame_warm_ms"] = round(phone.load(url))
+    check_no_errors(phone)
+    tabs.close(phone)
+
+    # No server at all: the service worker's copy starts the game.
+    server.kill()
+    server.wait()
     page.load(url)
-    page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    page.frames(10)
+    offline = next(s for s in page.state()["board"]["spaces"] if s["mapId"] == box)
+    if offline["cat"] != kept["cat"]:
+        fail(f"the game started offline lost the cat on space {box}: {offline}")
     # Requests the copy answered while offline show as failed loads; they are not the game's.
     page.console.clear()
 
@@ -319,15 +438,74 @@ def play(page, url, shots, figures):
     page.viewport(PHONE, mobile=True)
     page.frames(20)
     phone_tap = page.point("purrmerge_control_point", "TapButton")
-    progress = after["ui"]["catProduceProgress"]
+    taps = page.state()["records"]["ArchivementData"]["tapBoxProgress"]
     page.tap(phone_tap, touch=True)
     page.frames(5)
-    if page.state()["ui"]["catProduceProgress"] == progress and len(cats(page.state())) == len(cats(after)):
-        fail("a touch on the production control at the phone's size did nothing")
+    tapped = page.state()
+    if tapped["records"]["ArchivementData"]["tapBoxProgress"] == taps:
+        fail(f"a touch on the production control at the phone's size did nothing: open {tapped['ui']['open']}, "
+             f"board full {tapped['ui']['full']}")
     page.frames(30)
     page.screenshot(os.path.join(shots, "web-phone.png"))
 
     check_no_errors(page)
+
+
+def toggle_music(page):
+    """Flips the settings' music switch: a change of the saved game that no save has seen."""
+    before = page.state()["records"]["GameData"]["enableMusic"]
+    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
+    page.frames(30)  # the menu slides in
+    page.tap(page.point("purrmerge_control_point", "SettingsButton"), touch=False)
+    page.frames(30)
+    toggle = page.point("purrmerge_control_point", "MusicToggle")
+    if not toggle:
+        fail("the settings' music switch is not on the screen")
+    page.tap(toggle, touch=False)
+    page.frames(3)
+    after = page.state()["records"]["GameData"]["enableMusic"]
+    if after == before:
+        fail("the music switch did not change")
+    page.close_popups()
+    return after
+
+
+def music(page):
+    return page.state()["records"]["GameData"]["enableMusic"]
+
+
+def panel_shown(page):
+    return page.evaluate("(() => { const p = document.getElementById('other-tab');"
+                         " return !!p && getComputedStyle(p).display !== 'none'; })()")
+
+
+def saves_logged(page):
+    return sum(1 for _, text in page.console if text.startswith("File saved"))
+
+
+def check_served(url, figures):
+    """Every big file goes compressed to a browser that takes it; a versioned one is kept."""
+    version = urllib.request.urlopen(url + "index.html").read().decode().split("purrmerge.js?v=")[1].split('"')[0]
+    total = {"br": 0, "gzip": 0, "identity": 0}
+    for name in ("index.html", f"purrmerge.js?v={version}", f"purrmerge.wasm?v={version}",
+                 f"purrmerge.data?v={version}"):
+        for accept in ("br, gzip", "gzip", "identity"):
+            request = urllib.request.Request(url + name, headers={"Accept-Encoding": accept})
+            with urllib.request.urlopen(request) as response:
+                body = response.read()
+                encoding = response.headers.get("Content-Encoding", "identity")
+                cache = response.headers.get("Cache-Control", "")
+            wanted = accept.split(",")[0]
+            if encoding != wanted:
+                fail(f"{name} asked for with Accept-Encoding '{accept}' came as '{encoding}'")
+            if "?v=" in name and "immutable" not in cache:
+                fail(f"{name} may not be kept by the browser: Cache-Control '{cache}'")
+            if "?v=" not in name and "no-cache" not in cache:
+                fail(f"{name} is not checked again on a load: Cache-Control '{cache}'")
+            total[wanted] += len(body)
+    if not total["br"] < total["gzip"] < total["identity"] * 0.6:
+        fail(f"the served sizes are not compressed: {total}")
+    figures["served_bytes"] = total
 
 
 def check_no_errors(page):
@@ -346,9 +524,11 @@ def main():
     profile = tempfile.mkdtemp(prefix="purrmerge-chromium-")
     browser = None
     try:
-        browser, socket_url = start_browser(profile)
+        browser, tabs = start_browser(profile)
         figures = {}
-        play(DevTools(socket_url), url, args.screenshots, figures)
+        first = DevTools(tabs.first["webSocketDebuggerUrl"])
+        first.target = tabs.first["id"]
+        play(first, tabs, server, url, args.screenshots, figures)
         print("play_in_chromium: passed; " + ", ".join(f"{k} {v}" for k, v in figures.items()))
         if args.figures:
             with open(args.figures, "w") as out:

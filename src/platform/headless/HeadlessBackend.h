@@ -41,8 +41,9 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
     int framesPresented = 0;
-    bool fullScreen = false;        // as F11 left it
-    PendingNotifications reminders; // kept, never shown
+    bool fullScreen = false;         // as F11 left it
+    bool capturesDownloaded = false; // as a browser's page hands them over
+    PendingNotifications reminders;  // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
     void Present(Scene&) override { ++framesPresented; }
@@ -50,6 +51,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override {
         captures.push_back({path, factor});
     }
+    bool screenshotsAreDownloads() const override { return capturesDownloaded; }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
     NotificationScheduler& notifications() override { return reminders; }
     // The clipboard is this text.

@@ -1,5 +1,6 @@
 #include "platform/sdl/ScreenCapture.h"
 
+#include <algorithm>
 #include <string>
 
 #include <SDL2/SDL_image.h>
@@ -14,6 +15,16 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// The page's canvas is already at the screen's pixels; twice that costs a phone's page over
+// 100 MB of memory, which WebAssembly never gives back. The desktop makes it as asked.
+int FactorHere(int factor) {
+#ifdef __EMSCRIPTEN__
+    return std::min(factor, 1);
+#else
+    return factor;
+#endif
+}
 
 // Puts the window back as the render target however the capture ends.
 struct TargetGuard {
@@ -35,7 +46,7 @@ void ScreenCapture::Take(SDL_Renderer* renderer, glm::ivec2 outputSize,
         std::string error;
         if (shot.factor < 1)
             error = "the size factor " + std::to_string(shot.factor) + " is below 1";
-        else if (TakeOne(renderer, shot, outputSize * shot.factor, draw, error)) {
+        else if (TakeOne(renderer, shot, outputSize * FactorHere(shot.factor), draw, error)) {
             Debug::Log("Screenshot saved: " + shot.path.string());
 #ifdef __EMSCRIPTEN__
             Web::OfferDownload(shot.path);

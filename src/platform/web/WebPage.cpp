@@ -1,5 +1,7 @@
 #include "platform/web/WebPage.h"
 
+#include <string>
+
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,6 +18,16 @@ std::function<void()>& DataReady() {
 std::function<void(bool)>& VisibilityChanged() {
     static std::function<void(bool)> changed;
     return changed;
+}
+
+std::function<void(bool)>& Leaving() {
+    static std::function<void(bool)> leaving;
+    return leaving;
+}
+
+std::function<void()>& OtherTab() {
+    static std::function<void()> stop;
+    return stop;
 }
 
 std::function<void()>& Frame() {
@@ -40,30 +52,51 @@ extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_data_ready(int ok) {
     if (auto ready = std::move(DataReady())) ready();
 }
 
+// Called by the page's script with 1 when the page goes away (pagehide) or is frozen, with 0
+// when it comes back from either.
+extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_page_leaving(int gone) {
+    if (Leaving()) Leaving()(gone != 0);
+}
+
+// Called by the page's script when another tab of the game takes over.
+extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_stop_for_other_tab() {
+    if (auto stop = std::move(OtherTab())) stop();
+}
+
 void MountDataFolder(const std::filesystem::path& folder, std::function<void()> ready) {
     DataReady() = std::move(ready);
     // clang-format off
     EM_ASM({
-        var folder = UTF8ToString($0);
-        FS.mkdirTree(folder);
-        FS.mount(IDBFS, {}, folder);
-        FS.syncfs(true, function(error) {
-            if (error) console.error("IndexedDB: " + error);
-            Module._purrmerge_data_ready(error ? 0 : 1);
+        Module.purrmergeData.mount(UTF8ToString($0), function(ok) {
+            Module._purrmerge_data_ready(ok ? 1 : 0);
         });
     }, folder.c_str());
     // clang-format on
 }
 
-void SyncDataFolder() {
+void KeepDataFolder() {
+    EM_ASM({ Module.purrmergeData.keep(); });
+}
+
+void WatchLeaving(std::function<void(bool gone)> leaving) {
+    Leaving() = std::move(leaving);
     // clang-format off
     EM_ASM({
-        FS.syncfs(false, function(error) {
-            if (error) console.error("The game could not be kept in IndexedDB: " + error);
-            else if (Module.onDataSynced) Module.onDataSynced();
-        });
+        var gone = function() { Module._purrmerge_page_leaving(1); };
+        var back = function(event) {
+            if ((event.type === "resume" || event.persisted) && !document.hidden)
+                Module._purrmerge_page_leaving(0);
+        };
+        window.addEventListener("pagehide", gone);
+        document.addEventListener("freeze", gone);
+        window.addEventListener("pageshow", back);
+        document.addEventListener("resume", back);
     });
     // clang-format on
+}
+
+void WhenOtherTabPlays(std::function<void()> stop) {
+    OtherTab() = std::move(stop);
 }
 
 void WatchVisibility(std::function<void(bool hidden)> changed) {
@@ -93,6 +126,22 @@ void ReportFirstFrame() {
     });
 }
 
+void OpenInNewTab(std::string_view url) {
+    std::string text(url);
+    // clang-format off
+    EM_ASM({
+        var url = UTF8ToString($0);
+        // Only web addresses, and the new page gets no hold on this one.
+        var scheme = url.split(":")[0].toLowerCase();
+        if (scheme !== "http" && scheme !== "https") {
+            console.warn("Not opened (not a web address): " + url);
+            return;
+        }
+        window.open(url, "_blank", "noopener");
+    }, text.c_str());
+    // clang-format on
+}
+
 void OfferDownload(const std::filesystem::path& file) {
     // clang-format off
     EM_ASM({
@@ -105,6 +154,8 @@ void OfferDownload(const std::filesystem::path& file) {
         link.click();
         link.remove();
         setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+        // The browser holds the download now; the page's copy would only take memory.
+        FS.unlink(path);
     }, file.c_str());
     // clang-format on
 }
