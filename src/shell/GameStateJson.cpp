@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "board/CameraFit.h"
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
 #include "foundation/Audio.h"
 #include "foundation/PlayerPrefs.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -73,6 +75,15 @@ std::string TextOf(const Engine::Scene& scene, std::string_view objectName) {
     const Engine::GameObject* object = scene.Find(objectName);
     const Engine::Text* text = object ? object->GetComponent<Engine::Text>() : nullptr;
     return text ? text->text() : "";
+}
+
+// The surface shown on and the designed shape the board's camera picked for it.
+Json SurfaceJson() {
+    glm::ivec2 surface = Engine::Screen::surface();
+    const AspectRaito* fit = AspectRaito::instance.get();
+    return {{"width", surface.x},
+            {"height", surface.y},
+            {"aspect", fit ? fit->chosen().Aspect() : 0.0f}};
 }
 
 Json Screen(const Engine::Scene& scene) {
@@ -142,6 +153,7 @@ Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
+    state["screen"] = SurfaceJson();
     AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["ads"] = AdsStateJson();

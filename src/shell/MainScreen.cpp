@@ -26,6 +26,7 @@
 #include "shell/FirstRunHint.h"
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
+#include "shell/RoomBackdrop.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
 #include "shell/TapFeedback.h"
@@ -218,12 +219,15 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
         x += 108;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
-    Engine::Ref<Engine::Transform> navTransform(nav.transform());
-    glm::vec3 hidden = nav.transform().localPosition;
-    glm::vec3 shown = hidden + glm::vec3(0.0f, 470.0f, 0.0f);
-    animator.onBoolChanged.Add([navTransform, hidden, shown](std::string_view name, bool on) {
-        if (name == "Showing" && navTransform)
-            Engine::Tween::LocalMove(*navTransform, on ? shown : hidden, 0.25f);
+    // Targets relative to the anchor, as the screen's height may change in between.
+    Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
+    glm::vec2 hidden = navRect->anchoredPosition();
+    glm::vec2 shown = hidden + glm::vec2(0.0f, 470.0f);
+    animator.onBoolChanged.Add([navRect, hidden, shown](std::string_view name, bool on) {
+        if (name != "Showing" || !navRect) return;
+        glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
+        Engine::Transform& moved = navRect->transform();
+        Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
     });
     screen.navAnimator = Engine::Ref(&animator);
 }
@@ -431,6 +435,7 @@ void BuildMainScreen(Engine::Camera& camera) {
     picture.size = {10.8f, 19.2f};
     picture.sortingOrder = -100;
     background.AddComponent<BG>();
+    background.AddComponent<RoomBackdrop>().camera = Engine::Ref(&camera);
 
     DoubleSpeed& bonus = BuildManagers();
     Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();

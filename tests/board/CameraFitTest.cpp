@@ -21,12 +21,12 @@ struct FitCase {
 
 class ScreenFit : public testing::TestWithParam<FitCase> {
   protected:
-    void TearDown() override { Engine::Screen::SetSize(1080, 1920); }
+    void TearDown() override { Engine::Screen::SetSurface(1080, 1920); }
 };
 
 TEST_P(ScreenFit, PicksTheClosestDesignedShape) {
     const FitCase& c = GetParam();
-    Engine::Screen::SetSize(c.screenWidth, c.screenHeight);
+    Engine::Screen::SetSurface(c.screenWidth, c.screenHeight);
     Engine::HeadlessDriver driver;
     Engine::Camera* camera = nullptr;
     driver.Start([&] {

@@ -42,6 +42,12 @@ struct SdlBackend::Impl {
         : window(std::move(opened)), renderer(window->renderer()),
           refreshRate(window->refreshRate()) {}
 
+    // The play area follows the window's (or page's) shape.
+    void FollowSurface() const {
+        glm::ivec2 output = window->outputSize();
+        Screen::SetSurface(output.x, output.y);
+    }
+
     Sdl::ScreenMapping Mapping() const {
         return {window->windowSize(),
                 glm::vec2(window->outputSize()),
@@ -70,6 +76,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error,
     auto backend =
         std::unique_ptr<SdlBackend>(new SdlBackend(std::make_unique<Impl>(std::move(window))));
     backend->settingsFile_ = settingsFile;
+    backend->impl_->FollowSurface();
     return backend;
 }
 
@@ -95,11 +102,13 @@ float SdlBackend::BeginFrame(App& app) {
     float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
     impl_->clock.WaitSinceLastTick(1.0f / rate);
 #endif
+    impl_->FollowSurface();
     Sdl::ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
+    impl_->FollowSurface();
     impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.paused()) impl_->reminders.ShowDue();
     return impl_->clock.Tick();
