@@ -42,6 +42,8 @@ constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 // Pop-ups that may open together share one size: the newer covers the older whole, so no
 // control of the one behind shows beside it, inviting a click that cannot land.
 constexpr glm::vec2 kPopupSize{860, 1060};
+// 12 CSS pixels on a phone 390 pixels wide, the least a label may be.
+constexpr int kMenuLabelSize = 34;
 
 UI* ui() {
     return UI::instance.get();
@@ -172,11 +174,12 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 
-    // The menu rises as a strip over the bottom controls while "Showing" is on: the board
-    // stays in sight, and the menu control beside the strip closes it again.
+    // The menu rises as a panel in place of the shop and tap controls, which step aside while
+    // it shows: the board stays in sight, and the menu control beside it closes it again.
+    // Two rows, so every control and label is big enough for a thumb.
     Engine::GameObject& nav =
-        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {405, -220}, {770, 236}});
-    Picture(nav.transform(), "NavBack", "ui/panel", Stretch());
+        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {402, -225}, {765, 390}});
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).raycastTarget = true;
     struct Entry {
         const char* name;
         const char* icon;
@@ -205,30 +208,45 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
              ui()->BtnClickSound();
          }},
     };
-    float x = 61;
+    constexpr float kPitch = 191;
+    constexpr int kFirstRow = 4;
+    int index = 0;
     for (const Entry& entry : entries) {
+        bool first = index < kFirstRow;
+        int inRow = first ? kFirstRow : static_cast<int>(std::size(entries)) - kFirstRow;
+        float column = static_cast<float>(first ? index : index - kFirstRow);
+        float x = (column - static_cast<float>(inRow - 1) * 0.5f) * kPitch;
+        float y = first ? 95.0f : -95.0f;
         Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
-                                         At({0, 0.5f}, {x, 22}, {100, 100}), entry.click);
+                                         At({0.5f, 0.5f}, {x, y + 22}, {124, 124}), entry.click);
         Icon(button, entry.icon);
-        BestFit(Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
-                      At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
-                14)
+        // One size for every label, which each fits.
+        Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
+              At({0.5f, 0.5f}, {x, y - 64}, {188, 42}), kMenuLabelSize, ink,
+              Engine::TextAlign::Center, true)
             .wrap = false;
         if (std::string_view(entry.name) == "DoubleSpeedButton")
             bonus.doubleRewardBtn = Engine::Ref(&button);
-        x += 108;
+        ++index;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     // Targets relative to the anchor, as the screen's height may change in between.
     Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
     glm::vec2 hidden = navRect->anchoredPosition();
     glm::vec2 shown = hidden + glm::vec2(0.0f, 470.0f);
-    animator.onBoolChanged.Add([navRect, hidden, shown](std::string_view name, bool on) {
-        if (name != "Showing" || !navRect) return;
-        glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
-        Engine::Transform& moved = navRect->transform();
-        Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
-    });
+    Engine::Ref<Engine::GameObject> shopControl(&shopButton.gameObject());
+    Engine::Ref<Engine::GameObject> tapControl;
+    if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
+        tapControl = Engine::Ref(tap);
+    animator.onBoolChanged.Add(
+        [navRect, hidden, shown, shopControl, tapControl](std::string_view name, bool on) {
+            if (name != "Showing" || !navRect) return;
+            glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
+            Engine::Transform& moved = navRect->transform();
+            Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
+            for (const auto& control : {shopControl, tapControl})
+                if (control) control->SetActive(!on);
+        });
     screen.navAnimator = Engine::Ref(&animator);
 }
 
