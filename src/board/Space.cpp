@@ -130,6 +130,12 @@ void Space::ProduceCoin() {
     double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
-    if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true))
-        coin->Show(transform().position(), Wenlo::String::toCurrency(c, coinFormatters));
+    // Under double speed a cat pays faster than its amount rises: the new one takes the place
+    // of the last, so two never overlap.
+    if (FloatingCoin* last = lastCoin_.get()) last->End(lastCoinShowing_);
+    if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true)) {
+        lastCoinShowing_ =
+            coin->Show(transform().position(), Wenlo::String::toCurrency(c, coinFormatters));
+        lastCoin_ = Engine::Ref(coin);
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -44,14 +43,9 @@ void RoomBackdrop::LateUpdate() {
     float viewHeight = view ? 2.0f * view->orthographicSize : picture_->size.y;
     if (viewHeight != fittedHeight_) Fit(viewHeight);
     if (picture_->sprite != shownSprite_) {
-        // Once a change: a picture without side art leaves the sides bare.
         shownSprite_ = picture_->sprite;
-        std::string sideArt = shownSprite_ + "_side";
-        bool drawn = !Engine::Resources::PicturePath(sideArt).empty();
-        for (auto& side : sides_) {
-            side->sprite = sideArt;
-            side->SetEnabled(drawn);
-        }
+        for (auto& side : sides_)
+            side->sprite = shownSprite_ + "_side";
     }
     for (auto& side : sides_)
         side->color = picture_->color;

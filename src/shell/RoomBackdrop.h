@@ -12,9 +12,9 @@ class Camera;
 }
 
 // Keeps the background picture as tall as the camera's view, whatever shape the surface
-// has, and lines the room's sides with pictures of their own ("NAME_side", every other one
-// mirrored so their edges meet) for surfaces wider than the play area. The sides follow the
-// picture and its tint, so a fade darkens the whole room at once.
+// has, and lines the room's sides with pictures of their own ("NAME_side", which the start
+// checks; every other one mirrored so their edges meet) for surfaces wider than the play area. The
+// sides follow the picture and its tint, so a fade darkens the whole room at once.
 class RoomBackdrop : public Engine::Component {
   public:
     static constexpr int kSidesEach = 3;

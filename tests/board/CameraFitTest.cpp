@@ -26,8 +26,8 @@ class ScreenFit : public testing::TestWithParam<FitCase> {
 
 TEST_P(ScreenFit, PicksTheClosestDesignedShape) {
     const FitCase& c = GetParam();
+    Engine::HeadlessDriver driver; // forgets any earlier surface
     Engine::Screen::SetSurface(c.screenWidth, c.screenHeight);
-    Engine::HeadlessDriver driver;
     Engine::Camera* camera = nullptr;
     driver.Start([&] {
         Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
