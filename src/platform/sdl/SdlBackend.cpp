@@ -42,10 +42,11 @@ struct SdlBackend::Impl {
         : window(std::move(opened)), renderer(window->renderer()),
           refreshRate(window->refreshRate()) {}
 
-    // The play area follows the window's (or page's) shape.
+    // The play area follows the window's (or page's) shape; a minimised window, which has no
+    // area, keeps the layout it had.
     void FollowSurface() const {
         glm::ivec2 output = window->outputSize();
-        Screen::SetSurface(output.x, output.y);
+        if (output.x > 0 && output.y > 0) Screen::SetSurface(output.x, output.y);
     }
 
     Sdl::ScreenMapping Mapping() const {
