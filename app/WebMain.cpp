@@ -16,9 +16,9 @@
 #include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/web/WebPage.h"
-#include "shell/GameStateJson.h"
 #include "shell/ScreenControls.h"
-#include "shell/StartUp.h"
+#include "tools/GameStateJson.h"
+#include "tools/StartUp.h"
 
 namespace {
 

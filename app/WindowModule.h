@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "tools/CommandLine.h"
 
 // Loads the window module (SDL and its libraries come with it) and plays in a window. The
 // module is looked for beside the program, then in ../lib/purrmerge. Returns the exit status;

@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/StartUp.h"
+#include "tools/StartUp.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "tools/CommandLine.h"
 
 // The window module's one entry point, looked up by this name when the module is loaded.
 // Plays the game in a window until it is closed; the quit steps save the game. Without a

@@ -7,12 +7,12 @@
 #include "foundation/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "shell/CommandLine.h"
-#include "shell/HeadlessRun.h"
-#include "shell/RecordsCommand.h"
-#include "shell/StartUp.h"
+#include "tools/CommandLine.h"
+#include "tools/HeadlessRun.h"
+#include "tools/RecordsCommand.h"
+#include "tools/StartUp.h"
 
-#include "SimulateRun.h"
+#include "tools/SimulateRun.h"
 
 #include "WindowModule.h"
 

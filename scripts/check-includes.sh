@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails on an #include that reaches up the layers, naming the file and line.
-#   platform < foundation < config < state < game (board, progression, features, shell)
+#   platform < foundation < config < state < game (board, progression, features, shell) < tools
 # Only src/platform/sdl includes SDL, and the rest of the platform layer does not reach into
 # sdl/; the game layer's parts may include each other.
 #   scripts/check-includes.sh [ROOT]   (ROOT defaults to the project folder)
@@ -12,7 +12,7 @@ mapfile -t files < <(find src -type f \( -name '*.h' -o -name '*.cpp' -o -name '
 awk '
 BEGIN {
   rank["platform"] = 0; rank["foundation"] = 1; rank["config"] = 2; rank["state"] = 3
-  rank["board"] = 4; rank["progression"] = 4; rank["features"] = 4; rank["shell"] = 4
+  rank["board"] = 4; rank["progression"] = 4; rank["features"] = 4; rank["shell"] = 4; rank["tools"] = 5
   bad = 0
 }
 FNR == 1 { split(FILENAME, parts, "/"); layer = parts[2] }

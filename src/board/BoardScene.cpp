@@ -22,7 +22,7 @@ BoardScene BuildBoard() {
     // The usual portrait shapes of phones, tablets and desktop windows. The taller ones see
     // more height so the board keeps its width; on the wider ones the screen elements shrink
     // (Screen::layoutSize) and the board with them, so it stays between the bars.
-    AspectRaito& fit = cameraObject.AddComponent<AspectRaito>();
+    AspectRatio& fit = cameraObject.AddComponent<AspectRatio>();
     fit.filters = {{9, 16, 9.6f},  {9, 18, 10.8f},  {9, 19.5f, 11.7f},
                    {9, 20, 12.0f}, {9, 21, 12.6f},  {9, 24, 14.4f},
                    {9, 28, 16.8f}, {10, 16, 8.64f}, {3, 4, 8.2f}};

@@ -11,17 +11,17 @@ std::string AspectFilter::ToString() const {
     return Wenlo::String::format("Width: {0}, Height: {1}, Aspect: {2}", width, height, Aspect());
 }
 
-Engine::Camera* AspectRaito::Camera() const {
+Engine::Camera* AspectRatio::Camera() const {
     if (!_Camera) _Camera = Engine::Ref(GetComponent<Engine::Camera>());
     return _Camera.get();
 }
 
-void AspectRaito::Start() {
+void AspectRatio::Start() {
     Fit();
     Engine::Debug::Log(chosen_.ToString());
 }
 
-void AspectRaito::Update() {
+void AspectRatio::Update() {
     if (fittedLayout_ == Engine::Screen::layoutVersion()) return;
     AspectFilter before = chosen_;
     Fit();
@@ -30,7 +30,7 @@ void AspectRaito::Update() {
         Engine::Debug::Log(chosen_.ToString());
 }
 
-void AspectRaito::Fit() {
+void AspectRatio::Fit() {
     fittedLayout_ = Engine::Screen::layoutVersion();
     float s = Engine::Screen::surfaceAspect();
     AspectFilter best;

@@ -22,7 +22,7 @@ struct AspectFilter {
 // Sits on the board's camera: at start, picks the designed shape closest to the surface's
 // and applies its camera size. A window resized or a phone turned picks again, so the board
 // keeps fitting between the bars; a new pick is logged as the first one is.
-class AspectRaito : public Wenlo::Singleton<AspectRaito> {
+class AspectRatio : public Wenlo::Singleton<AspectRatio> {
   public:
     std::vector<AspectFilter> filters;
 

@@ -6,7 +6,7 @@
 #include "board/CollectorEffect.h"
 #include "board/Map.h"
 #include "board/Space.h"
-#include "features/AVManager.h"
+#include "features/AchievementManager.h"
 #include "features/AutoPlay.h"
 #include "features/Spinner.h"
 #include "foundation/Array.h"
@@ -20,7 +20,7 @@
 #include "platform/TweenSystem.h"
 #include "progression/ShopManager.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -29,13 +29,13 @@ void PlayEffect(Wenlo::AudioList key) {
 }
 } // namespace
 
-void Cat::CreateCat(Space& onSpace, int32_t catId, bool unBoxed, bool isSupriseBox) {
-    box->SetActive(!isSupriseBox && !unBoxed);
-    supriseBox->SetActive(isSupriseBox);
-    cat->SetActive(unBoxed && !isSupriseBox);
+void Cat::CreateCat(Space& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox) {
+    box->SetActive(!isSurpriseBox && !isUnboxed);
+    supriseBox->SetActive(isSurpriseBox);
+    cat->SetActive(isUnboxed && !isSurpriseBox);
     const glm::vec2& at = onSpace.mapObject.position;
     transform().localPosition = {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f};
-    data = Data(onSpace.mapId, catId, unBoxed, isSupriseBox);
+    data = Data(onSpace.mapId, catId, isUnboxed, isSurpriseBox);
     space = Engine::Ref<Space>(onSpace);
     RefreshCatRender();
 }
@@ -46,7 +46,7 @@ void Cat::RefreshCatRender() {
 }
 
 void Cat::Unbox() {
-    data = Data(data.mapId, data.catId, true, data.isSupriseBox);
+    data = Data(data.mapId, data.catId, true, data.isSurpriseBox);
     ApplyBox();
 }
 
@@ -59,8 +59,8 @@ void Cat::ApplyBox() {
     space->AddOrReplaceCat(data);
     box->SetActive(false);
     cat->SetActive(true);
-    supriseBox->SetActive(data.isSupriseBox);
-    ArchivementData& progress = ArchivementData::instance();
+    supriseBox->SetActive(data.isSurpriseBox);
+    AchievementData& progress = AchievementData::instance();
     progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
     PlayEffect(Wenlo::AudioList::OpenBox);
     if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Box, transform().position(),
@@ -68,10 +68,10 @@ void Cat::ApplyBox() {
         effect->localScale = transform().lossyScale();
 }
 
-void Cat::OpenSupriseBox() {
+void Cat::OpenSurpriseBox() {
     static constexpr std::array<Wenlo::AdType, 1> interstitial{Wenlo::AdType::INTERSTITIAL};
     Wenlo::Monetization::Show(interstitial);
-    if (Spinner* spinner = Spinner::instance.get()) spinner->ShowSupriseBox(*this);
+    if (Spinner* spinner = Spinner::instance.get()) spinner->ShowSurpriseBox(*this);
 }
 
 void Cat::Evolve() {
@@ -90,14 +90,15 @@ void Cat::Evolve() {
     transform().localScale = {0.0f, 0.0f, 0.0f};
     Engine::Tween::Scale(transform(), {1.0f, 1.0f, 1.0f}, config.valueConfig.catEvolveScaleDuration)
         .SetEase(config.valueConfig.catEvolveEase);
-    ArchivementData& progress = ArchivementData::instance();
+    AchievementData& progress = AchievementData::instance();
     progress.SetFuseCatProgress(progress.fuseCatProgress() + 1);
     GameData& game = GameData::instance();
     if (game.unlockedCat < data.catId) {
         game.unlockedCat = data.catId;
         ui.ShowNewCatUI();
         if (ShopManager* shop = ShopManager::instance.get()) shop->LoadShopState();
-        if (AVManager* list = AVManager::instance.get()) list->UpdateProgress<AVReachCat>();
+        if (AchievementManager* list = AchievementManager::instance.get())
+            list->UpdateProgress<AchievementReachCat>();
     }
     RefreshCatRender();
     space->AddOrReplaceCat(data);
@@ -118,13 +119,13 @@ void Cat::TrySwap() {
 
 void Cat::OnMouseDown() {
     bool autoPlaying = AutoPlay::instance && GameData::instance().enableAutoPlay;
-    if (Map::instance->runningCorountine >= 1 || Engine::Input::IsPointerOverScreenControl() ||
+    if (Map::instance->runningCatMoves >= 1 || Engine::Input::IsPointerOverScreenControl() ||
         autoPlaying) {
         Engine::Debug::Log("Raycast is blocking, ignore player input");
         return;
     }
-    if (data.isSupriseBox) {
-        OpenSupriseBox();
+    if (data.isSurpriseBox) {
+        OpenSurpriseBox();
         return;
     }
     if (!Unboxed()) {
@@ -133,7 +134,7 @@ void Cat::OnMouseDown() {
     }
     spriteRenderer->sortingOrder += 2;
     isDrag = true;
-    Map::instance->FindDragableCat(*this);
+    Map::instance->FindDraggableCat(*this);
     previous = transform().position();
 }
 
@@ -146,7 +147,7 @@ void Cat::OnMouseUp() {
 
 void Cat::Update() {
     if (!isDrag) return;
-    const Engine::Camera* camera = AspectRaito::instance->Camera();
+    const Engine::Camera* camera = AspectRatio::instance->Camera();
     glm::vec3 world = camera->ScreenToWorldPoint(Engine::Input::mousePosition());
     world.z = 0.0f;
     transform().SetPosition(world);

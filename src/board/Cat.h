@@ -27,12 +27,12 @@ class Cat : public Engine::Component {
     bool Unboxed() const { return data.isUnboxed; }
 
     // Sets the cat up on a space (record, looks, position); the caller records it.
-    void CreateCat(Space& onSpace, int32_t catId, bool unBoxed, bool isSupriseBox);
+    void CreateCat(Space& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox);
     void RefreshCatRender();
     void Unbox();
     // Opens any box, a surprise box included, as an ordinary cat of the kind it holds.
     void ForceUnbox();
-    void OpenSupriseBox();
+    void OpenSurpriseBox();
     void Evolve();
     void Dispose();
     void TrySwap();

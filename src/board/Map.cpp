@@ -15,7 +15,7 @@
 void Map::Start() {
     Init();
     RefreshMapSize(true);
-    RefreshSpaceState();
+    RestartProduction();
 }
 
 void Map::Init() {
@@ -55,7 +55,7 @@ GameConfig::Filter Map::RefreshMapSize(bool skipAnimation) {
     return chosen;
 }
 
-void Map::RefreshSpaceState() {
+void Map::RestartProduction() {
     UI::instance->StopProduceCat(IsFullCat());
 }
 
@@ -64,17 +64,17 @@ size_t Map::reachableSpaces() const {
     return std::min(static_cast<size_t>(unlocked), spaces.size());
 }
 
-void Map::CreateCat(int32_t catId, bool ubBoxed, bool isSupriseBox) {
+void Map::CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox) {
     const size_t n = reachableSpaces();
     for (size_t i = 0; i < n; ++i) {
         Space& space = *spaces[i];
         if (space.cat) continue;
-        space.CreateCat(catId, ubBoxed, isSupriseBox);
+        space.CreateCat(catId, isUnboxed, isSurpriseBox);
         if (auto* landing = space.cat->GetComponent<BoxLanding>()) landing->Play();
         lastDropped = Engine::Ref(&space);
         break;
     }
-    RefreshSpaceState();
+    RestartProduction();
 }
 
 void Map::FlashLastDropped() {
@@ -93,7 +93,7 @@ bool Map::IsFullCat() const {
     return true;
 }
 
-void Map::FindDragableCat(const Cat& dragged) {
+void Map::FindDraggableCat(const Cat& dragged) {
     for (const auto& ref : spaces) {
         Space& s = *ref;
         Cat* standing = s.cat.get();
@@ -158,7 +158,7 @@ Engine::Coroutine Map::SwapCat(Engine::Ref<Cat> moving, Engine::Ref<Space> newSp
         co_return;
     }
     const GameConfig& config = *GameConfig::instance();
-    ++runningCorountine;
+    ++runningCatMoves;
     moving->spriteRenderer->sortingOrder += 1;
     float t = 0;
     glm::vec3 start = moving->transform().position();
@@ -177,5 +177,5 @@ Engine::Coroutine Map::SwapCat(Engine::Ref<Cat> moving, Engine::Ref<Space> newSp
         if (Space* seat = newSpace.get()) seat->ApplyCat(cat);
         cat->spriteRenderer->sortingOrder -= 1;
     }
-    --runningCorountine;
+    --runningCatMoves;
 }

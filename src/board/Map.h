@@ -23,19 +23,19 @@ class Map : public Wenlo::Singleton<Map> {
     Engine::Ref<Engine::Transform> spaceHolder;
     std::vector<Engine::Ref<Space>> spaces;
     Engine::Ref<Space> lastDropped;
-    int32_t runningCorountine = 0;
+    int32_t runningCatMoves = 0;
 
     void Start() override;
 
     GameConfig::Filter RefreshMapSize(bool skipAnimation);
-    void RefreshSpaceState();
-    void CreateCat(int32_t catId, bool ubBoxed, bool isSupriseBox);
+    void RestartProduction();
+    void CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox);
     // Lights up the space that the last new cat or box went to.
     void FlashLastDropped();
     bool IsFullCat() const;
-    bool blockRayCast() const { return runningCorountine > 0; }
+    bool catMoveRunning() const { return runningCatMoves > 0; }
 
-    void FindDragableCat(const Cat& dragged);
+    void FindDraggableCat(const Cat& dragged);
     void ResetDraggableCat();
     // The drop step: merge, swap, move or send home.
     void TrySwap(Cat& dropped);

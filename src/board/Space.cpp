@@ -47,7 +47,7 @@ void Space::LoadCat(int32_t id) {
         return;
     }
     CatRecord saved = GameData::instance().catDatas[static_cast<size_t>(found)];
-    CreateCat(saved.catId, saved.isUnboxed, saved.isSupriseBox);
+    CreateCat(saved.catId, saved.isUnboxed, saved.isSurpriseBox);
 }
 
 int Space::FindCat() const {
@@ -57,12 +57,12 @@ int Space::FindCat() const {
     return -1;
 }
 
-void Space::CreateCat(int32_t catId, bool unBoxed, bool isSupriseBox) {
+void Space::CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox) {
     Map& map = *Map::instance;
     Engine::GameObject& copy = Engine::Prefabs::Instantiate(map.cat, map.spaceHolder.get());
     Cat& made = *copy.GetComponent<Cat>();
     cat = Engine::Ref<Cat>(made);
-    made.CreateCat(*this, catId, unBoxed, isSupriseBox);
+    made.CreateCat(*this, catId, isUnboxed, isSurpriseBox);
     AddOrReplaceCat(made.data);
 }
 
@@ -72,7 +72,7 @@ void Space::ApplyCat(Cat* newCat) {
         RemoveCat();
         return;
     }
-    newCat->CreateCat(*this, newCat->data.catId, true, newCat->data.isSupriseBox);
+    newCat->CreateCat(*this, newCat->data.catId, true, newCat->data.isSurpriseBox);
     AddOrReplaceCat(newCat->data);
 }
 

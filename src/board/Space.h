@@ -25,7 +25,7 @@ class Space : public Engine::Component {
     void Load(const GameConfig::MapObject& object);
     void LoadState(int32_t id);
     void LoadCat(int32_t id);
-    void CreateCat(int32_t catId, bool unBoxed, bool isSupriseBox);
+    void CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox);
     // Seats an existing cat here as an unboxed cat; with none, empties the record.
     void ApplyCat(Cat* newCat);
     void AddOrReplaceCat(const CatRecord& data);

@@ -36,7 +36,7 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
     };
 
     struct DoubleSpeedData {
-        int32_t totalMinus = 0;
+        int32_t totalMinutes = 0;
     };
 
     struct DecorationData {
@@ -170,26 +170,26 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
         std::vector<Space> spaceRenders;
     };
 
-    struct ArchivementData {
-        struct Archivement {
+    struct AchievementData {
+        struct Achievement {
             int32_t requirement = 0;
             int32_t reward = 0;
         };
-        struct AVBase {
+        struct AchievementBase {
             std::string name;
             std::string description;
             std::string icon;
             std::string lockIcon;
-            std::vector<Archivement> archivements;
+            std::vector<Achievement> achievements;
         };
-        struct BuyCat : AVBase {};
-        struct TapBox : AVBase {};
-        struct OpenBox : AVBase {};
-        struct ReachLevel : AVBase {};
-        struct ReachCat : AVBase {};
-        struct FuseCat : AVBase {};
+        struct BuyCat : AchievementBase {};
+        struct TapBox : AchievementBase {};
+        struct OpenBox : AchievementBase {};
+        struct ReachLevel : AchievementBase {};
+        struct ReachCat : AchievementBase {};
+        struct FuseCat : AchievementBase {};
 
-        std::string clearAVLabel;
+        std::string clearAchievementLabel;
         BuyCat buyCat;
         TapBox tapBox;
         OpenBox openBox;
@@ -199,7 +199,7 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
 
         struct Named {
             std::string_view field;
-            const AVBase* entry;
+            const AchievementBase* entry;
         };
         // The six entries by field name, in declaration order, for code that treats them alike.
         std::array<Named, 6> Entries() const {
@@ -227,7 +227,7 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
     StringConfig stringConfig;
     MapFilter mapFilter;
     RenderData renderData;
-    ArchivementData archivementData;
+    AchievementData achievementData;
 };
 
 // Reads every field by its name; a missing or mistyped field throws ConfigJson::Error naming

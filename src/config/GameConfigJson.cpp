@@ -6,7 +6,7 @@
 namespace ConfigJson {
 
 using GC = GameConfig;
-using AV = GameConfig::ArchivementData;
+using Achievements = GameConfig::AchievementData;
 
 static void Read(const Node& node, GC::Decoration& out) {
     int32_t value = 0;
@@ -117,21 +117,21 @@ static void Read(const Node& n, GC::RenderData::Space& out) {
     Read(n["hint"], out.hint);
 }
 
-static void Read(const Node& n, AV::Archivement& out) {
+static void Read(const Node& n, Achievements::Achievement& out) {
     Read(n["requirement"], out.requirement);
     Read(n["reward"], out.reward);
 }
 
-static void Read(const Node& n, AV::AVBase& out) {
+static void Read(const Node& n, Achievements::AchievementBase& out) {
     Read(n["name"], out.name);
     Read(n["description"], out.description);
     Read(n["icon"], out.icon);
     Read(n["lockIcon"], out.lockIcon);
-    Read(n["archivements"], out.archivements);
+    Read(n["archivements"], out.achievements);
 }
 
-static void Read(const Node& n, AV& out) {
-    Read(n["clearAVLabel"], out.clearAVLabel);
+static void Read(const Node& n, Achievements& out) {
+    Read(n["clearAVLabel"], out.clearAchievementLabel);
     Read(n["buyCat"], out.buyCat);
     Read(n["tapBox"], out.tapBox);
     Read(n["openBox"], out.openBox);
@@ -144,7 +144,7 @@ static void Read(const Node& n, GC& out) {
     Read(n["bG"], out.bG);
     Read(n["captureData"], out.captureData);
     Read(n["offlineReward"]["claimRate"], out.offlineReward.claimRate);
-    Read(n["doubleSpeedData"]["totalMinus"], out.doubleSpeedData.totalMinus);
+    Read(n["doubleSpeedData"]["totalMinus"], out.doubleSpeedData.totalMinutes);
     Read(n["decorationData"]["decorations"], out.decorationData.decorations);
     Read(n["settingData"], out.settingData);
     Read(n["catCollection"]["itemPerPage"], out.catCollection.itemPerPage);
@@ -156,7 +156,7 @@ static void Read(const Node& n, GC& out) {
     Read(n["stringConfig"], out.stringConfig);
     Read(n["mapFilter"]["filters"], out.mapFilter.filters);
     Read(n["renderData"]["spaceRenders"], out.renderData.spaceRenders);
-    Read(n["archivementData"], out.archivementData);
+    Read(n["archivementData"], out.achievementData);
 }
 
 } // namespace ConfigJson

@@ -110,14 +110,14 @@ void CheckTemplates(Checker& check, const GameConfig::DecorationData& data,
 }
 
 void CheckAchievement(Checker& check, std::string_view name,
-                      const GameConfig::ArchivementData::AVBase& entry) {
+                      const GameConfig::AchievementData::AchievementBase& entry) {
     std::string path = "archivementData." + std::string(name) + ".archivements";
-    check.NotEmpty(path, entry.archivements.size());
-    for (size_t i = 0; i < entry.archivements.size(); ++i)
-        check.AtLeast(Item(path, i) + ".requirement", entry.archivements[i].requirement, 1);
+    check.NotEmpty(path, entry.achievements.size());
+    for (size_t i = 0; i < entry.achievements.size(); ++i)
+        check.AtLeast(Item(path, i) + ".requirement", entry.achievements[i].requirement, 1);
 }
 
-void CheckAchievements(Checker& check, const GameConfig::ArchivementData& data) {
+void CheckAchievements(Checker& check, const GameConfig::AchievementData& data) {
     for (const auto& [field, entry] : data.Entries())
         CheckAchievement(check, field, *entry);
 }
@@ -131,7 +131,7 @@ ValidateGameConfig(const GameConfig& config,
     check.NotEmpty("bG.bgs", config.bG.bgs.size());
     check.Positive("bG.fadeSpeed", config.bG.fadeSpeed);
     check.Percent("offlineReward.claimRate", config.offlineReward.claimRate);
-    check.AtLeast("doubleSpeedData.totalMinus", config.doubleSpeedData.totalMinus, 1);
+    check.AtLeast("doubleSpeedData.totalMinus", config.doubleSpeedData.totalMinutes, 1);
     CheckTemplates(check, config.decorationData, templateExists);
     check.AtLeast("catCollection.itemPerPage", config.catCollection.itemPerPage, 1);
     const auto& automatic = config.autoData;
@@ -161,6 +161,6 @@ ValidateGameConfig(const GameConfig& config,
     check.NotNegative("valueConfig.shopCostFactor", values.shopCostFactor,
                       "each purchase would lower the price until buying pays the player");
     check.Positive("valueConfig.coinMovingDuration", values.coinMovingDuration);
-    CheckAchievements(check, config.archivementData);
+    CheckAchievements(check, config.achievementData);
     return check.messages;
 }

@@ -41,7 +41,7 @@ void AutoPlay::Update() {
 }
 
 void AutoPlay::AutoWork() {
-    if (Tick(workTimer, Rates().workUpdateRate)) UI::instance->Work();
+    if (Tick(workTimer, Rates().workUpdateRate)) UI::instance->Tap();
 }
 
 void AutoPlay::AutoUnbox() {

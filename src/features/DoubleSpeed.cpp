@@ -37,7 +37,7 @@ void DoubleSpeed::UpdateDoubleSpeed() {
                   static_cast<long long>(left % 86'400 / 3'600),
                   static_cast<long long>(left % 3'600 / 60), static_cast<long long>(left % 60));
     durationDisplayer->SetText(text);
-    double period = GameConfig::instance()->doubleSpeedData.totalMinus * 60.0;
+    double period = GameConfig::instance()->doubleSpeedData.totalMinutes * 60.0;
     durationFiller->SetFillAmount(static_cast<float>(static_cast<double>(left) / period));
     SetPressable(false);
 }

@@ -54,9 +54,9 @@ void OfflineRewards::Validate() {
             std::clamp(away, std::numeric_limits<double>::lowest(), maximumOfflineHours * 60.0));
 }
 
-void OfflineRewards::ShowRewardUI(double totalMinus) {
-    Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinus));
-    SetTotalOfflineMinus(totalMinus);
+void OfflineRewards::ShowRewardUI(double totalMinutes) {
+    Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinutes));
+    SetTotalOfflineMinus(totalMinutes);
     offlineRewardUI->SetActive(true);
 }
 

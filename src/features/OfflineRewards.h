@@ -35,7 +35,7 @@ class OfflineRewards : public Engine::Component {
     void OnApplicationPause(bool paused) override;
 
   private:
-    void ShowRewardUI(double totalMinus);
+    void ShowRewardUI(double totalMinutes);
     Engine::Coroutine ValidateSoon();
 
     double _totalOfflineMinus = 0;

@@ -9,7 +9,7 @@
 #include "foundation/Monetization.h"
 #include "platform/Random.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -22,7 +22,7 @@ void SpinnerCallback::Complete() {
     if (Spinner* spinner = Spinner::instance.get()) spinner->ShowResult();
 }
 
-void Spinner::ShowSupriseBox(Cat& cat) {
+void Spinner::ShowSurpriseBox(Cat& cat) {
     levelUpCatBtn->interactable = false;
     supriseCat = Engine::Ref<Cat>(cat);
     supriseBoxUI->SetActive(true);
@@ -48,7 +48,7 @@ void Spinner::ShowResult() {
         int32_t kind = isLevelUpSpin ? cat->data.catId + 1 : r;
         UpdateCat(CatRecord(cat->data.mapId, kind, false, false));
         if (!isLevelUpSpin) {
-            ArchivementData& progress = ArchivementData::instance();
+            AchievementData& progress = AchievementData::instance();
             progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
         }
     }

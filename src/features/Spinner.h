@@ -30,7 +30,7 @@ class Spinner : public Wenlo::Singleton<Spinner> {
 
     bool isSpinning() const { return spinning_; }
 
-    void ShowSupriseBox(Cat& cat);
+    void ShowSurpriseBox(Cat& cat);
     // Ends a spin; called through SpinnerCallback when the animation ends.
     void ShowResult();
     void LevelUpCat();

@@ -5,7 +5,7 @@
 #include "foundation/Audio.h"
 #include "platform/Log.h"
 #include "progression/ShopManager.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 void CatItem::LoadItem(int32_t id, const GameConfig::Cat& kind) {
@@ -48,7 +48,7 @@ void CatItem::Buy() {
     game.SetCoin(game.coin() - cat.GetCost(catId));
     cat.IncreaseCost(catId);
     ShopManager::instance->RefreshCat();
-    ArchivementData& progress = ArchivementData::instance();
+    AchievementData& progress = AchievementData::instance();
     progress.SetBuyCatProgress(progress.buyCatProgress() + 1);
     Wenlo::Audio::Play(Wenlo::AudioList::BuyItem, Wenlo::AudioCategory::SoundEffect);
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "features/AVIdentity.h"
-#include "features/AVManager.h"
+#include "features/AchievementIdentity.h"
+#include "features/AchievementManager.h"
 #include "features/AutoPlay.h"
 #include "features/CatCollection.h"
 #include "features/Spinner.h"
@@ -84,17 +84,17 @@ void BuildSpinner(Engine::Transform& root) {
 
 struct RowPlan {
     const char* name;
-    AVBase& (*attach)(Engine::GameObject&);
+    AchievementBase& (*attach)(Engine::GameObject&);
 };
 
-template <class T> AVBase& Attach(Engine::GameObject& row) {
+template <class T> AchievementBase& Attach(Engine::GameObject& row) {
     return row.AddComponent<T>();
 }
 
-AVBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
+AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
     Engine::GameObject& row = Node(list, plan.name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 214}});
-    AVIdentity& identity = row.AddComponent<AVIdentity>();
-    AVBase& behaviour = plan.attach(row);
+    AchievementIdentity& identity = row.AddComponent<AchievementIdentity>();
+    AchievementBase& behaviour = plan.attach(row);
     Engine::Transform& t = row.transform();
     Picture(t, "RowBack", "ui/panel", Stretch(), cream);
     identity.icon = Engine::Ref(&Picture(t, "Icon", "", At({0, 0.5f}, {110, 0}, {150, 150})));
@@ -110,7 +110,7 @@ AVBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
                            32, ink, Engine::TextAlign::Left));
 
     Engine::GameObject& group = Node(t, "AVGroup", Stretch());
-    identity.avGroup = Engine::Ref(&group);
+    identity.achievementGroup = Engine::Ref(&group);
     Engine::Transform& g = group.transform();
     Engine::Transform& track =
         Picture(g, "ProgressBar", "ui/bar_back", {{0, 0}, {0, 0}, {0, 0.5f}, {215, 56}, {470, 54}})
@@ -125,7 +125,7 @@ AVBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
     identity.rewardDisplayer =
         Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -60}, {170, 50}}, 34,
                            kShadowText, Engine::TextAlign::Left, true));
-    AVIdentity* forward = &identity;
+    AchievementIdentity* forward = &identity;
     Engine::Button& claim =
         Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 60}, {196, 80}),
                 [forward] { forward->Claim(); });
@@ -135,22 +135,23 @@ AVBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y) {
 }
 
 void BuildAchievements(Engine::Transform& root) {
-    AVManager& manager = Engine::GameObject::Create("AVManager").AddComponent<AVManager>();
+    AchievementManager& manager =
+        Engine::GameObject::Create("AVManager").AddComponent<AchievementManager>();
     Engine::Transform& panel = Popup(root, "AchievementsPanel", "Achievements", {1000, 1640});
-    manager.avHandler = Engine::Ref(&panel.parent()->gameObject());
-    CloseButton(panel, "CloseAchievementsButton", [] { AVManager::instance->CloseAV(); });
+    manager.achievementHandler = Engine::Ref(&panel.parent()->gameObject());
+    CloseButton(panel, "CloseAchievementsButton", [] { AchievementManager::instance->CloseAV(); });
     Engine::Transform& list =
         Node(panel, "AchievementList", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -75}, {-90, -230}})
             .transform();
-    const std::array<RowPlan, 6> rows{{{"AVBuyCat", Attach<AVBuyCat>},
-                                       {"AVFuseCat", Attach<AVFuseCat>},
-                                       {"AVOpenBox", Attach<AVOpenBox>},
-                                       {"AVReachCat", Attach<AVReachCat>},
-                                       {"AVReachLevel", Attach<AVReachLevel>},
-                                       {"AVTapBox", Attach<AVTapBox>}}};
+    const std::array<RowPlan, 6> rows{{{"AVBuyCat", Attach<AchievementBuyCat>},
+                                       {"AVFuseCat", Attach<AchievementFuseCat>},
+                                       {"AVOpenBox", Attach<AchievementOpenBox>},
+                                       {"AVReachCat", Attach<AchievementReachCat>},
+                                       {"AVReachLevel", Attach<AchievementReachLevel>},
+                                       {"AVTapBox", Attach<AchievementTapBox>}}};
     float y = 0;
     for (const RowPlan& plan : rows) {
-        manager.archivementBases.emplace_back(BuildRow(list, plan, y));
+        manager.achievementBases.emplace_back(BuildRow(list, plan, y));
         y -= 226;
     }
 }

@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "shell/PanelStack.h"
 #include "shell/ScreenControls.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -43,7 +43,7 @@ void FirstRunHint::Start() {
 }
 
 int32_t FirstRunHint::Counter() const {
-    const ArchivementData& progress = ArchivementData::instance();
+    const AchievementData& progress = AchievementData::instance();
     switch (step_) {
     case Step::Tap:
         return progress.tapBoxProgress();

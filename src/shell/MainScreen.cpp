@@ -1,7 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "board/Map.h"
-#include "features/AVManager.h"
+#include "features/AchievementManager.h"
 #include "features/CatCollection.h"
 #include "features/DoubleSpeed.h"
 #include "features/OfflineRewards.h"
@@ -144,7 +144,7 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
         Engine::Ref(&Label(track, "ProduceText", "", Stretch(), 40, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
     Engine::Button& tap = Control(root, "TapButton", "ui/circle",
-                                  At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Work(); });
+                                  At({0.5f, 0}, {0, 250}, {260, 260}), [] { ui()->Tap(); });
     Icon(tap, "board/box", 0.66f);
     // Over the box picture, so the player sees each tap land.
     Engine::Image& ripple = Picture(tap.transform(), "TapRipple", "fx/tap_ripple",
@@ -154,7 +154,7 @@ void BuildProduction(Engine::Transform& root, UI& screen) {
     feedback.ripple = Engine::Ref(&ripple);
     tap.onClick.Add([feedback = Engine::Ref(&feedback)] {
         // A tap that the board refuses (while cats move) gets no answer either.
-        if (feedback && !Map::instance->blockRayCast()) feedback->Play();
+        if (feedback && !Map::instance->catMoveRunning()) feedback->Play();
     });
 }
 
@@ -189,7 +189,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     const Entry entries[] = {
         {"SettingsButton", "ui/icon_settings", "Settings", [] { ui()->Setting(true); }},
         {"AchievementsButton", "ui/icon_achievements", "Awards",
-         [] { AVManager::instance->OpenAV(); }},
+         [] { AchievementManager::instance->OpenAV(); }},
         {"CollectionButton", "ui/icon_collection", "Cats", [] { CatCollection::instance->Show(); }},
         {"AutoPlayButton", "ui/icon_autoplay", "Auto",
          [] {
@@ -322,7 +322,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
-    screen.setingUI = Engine::Ref(&settings.parent()->gameObject());
+    screen.settingUI = Engine::Ref(&settings.parent()->gameObject());
     CloseButton(settings, "CloseSettingsButton", [] { ui()->Setting(false); });
     struct Switch {
         const char* name;

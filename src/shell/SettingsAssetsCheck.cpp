@@ -156,7 +156,7 @@ std::vector<NamedPicture> PicturesNamed(const GameConfig& config) {
         add(path + ".normal", looks[i].normal);
         add(path + ".hint", looks[i].hint);
     }
-    for (const auto& [field, entry] : config.archivementData.Entries()) {
+    for (const auto& [field, entry] : config.achievementData.Entries()) {
         std::string path = "archivementData." + std::string(field);
         add(path + ".icon", entry->icon);
         add(path + ".lockIcon", entry->lockIcon);

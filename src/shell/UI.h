@@ -42,7 +42,7 @@ class UI : public Wenlo::Singleton<UI> {
     Engine::Ref<Engine::Image> soundRender;
     Engine::Ref<Engine::Image> musicRender;
     Engine::Ref<Engine::Image> notificationRender;
-    Engine::Ref<Engine::GameObject> setingUI;
+    Engine::Ref<Engine::GameObject> settingUI;
     Engine::Ref<Engine::GameObject> rootUI;
     Engine::Ref<Engine::Animator> navAnimator;
     bool isNavEnable = false;
@@ -51,7 +51,7 @@ class UI : public Wenlo::Singleton<UI> {
     void SetCatProduceProgress(float value);
 
     void ProduceCat();
-    void Work();
+    void Tap();
     void StopProduceCat(bool isFullCat);
     void CreateCat();
     void ShowNewCatUI();
@@ -73,9 +73,9 @@ class UI : public Wenlo::Singleton<UI> {
     void Rate();
     void BtnClickSound();
 
-    double GetReward(double totalMinus) const;
-    void OnRewardShow(Engine::Text& text, double totalMinus);
-    void OnRewardClaim(double totalMinus);
+    double GetReward(double totalMinutes) const;
+    void OnRewardShow(Engine::Text& text, double totalMinutes);
+    void OnRewardClaim(double totalMinutes);
 
     void Start() override;
     void Update() override { ProduceCat(); }

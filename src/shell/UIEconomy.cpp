@@ -2,7 +2,7 @@
 
 #include "board/Map.h"
 #include "board/Space.h"
-#include "features/AVManager.h"
+#include "features/AchievementManager.h"
 #include "foundation/Audio.h"
 #include "platform/Log.h"
 #include "shell/Texts.h"
@@ -45,7 +45,8 @@ void UI::RefreshExperience() {
     if (requirement < 1 || game.experience < requirement) return;
 
     game.level += 1;
-    if (AVManager* list = AVManager::instance.get()) list->UpdateProgress<AVReachLevel>();
+    if (AchievementManager* list = AchievementManager::instance.get())
+        list->UpdateProgress<AchievementReachLevel>();
     game.experience = 0; // what lies beyond the requirement is dropped
     if (game.unlockedSpace < static_cast<int32_t>(config.mapData.mapObjects.size())) {
         Engine::Debug::Log("Unlock new space, tell Map unlock new spaces");

@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -31,7 +31,7 @@ void UI::SetCatProduceProgress(float value) {
 }
 
 void UI::ProduceCat() {
-    if (progressFullDisplayer->enabled() || Map::instance->blockRayCast()) return;
+    if (progressFullDisplayer->enabled() || Map::instance->catMoveRunning()) return;
     SetCatProduceProgress(catProduceProgress() - Engine::Time::deltaTime());
     if (!(catProduceProgress() <= 0.0f)) return; // also stops on a value that is not a number
     const GameConfig& config = *GameConfig::instance();
@@ -44,8 +44,8 @@ void UI::ProduceCat() {
     RefreshCoinPerSeconds();
 }
 
-void UI::Work() {
-    if (Map::instance->blockRayCast()) return;
+void UI::Tap() {
+    if (Map::instance->catMoveRunning()) return;
     if (auto* effect =
             Wenlo::Pool::GetPool<Engine::Transform>(Wenlo::PoolList::ClickEffect, true)) {
         glm::vec3 pointer = Engine::Input::mousePosition();
@@ -55,7 +55,7 @@ void UI::Work() {
     }
     SetCatProduceProgress(catProduceProgress() -
                           GameConfig::instance()->valueConfig.progressCatPerClick);
-    ArchivementData& progress = ArchivementData::instance();
+    AchievementData& progress = AchievementData::instance();
     progress.SetTapBoxProgress(progress.tapBoxProgress() + 1);
     PlayEffect(Wenlo::AudioList::TapBox);
 }

@@ -85,7 +85,7 @@ void UI::ToggleAutoPlay() {
 }
 
 void UI::Setting(bool status) {
-    setingUI->SetActive(status);
+    settingUI->SetActive(status);
     Click();
 }
 
@@ -126,17 +126,17 @@ Engine::Coroutine UI::Capture(bool hideUI) {
     if (Toast* toast = Toast::instance.get()) toast->Show("Saved to " + file.string());
 }
 
-double UI::GetReward(double totalMinus) const {
+double UI::GetReward(double totalMinutes) const {
     double claimRate = GameConfig::instance()->offlineReward.claimRate;
-    return std::round(totalMinus * 60.0 * GameData::instance().CoinPerSeconds() * claimRate /
+    return std::round(totalMinutes * 60.0 * GameData::instance().CoinPerSeconds() * claimRate /
                       100.0);
 }
 
-void UI::OnRewardShow(Engine::Text& text, double totalMinus) {
-    text.SetText(Wenlo::String::toCurrency(GetReward(totalMinus), formatters));
+void UI::OnRewardShow(Engine::Text& text, double totalMinutes) {
+    text.SetText(Wenlo::String::toCurrency(GetReward(totalMinutes), formatters));
 }
 
-void UI::OnRewardClaim(double totalMinus) {
+void UI::OnRewardClaim(double totalMinutes) {
     GameData& game = GameData::instance();
-    game.SetCoin(GetReward(totalMinus) + game.coin());
+    game.SetCoin(GetReward(totalMinutes) + game.coin());
 }

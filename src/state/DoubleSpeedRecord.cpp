@@ -9,7 +9,7 @@ void DoubleSpeedRecord::StartDoubleSpeed() {
     Engine::Debug::Log("START");
     int64_t now = Wenlo::CalendarSeconds(Engine::Clock::Now());
     endTime = Wenlo::CalendarDateTime(
-        now + int64_t{GameConfig::instance()->doubleSpeedData.totalMinus} * 60);
+        now + int64_t{GameConfig::instance()->doubleSpeedData.totalMinutes} * 60);
 }
 
 void DoubleSpeedRecord::StopDoubleSpeed() {

@@ -32,11 +32,11 @@ TEST_P(ScreenFit, PicksTheClosestDesignedShape) {
     driver.Start([&] {
         Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
         camera = &object.AddComponent<Engine::Camera>();
-        object.AddComponent<AspectRaito>().filters = c.filters;
+        object.AddComponent<AspectRatio>().filters = c.filters;
     });
     driver.Frames(1);
     EXPECT_EQ(camera->orthographicSize, c.orthoSize);
-    EXPECT_EQ(AspectRaito::instance->Camera(), camera);
+    EXPECT_EQ(AspectRatio::instance->Camera(), camera);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +54,7 @@ TEST(AspectFilter, TextGivesTheSidesAndTheAspect) {
 }
 
 // The board is laid out for 9:16 at camera size 9.6; the fit must keep that on the desktop.
-TEST(AspectRaito, TheGamesCameraKeepsItsDesignedSizeOnTheDesktopScreen) {
+TEST(AspectRatio, TheGamesCameraKeepsItsDesignedSizeOnTheDesktopScreen) {
     TestSupport::GameHarness game;
     game.Start();
     EXPECT_EQ(Engine::Camera::main()->orthographicSize, 9.6f);

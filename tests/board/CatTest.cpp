@@ -8,7 +8,7 @@
 #include "foundation/Pool.h"
 #include "platform/Scene.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/GameHarness.h"
 
@@ -52,8 +52,8 @@ TEST_P(Open, ShowsTheKindInsideAndCountsOneOpenedBox) {
     game.Seed({box});
     game.Start();
     Cat* cat = game.catOn(box.mapId);
-    EXPECT_EQ(cat->box->activeSelf(), !box.isSupriseBox);
-    EXPECT_EQ(cat->supriseBox->activeSelf(), box.isSupriseBox);
+    EXPECT_EQ(cat->box->activeSelf(), !box.isSurpriseBox);
+    EXPECT_EQ(cat->supriseBox->activeSelf(), box.isSurpriseBox);
     EXPECT_FALSE(cat->cat->activeSelf());
     if (GetParam().byPress)
         game.driver().PressWorld(glm::vec2(cat->transform().position()));
@@ -68,7 +68,7 @@ TEST_P(Open, ShowsTheKindInsideAndCountsOneOpenedBox) {
     EXPECT_EQ(cat->spriteRenderer->sprite,
               GameConfig::instance()->catData.cats[static_cast<size_t>(box.catId)].render);
     EXPECT_EQ(GameData::instance().catDatas, List{opened});
-    EXPECT_EQ(ArchivementData::instance().openBoxProgress(), 1);
+    EXPECT_EQ(AchievementData::instance().openBoxProgress(), 1);
     EXPECT_EQ(game.driver().CountSound("openbox"), 1);
     ExpectEffectAt("Box", cat->transform());
 }
@@ -106,7 +106,7 @@ TEST(Cat, FirstMergeIntoANewKindShowsThePopupOnce) {
     EXPECT_EQ(GameData::instance().unlockedCat, 5);
     EXPECT_TRUE(NewCatPopupShown(game));
     EXPECT_EQ(game.driver().CountSound("newthing"), 1);
-    EXPECT_EQ(ArchivementData::instance().fuseCatProgress(), 1);
+    EXPECT_EQ(AchievementData::instance().fuseCatProgress(), 1);
     ASSERT_TRUE(game.Click("NewCatOkButton"));
     EXPECT_FALSE(NewCatPopupShown(game));
 
@@ -115,7 +115,7 @@ TEST(Cat, FirstMergeIntoANewKindShowsThePopupOnce) {
     EXPECT_FALSE(NewCatPopupShown(game));
     EXPECT_EQ(game.driver().CountSound("newthing"), 1);
     EXPECT_EQ(GameData::instance().unlockedCat, 5);
-    EXPECT_EQ(ArchivementData::instance().fuseCatProgress(), 2);
+    EXPECT_EQ(AchievementData::instance().fuseCatProgress(), 2);
 }
 
 TEST(Cat, AMergePaysTheExperienceOfTheKindBeforeIt) {

@@ -97,8 +97,8 @@ TEST_P(DropHome, ReturnsHomeWithoutSoundAndLeavesTheListAlone) {
     glm::vec2 release = GetParam().onSpace6 ? game.DropPoint(6)
                                             : game.DropPoint(GetParam().from) + GetParam().world;
     game.DragTo(GetParam().from, release);
-    EXPECT_GT(game.map().runningCorountine, 0);
-    while (game.map().runningCorountine > 0) {
+    EXPECT_GT(game.map().runningCatMoves, 0);
+    while (game.map().runningCatMoves > 0) {
         EXPECT_EQ(GameData::instance().catDatas, seeded);
         game.driver().Frames(1);
     }

@@ -29,9 +29,9 @@ TEST_P(MoveDuration, IsTheClampedDistanceOverTheSpeedPlusAtMostOneFrame) {
     game.Seed({{0, 2, true, false}});
     game.Start();
     game.DragTo(0, game.SpacePoint(0) + GetParam().offset);
-    ASSERT_EQ(game.map().runningCorountine, 1);
+    ASSERT_EQ(game.map().runningCatMoves, 1);
     int frames = 1; // the release frame
-    for (; game.map().runningCorountine > 0 && frames < 200; ++frames)
+    for (; game.map().runningCatMoves > 0 && frames < 200; ++frames)
         game.driver().Frames(1);
     const float frame = 1.0f / 60.0f;
     const float elapsed = static_cast<float>(frames) * frame;
@@ -120,7 +120,7 @@ class Blocked : public ::testing::Test {
 TEST_F(Blocked, WhileAMoveRunsPressesAreRefusedAndTheirReleasesDoNothing) {
     Start();
     game.DragTo(0, {-4.0f, -8.0f});
-    ASSERT_TRUE(game.map().blockRayCast());
+    ASSERT_TRUE(game.map().catMoveRunning());
     Press(3);
     Press(4);
     ExpectUntouched();
@@ -128,7 +128,7 @@ TEST_F(Blocked, WhileAMoveRunsPressesAreRefusedAndTheirReleasesDoNothing) {
     const size_t sounds = game.driver().backend().sounds.size();
     game.driver().MoveWorld({4.0f, -8.0f});
     game.driver().ReleaseWorld({4.0f, -8.0f});
-    EXPECT_EQ(game.map().runningCorountine, 0);
+    EXPECT_EQ(game.map().runningCatMoves, 0);
     EXPECT_EQ(game.driver().backend().sounds.size(), sounds);
     ExpectUntouched();
     EXPECT_EQ(game.catOn(0)->data, CatRecord(0, 2, true, false));
@@ -141,7 +141,7 @@ TEST_F(Blocked, WhileAutoPlayIsOnPressesAreRefused) {
     game.driver().ReleaseWorld({4.0f, -8.0f});
     Press(4);
     ExpectUntouched();
-    EXPECT_EQ(game.map().runningCorountine, 0);
+    EXPECT_EQ(game.map().runningCatMoves, 0);
     EXPECT_EQ(game.driver().CountLogged(kBlocked), 2);
 }
 

@@ -52,8 +52,8 @@ TEST(SavedList, MoveRemovesTheSourceEntryAtOnceAndAddsTheTargetOnArrival) {
     game.Drag(0, 2);
     EXPECT_EQ(Saved(), (List{{4, 1, true, false}}));
     EXPECT_EQ(game.catOn(0), nullptr);
-    ASSERT_GT(game.map().runningCorountine, 0);
-    while (game.map().runningCorountine > 0) {
+    ASSERT_GT(game.map().runningCatMoves, 0);
+    while (game.map().runningCatMoves > 0) {
         EXPECT_EQ(Saved(), (List{{4, 1, true, false}}));
         game.driver().Frames(1);
     }
@@ -68,9 +68,9 @@ TEST(SavedList, SwapKeepsEachEntryUntilItsNewCatArrives) {
     Cat* a = game.catOn(0);
     Cat* b = game.catOn(1);
     game.Drag(0, 1);
-    ASSERT_EQ(game.map().runningCorountine, 2);
+    ASSERT_EQ(game.map().runningCatMoves, 2);
     bool aArrived = false, bArrived = false;
-    while (game.map().runningCorountine > 0) {
+    while (game.map().runningCatMoves > 0) {
         aArrived = aArrived || game.catOn(1) == a;
         bArrived = bArrived || game.catOn(0) == b;
         EXPECT_EQ(Saved()[0],
@@ -94,7 +94,7 @@ TEST(SavedList, MergeAndReturnKeepOneEntryPerCat) {
     ExpectListMatchesBoard(game);
 
     game.DragTo(2, {4.5f, -8.0f}); // far from every space: home again
-    while (game.map().runningCorountine > 0) {
+    while (game.map().runningCatMoves > 0) {
         EXPECT_EQ(Saved(), (List{{1, 3, true, false}, {2, 6, true, false}}));
         game.driver().Frames(1);
     }

@@ -113,12 +113,12 @@ TEST_F(ShippedContent, EveryBoardSpaceCanBeUnlockedByLevels) {
 
 struct LadderCase {
     const char* name;
-    const GameConfig::ArchivementData::AVBase& entry;
+    const GameConfig::AchievementData::AchievementBase& entry;
     int32_t reachable; // the highest requirement the game can meet (0: no bound)
 };
 
 TEST_F(ShippedContent, AchievementLaddersRiseInFiveToEightReachableLevels) {
-    const auto& av = config->archivementData;
+    const auto& av = config->achievementData;
     const int32_t lastKind = static_cast<int32_t>(config->catData.cats.size()) - 1;
     const int32_t lastLevel = static_cast<int32_t>(config->levelData.levels.size());
     const LadderCase cases[] = {
@@ -130,7 +130,7 @@ TEST_F(ShippedContent, AchievementLaddersRiseInFiveToEightReachableLevels) {
         {"reachLevel", av.reachLevel, lastLevel}, // compared with the player's level
     };
     for (const LadderCase& c : cases) {
-        const auto& levels = c.entry.archivements;
+        const auto& levels = c.entry.achievements;
         EXPECT_GE(levels.size(), 5u) << c.name;
         EXPECT_LE(levels.size(), 8u) << c.name;
         for (size_t i = 1; i < levels.size(); ++i) {

@@ -4,13 +4,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "features/AVIdentity.h"
-#include "features/AVManager.h"
+#include "features/AchievementIdentity.h"
+#include "features/AchievementManager.h"
 #include "foundation/String.h"
 #include "platform/Button.h"
 #include "shell/ScreenControls.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
@@ -26,8 +26,8 @@ Json Ladder(std::initializer_list<std::pair<int, int>> levels) {
     return list;
 }
 
-AVIdentity& Row(const char* name) {
-    for (const auto& ref : AVManager::instance->archivementBases)
+AchievementIdentity& Row(const char* name) {
+    for (const auto& ref : AchievementManager::instance->achievementBases)
         if (ref->gameObject().name() == name) return ref->identity();
     throw std::runtime_error(std::string("no row ") + name);
 }
@@ -55,8 +55,8 @@ class AchievementsTest : public ::testing::Test {
         });
     }
     void ExpectRow(const char* name, const std::string& progress, float fill, bool claimable) {
-        AVIdentity& row = Row(name);
-        EXPECT_TRUE(row.avGroup->activeSelf()) << name;
+        AchievementIdentity& row = Row(name);
+        EXPECT_TRUE(row.achievementGroup->activeSelf()) << name;
         EXPECT_EQ(row.requirementDisplayer->text(), progress) << name;
         EXPECT_FLOAT_EQ(row.progressFiller->fillAmount(), fill) << name;
         EXPECT_EQ(row.claimReward->interactable, claimable) << name;
@@ -73,8 +73,8 @@ struct CounterCase {
     std::function<int32_t()> level;
 };
 
-ArchivementData& Record() {
-    return ArchivementData::instance();
+AchievementData& Record() {
+    return AchievementData::instance();
 }
 
 const CounterCase counters[] = {
@@ -83,7 +83,7 @@ const CounterCase counters[] = {
     {"AVFuseCat", "fuseCat", [](int32_t v) { Record().SetFuseCatProgress(v); },
      [] { return Record().fuseCatProgress(); }, [] { return Record().fuseCatLevel; }},
     {"AVOpenBox", "openBox", [](int32_t v) { Record().SetOpenBoxProgress(v); },
-     [] { return Record().openBoxProgress(); }, [] { return Record().opeBoxLevel; }},
+     [] { return Record().openBoxProgress(); }, [] { return Record().openBoxLevel; }},
     {"AVTapBox", "tapBox", [](int32_t v) { Record().SetTapBoxProgress(v); },
      [] { return Record().tapBoxProgress(); }, [] { return Record().tapBoxLevel; }},
 };
@@ -96,7 +96,7 @@ TEST(Achievements, ACountAboveTheRequirementShowsItFullAndPaysTheLevelOnceThenRe
             json["archivementData"][c.entry]["description"] = "Do it # times";
         });
         fresh.Start();
-        AVIdentity* row = &Row(c.row);
+        AchievementIdentity* row = &Row(c.row);
         c.set(12); // the record's write redraws the row
         EXPECT_EQ(row->requirementDisplayer->text(), "10/10") << c.row;
         EXPECT_FLOAT_EQ(row->progressFiller->fillAmount(), 1.0f) << c.row;
@@ -104,7 +104,7 @@ TEST(Achievements, ACountAboveTheRequirementShowsItFullAndPaysTheLevelOnceThenRe
         EXPECT_EQ(row->rewardDisplayer->text(), Wenlo::String::toCurrency(700, UI::formatters));
 
         const double coins = GameData::instance().coin();
-        AVManager::instance->OpenAV();
+        AchievementManager::instance->OpenAV();
         ASSERT_TRUE(ClickPath(fresh, std::string(c.row) + "/ClaimButton")) << c.row;
         EXPECT_EQ(GameData::instance().coin(), coins + 700) << c.row;
         EXPECT_EQ(c.progress(), 0) << c.row << ": the count restarts for the next level";
@@ -124,12 +124,12 @@ TEST_F(AchievementsTest, TheCatKindLadderComparesTheBestKindWithEachThresholdAnd
     GameData::instance().unlockedCat = 6;
     game.Start();
     ExpectRow("AVReachCat", "3/3", 1.0f, true); // 6 of 3: the bar stops full
-    AVManager::instance->archivementBases[3]->Claim();
+    AchievementManager::instance->achievementBases[3]->Claim();
     ExpectRow("AVReachCat", "5/5", 1.0f, true);
-    AVManager::instance->archivementBases[3]->Claim();
+    AchievementManager::instance->achievementBases[3]->Claim();
     ExpectRow("AVReachCat", "6/8", 0.75f, false);
     EXPECT_EQ(GameData::instance().unlockedCat, 6);
-    EXPECT_EQ(ArchivementData::instance().reachCatLevel, 2);
+    EXPECT_EQ(AchievementData::instance().reachCatLevel, 2);
     EXPECT_EQ(GameData::instance().coin(), 300);
 }
 
@@ -152,17 +152,17 @@ TEST_F(AchievementsTest, RowsRedrawWhenTheirOwnEventsHappenInPlay) {
 TEST_F(AchievementsTest, ALadderDoneOrEmptyShowsTheClearedTextWithoutItsGroup) {
     Configure("openBox", Ladder({{10, 100}, {20, 200}}));
     Configure("buyCat", Json::array());
-    ArchivementData::instance().opeBoxLevel = 2;
+    AchievementData::instance().openBoxLevel = 2;
     game.Start();
-    const std::string cleared = GameConfig::instance()->archivementData.clearAVLabel;
+    const std::string cleared = GameConfig::instance()->achievementData.clearAchievementLabel;
     for (const char* name : {"AVOpenBox", "AVBuyCat"}) {
-        AVIdentity& row = Row(name);
-        EXPECT_FALSE(row.avGroup->activeSelf()) << name;
+        AchievementIdentity& row = Row(name);
+        EXPECT_FALSE(row.achievementGroup->activeSelf()) << name;
         EXPECT_EQ(row.questDescDisplayer->text(), cleared) << name;
         EXPECT_FALSE(row.questNameDisplayer->text().empty()) << name;
     }
-    ArchivementData::instance().SetOpenBoxProgress(50);
-    EXPECT_FALSE(Row("AVOpenBox").avGroup->activeSelf());
+    AchievementData::instance().SetOpenBoxProgress(50);
+    EXPECT_FALSE(Row("AVOpenBox").achievementGroup->activeSelf());
 }
 
 struct PatternCase {
@@ -184,7 +184,9 @@ TEST(Achievements, ThePatternIsReplacedByTheRequirementEverywhereItStands) {
             json["archivementData"]["fuseCat"]["description"] = c.description;
         });
         fresh.Start();
-        EXPECT_EQ(AVManager::instance->archivementBases[1]->identity().questDescDisplayer->text(),
+        EXPECT_EQ(AchievementManager::instance->achievementBases[1]
+                      ->identity()
+                      .questDescDisplayer->text(),
                   c.shown);
     }
 }
@@ -209,9 +211,9 @@ TEST(Achievements, TheLockShowsOnlyAtLevelZeroAndFallsBackToABlackIcon) {
             json["archivementData"]["tapBox"]["icon"] = "ui/icon_tap";
             json["archivementData"]["tapBox"]["lockIcon"] = c.lockIcon;
         });
-        ArchivementData::instance().tapBoxLevel = c.level;
+        AchievementData::instance().tapBoxLevel = c.level;
         fresh.Start();
-        AVIdentity& row = AVManager::instance->archivementBases[5]->identity();
+        AchievementIdentity& row = AchievementManager::instance->achievementBases[5]->identity();
         EXPECT_EQ(row.lockedIcon->enabled(), c.overlay) << c.level << c.lockIcon;
         EXPECT_EQ(row.lockIcon->sprite, c.sprite);
         EXPECT_EQ(row.lockIcon->color, c.color);
@@ -225,9 +227,9 @@ TEST_F(AchievementsTest, ThePanelOpensFromTheMenuAndCloses) {
     game.driver().Frames(20);
     const int clicks = game.driver().CountSound("btn");
     ASSERT_TRUE(game.Click("AchievementsButton"));
-    EXPECT_TRUE(AVManager::instance->avHandler->activeSelf());
+    EXPECT_TRUE(AchievementManager::instance->achievementHandler->activeSelf());
     ASSERT_TRUE(game.Click("CloseAchievementsButton"));
-    EXPECT_FALSE(AVManager::instance->avHandler->activeSelf());
+    EXPECT_FALSE(AchievementManager::instance->achievementHandler->activeSelf());
     EXPECT_EQ(game.driver().CountSound("btn"), clicks + 2);
 }
 

@@ -9,7 +9,7 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "features/AutoPlay.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameFolders.h"
@@ -43,7 +43,7 @@ AutoPlay& autoPlay() {
 }
 
 int32_t Taps() {
-    return ArchivementData::instance().tapBoxProgress();
+    return AchievementData::instance().tapBoxProgress();
 }
 
 struct TapCase {
@@ -201,10 +201,10 @@ TEST(AutoPlayInPlay, TheMenuSwitchPlaysTheBoardRefusesPressesAndIsKeptForTheNext
         game.driver().Seconds(8.0f);
         // Boxes opened (the surprise box as the kind it holds, without the spinner), and
         // pairs merged with nobody's help.
-        EXPECT_GE(ArchivementData::instance().fuseCatProgress(), 1);
+        EXPECT_GE(AchievementData::instance().fuseCatProgress(), 1);
         EXPECT_GE(Taps(), 10);
         for (const CatRecord& record : GameData::instance().catDatas)
-            EXPECT_FALSE(record.isSupriseBox);
+            EXPECT_FALSE(record.isSurpriseBox);
         game.driver().Quit();
         saved = TestSupport::ReadBytes(game.folders().record("GameData"));
     }

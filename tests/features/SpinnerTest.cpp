@@ -10,7 +10,7 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
 #include "platform/Random.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
@@ -69,7 +69,7 @@ TEST_F(SpinnerTest, PressingTheBoxSpinsForASecondThenTheBoxBecomesTheDrawnCatAnd
     game.driver().Seconds(0.8f);
     EXPECT_TRUE(spinner().isSpinning()) << "the spin takes about a second";
     EXPECT_EQ(GameData::instance().catDatas, (List{{2, 0, false, true}}));
-    EXPECT_EQ(ArchivementData::instance().openBoxProgress(), 0);
+    EXPECT_EQ(AchievementData::instance().openBoxProgress(), 0);
 
     FinishSpin();
     const CatRecord landed = box().data;
@@ -83,7 +83,7 @@ TEST_F(SpinnerTest, PressingTheBoxSpinsForASecondThenTheBoxBecomesTheDrawnCatAnd
     EXPECT_TRUE(spinner().supriseCatResult->gameObject().activeSelf());
     EXPECT_EQ(spinner().supriseCatDisplayer->text(), Kind(landed.catId).name);
     EXPECT_TRUE(spinner().levelUpCatBtn->interactable);
-    EXPECT_EQ(ArchivementData::instance().openBoxProgress(), 1) << "a surprise box is a box opened";
+    EXPECT_EQ(AchievementData::instance().openBoxProgress(), 1) << "a surprise box is a box opened";
     EXPECT_EQ(game.driver().CountSound("collectcat"), 1);
 
     ASSERT_TRUE(game.Click("SpinnerKeepButton"));
@@ -119,7 +119,7 @@ TEST_F(SpinnerTest, TheFirstSpinDrawsEvenlyFromKindOneToBelowTheBestKind) {
         GameData::instance().unlockedCat = c.unlockedCat;
         std::map<int32_t, int> seen;
         for (int i = 0; i < draws; ++i) {
-            spinner().ShowSupriseBox(box());
+            spinner().ShowSurpriseBox(box());
             spinner().ShowResult();
             ++seen[box().data.catId];
         }
@@ -166,7 +166,7 @@ TEST_F(SpinnerTest, TheLevelUpSpinAfterTheVideoGivesOneKindMoreAndNoFurtherLevel
     EXPECT_EQ(GameData::instance().catDatas, (List{{2, first + 1, true, false}}));
     EXPECT_EQ(spinner().supriseCatDisplayer->text(), Kind(first + 1).name);
     EXPECT_FALSE(spinner().levelUpCatBtn->interactable);
-    EXPECT_EQ(ArchivementData::instance().openBoxProgress(), 1) << "still one box opened";
+    EXPECT_EQ(AchievementData::instance().openBoxProgress(), 1) << "still one box opened";
 
     reward(); // an adapter that reports the reward twice
     EXPECT_FALSE(spinner().isSpinning());

@@ -9,7 +9,7 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordStream.h"
 #include "platform/Log.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -48,7 +48,7 @@ void LoadRecords(std::string_view text) {
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (!json.is_object()) return;
     LoadGame(json);
-    Load<ArchivementData>(json);
+    Load<AchievementData>(json);
     Load<OfflineData>(json);
     Load<DoubleSpeedRecord>(json);
     Load<Wenlo::PlayerPrefs>(json);

@@ -8,7 +8,7 @@
 #include "foundation/String.h"
 #include "progression/ShopManager.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
@@ -123,7 +123,7 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     EXPECT_EQ(row(0).cost->text(), "20,0");
     EXPECT_TRUE(row(0).buyer->interactable);
     EXPECT_FALSE(row(1).buyer->interactable); // 700 left, 1690 asked
-    EXPECT_EQ(ArchivementData::instance().buyCatProgress(), 1);
+    EXPECT_EQ(AchievementData::instance().buyCatProgress(), 1);
     EXPECT_EQ(game.driver().CountSound("buyitem"), 1);
     EXPECT_EQ(game.driver().CountLogged("Buyed cat, attemping to place cat."), 1);
     EXPECT_EQ(game.ui().catProduceProgress(), 6.0f); // the landing box restarts production
@@ -166,7 +166,7 @@ TEST_F(ShopTest, TooFewCoinsDoNothing) {
     EXPECT_EQ(data().coin(), 19);
     EXPECT_TRUE(data().catDatas.empty());
     EXPECT_EQ(bought("0"), 0);
-    EXPECT_EQ(ArchivementData::instance().buyCatProgress(), 0);
+    EXPECT_EQ(AchievementData::instance().buyCatProgress(), 0);
     EXPECT_EQ(game.driver().CountSound("buyitem"), 0);
     EXPECT_FALSE(game.driver().Logged("Buyed cat, attemping to place cat."));
     EXPECT_FALSE(shop().fullCatUI->activeSelf());

@@ -38,7 +38,7 @@ TEST_F(AdWindowTest, TheShopsFreeGiftPlaysAVideoPaysASurpriseBoxAndClosesTheShop
 
     ASSERT_TRUE(FramesUntil([] { return !GameData::instance().catDatas.empty(); }));
     EXPECT_GE(Engine::Time::time() - shown, 3.0f) << "paid before the video ended";
-    EXPECT_TRUE(GameData::instance().catDatas.front().isSupriseBox);
+    EXPECT_TRUE(GameData::instance().catDatas.front().isSurpriseBox);
     EXPECT_FALSE(ShopManager::instance->shopHandler->activeSelf());
     EXPECT_TRUE(OnScreen("AdVideo")) << "the video waits for its close control";
 

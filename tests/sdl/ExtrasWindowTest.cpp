@@ -5,14 +5,14 @@
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
-#include "features/AVManager.h"
+#include "features/AchievementManager.h"
 #include "features/AutoPlay.h"
 #include "features/CatCollection.h"
 #include "features/Spinner.h"
 #include "platform/Camera.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace SdlTests {
@@ -72,7 +72,7 @@ TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
     Capture("spinner-result.png");
     const CatRecord landed = CatOn(0)->data;
     EXPECT_TRUE(landed.isUnboxed);
-    EXPECT_FALSE(landed.isSupriseBox);
+    EXPECT_FALSE(landed.isSurpriseBox);
     EXPECT_GE(landed.catId, 1);
     EXPECT_LE(landed.catId, 7);
     ASSERT_TRUE(Click("SpinnerKeepButton"));
@@ -98,22 +98,22 @@ TEST_F(ExtrasWindowTest, AutoPlayMergesOnItsOwnForAMinute) {
         }
     }
     EXPECT_TRUE(captured) << "a drag was under way some time after the first 20 s";
-    EXPECT_GE(ArchivementData::instance().fuseCatProgress(), 8);
+    EXPECT_GE(AchievementData::instance().fuseCatProgress(), 8);
     EXPECT_GE(GameData::instance().unlockedCat, 3);
 }
 
 TEST_F(ExtrasWindowTest, TheAchievementsAndTheCollectionOpenAndPage) {
     GameData::instance().unlockedCat = 9;
     GameData::instance().level = 4;
-    ArchivementData::instance().reachCatLevel = 1;
+    AchievementData::instance().reachCatLevel = 1;
     Start();
-    ArchivementData::instance().SetOpenBoxProgress(7);
-    ArchivementData::instance().SetTapBoxProgress(25);
+    AchievementData::instance().SetOpenBoxProgress(7);
+    AchievementData::instance().SetTapBoxProgress(25);
     OpenFromMenu("AchievementsButton");
-    EXPECT_TRUE(AVManager::instance->avHandler->activeSelf());
+    EXPECT_TRUE(AchievementManager::instance->achievementHandler->activeSelf());
     Capture("achievements.png");
     ASSERT_TRUE(Click("AVTapBox/ClaimButton"));
-    EXPECT_EQ(ArchivementData::instance().tapBoxLevel, 1);
+    EXPECT_EQ(AchievementData::instance().tapBoxLevel, 1);
     ASSERT_TRUE(Click("CloseAchievementsButton"));
 
     ASSERT_TRUE(Click("CollectionButton"));

@@ -52,7 +52,7 @@ void GameWindow::Frames(int count) {
 }
 
 void GameWindow::Settle() {
-    for (int i = 0; i < 600 && Map::instance->runningCorountine > 0; ++i)
+    for (int i = 0; i < 600 && Map::instance->runningCatMoves > 0; ++i)
         Frames(1);
 }
 

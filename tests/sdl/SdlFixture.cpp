@@ -14,7 +14,7 @@
 #include "platform/Screen.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "platform/sdl/ScreenMapping.h"
+#include "platform/draw/ScreenMapping.h"
 
 namespace SdlTests {
 
@@ -103,9 +103,9 @@ Engine::Sdl::SurfacePtr SdlFixture::Capture(int factor) {
 SDL_Color SdlFixture::PixelAt(SDL_Surface* capture, glm::vec2 reference) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(backend->window(), &width, &height);
-    Engine::Sdl::ScreenMapping mapping({width, height}, {capture->w, capture->h},
-                                       {static_cast<float>(Engine::Screen::width()),
-                                        static_cast<float>(Engine::Screen::height())});
+    Engine::ScreenMapping mapping({width, height}, {capture->w, capture->h},
+                                  {static_cast<float>(Engine::Screen::width()),
+                                   static_cast<float>(Engine::Screen::height())});
     glm::vec2 at = mapping.ReferenceToOutput(reference);
     int x = std::clamp(static_cast<int>(at.x), 0, capture->w - 1);
     int y = std::clamp(static_cast<int>(at.y), 0, capture->h - 1);

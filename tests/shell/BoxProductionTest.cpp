@@ -14,7 +14,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "shell/UI.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
@@ -36,7 +36,7 @@ class ProductionTest : public ::testing::Test {
 
     UI& ui() { return game.ui(); }
     const std::string& shown() { return ui().progressDisplayer->text(); }
-    int taps() { return ArchivementData::instance().tapBoxProgress(); }
+    int taps() { return AchievementData::instance().tapBoxProgress(); }
 
     TestSupport::GameHarness game;
 };
@@ -87,7 +87,7 @@ TEST_F(ProductionTest, BoxDropsOnTheFirstFreeSpaceWhenTheTimeRunsOut) {
 TEST_F(ProductionTest, TapPastZeroShowsTheNegativeNumberUntilTheNextStepDropsTheBox) {
     game.Start();
     ui().SetCatProduceProgress(1.5f);
-    ui().Work();
+    ui().Tap();
     EXPECT_EQ(shown(), "-2");
     EXPECT_EQ(game.catOn(0), nullptr); // a tap never drops a box by itself
     game.driver().Frames(1);
@@ -125,8 +125,8 @@ TEST_F(ProductionTest, TapTakesItsSecondsOffCountsSoundsAndRipplesUnderThePointe
 TEST_F(ProductionTest, TwoTapsInOneFrameTakeTwiceTheSecondsAndCountTwo) {
     game.Start();
     ui().SetCatProduceProgress(9.0f);
-    ui().Work();
-    ui().Work();
+    ui().Tap();
+    ui().Tap();
     EXPECT_FLOAT_EQ(ui().catProduceProgress(), 3.0f);
     EXPECT_EQ(taps(), 2);
     EXPECT_EQ(game.driver().CountSound("tapbox"), 2);
@@ -158,7 +158,7 @@ TEST_F(FullBoardTest, ShowsTheBoardFullTextAndTheCountdownStandsStill) {
 
 TEST_F(FullBoardTest, TapStillLowersTheNumberAndCountsButNoBoxDrops) {
     for (int i = 0; i < 4; ++i)
-        ui().Work();
+        ui().Tap();
     EXPECT_EQ(shown(), "-2");
     EXPECT_EQ(taps(), 4);
     game.driver().Seconds(2.0f);
@@ -168,7 +168,7 @@ TEST_F(FullBoardTest, TapStillLowersTheNumberAndCountsButNoBoxDrops) {
 }
 
 TEST_F(FullBoardTest, MergeShowsTheFullTimeAndRestartsProduction) {
-    ui().Work();
+    ui().Tap();
     game.Drag(0, 1);
     EXPECT_FALSE(ui().progressFullDisplayer->enabled());
     EXPECT_EQ(shown(), "10");
@@ -195,13 +195,13 @@ TEST_F(ProductionTest, CatMoveHoldsProductionAndIgnoresTaps) {
     game.Seed({{0, 1, true, false}});
     game.Start();
     game.Drag(0, 3);
-    ASSERT_TRUE(game.map().blockRayCast());
+    ASSERT_TRUE(game.map().catMoveRunning());
     float before = ui().catProduceProgress();
     std::string text = shown();
     size_t sounds = game.driver().backend().sounds.size();
     int frames = 0;
-    for (; game.map().blockRayCast() && frames < 600; ++frames) {
-        ui().Work();
+    for (; game.map().catMoveRunning() && frames < 600; ++frames) {
+        ui().Tap();
         game.driver().Frames(1);
     }
     EXPECT_GT(frames, 1);
@@ -251,7 +251,7 @@ TEST(SurpriseBoxDraw, KindsComeFromOneToBelowTheHighestReached) {
         for (const CatRecord& record : DropBoxes(game, 400)) {
             ++seen[record.catId];
             EXPECT_FALSE(record.isUnboxed);
-            EXPECT_EQ(record.isSupriseBox, record.catId != 0);
+            EXPECT_EQ(record.isSurpriseBox, record.catId != 0);
         }
         std::set<int> kinds;
         for (const auto& [kind, count] : seen) {

@@ -106,10 +106,10 @@ TEST_F(SettingsTest, SettingOpensAndClosesThePanelWithAClick) {
     game.Start();
     int clicks = HeardClicks();
     ui().Setting(true);
-    EXPECT_TRUE(ui().setingUI->activeSelf());
+    EXPECT_TRUE(ui().settingUI->activeSelf());
     EXPECT_EQ(HeardClicks(), clicks + 1);
     ASSERT_TRUE(game.Click("CloseSettingsButton"));
-    EXPECT_FALSE(ui().setingUI->activeSelf());
+    EXPECT_FALSE(ui().settingUI->activeSelf());
     EXPECT_EQ(HeardClicks(), clicks + 2);
 }
 

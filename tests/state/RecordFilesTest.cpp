@@ -11,7 +11,7 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordStream.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "state/ArchivementData.h"
+#include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -57,7 +57,7 @@ TEST_F(RecordFilesTest, FirstRunWritesNewGameFilesThatReadBackEqual) {
         EXPECT_EQ(GameData::instance().unlockedSpace, 6);
         OfflineData::instance();
         DoubleSpeedRecord::instance();
-        ArchivementData::instance();
+        AchievementData::instance();
         Wenlo::PlayerPrefs::instance();
         for (const char* name :
              {"GameData", "OfflineData", "Data", "ArchivementData", "PlayerPrefs"})

@@ -71,7 +71,7 @@ void GameHarness::DragTo(int from, glm::vec2 end) {
 }
 
 void GameHarness::Settle(int limit) {
-    for (int i = 0; i < limit && map().runningCorountine > 0; ++i)
+    for (int i = 0; i < limit && map().runningCatMoves > 0; ++i)
         driver_->Frames(1);
 }
 

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/Color.h"
-#include "platform/sdl/QuadGeometry.h"
+#include "platform/draw/QuadGeometry.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Engine::Sdl {

@@ -4,9 +4,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/ScreenMapping.h"
 #include "platform/sdl/Painter.h"
-#include "platform/sdl/ScreenMapping.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/WindowSettings.h"
-#include "platform/sdl/DesktopNotifications.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -35,7 +35,7 @@ struct SdlBackend::Impl {
     Sdl::SdlInput input;
     Sdl::ScreenCapture capture;
     Sdl::FrameClock clock;
-    Sdl::DesktopNotifications reminders;
+    DesktopNotifications reminders;
     int refreshRate;
 
     explicit Impl(std::unique_ptr<Sdl::SdlWindow> opened)
@@ -49,7 +49,7 @@ struct SdlBackend::Impl {
         if (output.x > 0 && output.y > 0) Screen::SetSurface(output.x, output.y);
     }
 
-    Sdl::ScreenMapping Mapping() const {
+    ScreenMapping Mapping() const {
         return {window->windowSize(),
                 glm::vec2(window->outputSize()),
                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
@@ -104,7 +104,7 @@ float SdlBackend::BeginFrame(App& app) {
     impl_->clock.WaitSinceLastTick(1.0f / rate);
 #endif
     impl_->FollowSurface();
-    Sdl::ScreenMapping mapping = impl_->Mapping();
+    ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);

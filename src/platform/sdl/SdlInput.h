@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/PointerRouter.h"
-#include "platform/sdl/ScreenMapping.h"
+#include "platform/draw/ScreenMapping.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Engine {

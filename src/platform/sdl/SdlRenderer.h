@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/ScreenPass.h"
 #include "platform/sdl/TextCache.h"

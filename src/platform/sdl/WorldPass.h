@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sdl/DrawList.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/ScreenMapping.h"
 #include "platform/sdl/Painter.h"
-#include "platform/sdl/ScreenMapping.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace Engine {

@@ -1,0 +1,44 @@
+#include "tools/HeadlessRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Application.h"
+#include "platform/Time.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "tools/QuitSignals.h"
+#include "tools/ScriptRunner.h"
+#include "tools/StartUp.h"
+
+int RunHeadless(const CommandLine& options) {
+    Engine::HeadlessDriver driver;
+    driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
+    std::ifstream file;
+    if (options.script && *options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::fprintf(stderr, "purrmerge: cannot read the script %s: %s\n",
+                         options.script->c_str(), std::strerror(errno));
+            return 2;
+        }
+    }
+    QuitSignals signals;
+    StartGame(driver.app(), options);
+    int status = 0;
+    if (options.frames) driver.Frames(*options.frames);
+    if (options.seconds) driver.Seconds(static_cast<float>(*options.seconds));
+    if (options.script) {
+        driver.Frames(1);
+        status = RunScript(driver, file.is_open() ? file : std::cin, std::cout, std::cerr);
+    }
+    driver.Quit();
+    // With a script, standard output carries only its JSON lines.
+    std::fprintf(options.script ? stderr : stdout,
+                 "Ran %lld frames (%.2f s of game time); data folder %s\n",
+                 static_cast<long long>(Engine::Time::frameCount()), Engine::Time::timeAsDouble(),
+                 Engine::Application::persistentDataPath().c_str());
+    return QuitSignals::ExitStatus(status);
+}

@@ -1,0 +1,270 @@
+#include "tools/SimulatedPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "board/Cat.h"
+#include "board/Map.h"
+#include "board/Space.h"
+#include "config/GameConfig.h"
+#include "features/AchievementIdentity.h"
+#include "features/AchievementManager.h"
+#include "features/DoubleSpeed.h"
+#include "platform/AdOverlay.h"
+#include "platform/SampleAdService.h"
+#include "platform/Time.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "progression/CatItem.h"
+#include "progression/ShopManager.h"
+#include "shell/PanelStack.h"
+#include "shell/ScreenControls.h"
+#include "shell/UI.h"
+#include "state/GameData.h"
+
+namespace {
+
+// The controls that close what is open over the board, topmost first: a click on one under
+// another would land on the other's shade. The pop-ups the game opens by itself may cover a
+// panel that the player opened, and take the click that was to close it. Back from time
+// away, the player takes the plain offline reward.
+constexpr std::array<std::string_view, 9> closers = {
+    "CloseCollectionButton", "CloseAchievementsButton", "SpinnerKeepButton",
+    "OfflineCollectButton",  "CloseSettingsButton",     "NewSpaceOkButton",
+    "NewCatOkButton",        "FullCatOkButton",         "CloseShopButton"};
+
+bool Clickable(const Engine::Ref<Engine::Button>& button) {
+    return button && button->isActiveAndEnabled() && button->interactable &&
+           ScreenControls::ClickPoint(*button);
+}
+
+const Cat* CatOn(const Space& space) {
+    return space.gameObject().activeInHierarchy() ? space.cat.get() : nullptr;
+}
+
+} // namespace
+
+std::optional<PlayerKind> PlayerKindNamed(std::string_view name) {
+    if (name == "greedy") return PlayerKind::Greedy;
+    if (name == "auto") return PlayerKind::Auto;
+    if (name == "idle") return PlayerKind::Idle;
+    return std::nullopt;
+}
+
+std::string_view NameOf(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Greedy:
+        return "greedy";
+    case PlayerKind::Auto:
+        return "auto";
+    case PlayerKind::Idle:
+        return "idle";
+    }
+    return "";
+}
+
+SimulatedPlayer::SimulatedPlayer(Engine::HeadlessDriver& driver, PlayerKind kind,
+                                 float tapsPerSecond)
+    : driver_(driver), kind_(kind),
+      tapInterval_(tapsPerSecond > 0 ? 1.0 / static_cast<double>(tapsPerSecond) : 0),
+      runner_(driver, discarded_) {}
+
+void SimulatedPlayer::Run(const Script::Command& command) {
+    runner_.Run(command);
+    discarded_.str({});
+}
+
+Engine::Ref<Engine::Button> SimulatedPlayer::Control(std::string_view path) const {
+    return Engine::Ref<Engine::Button>(ScreenControls::Find(driver_.scene(), path).control);
+}
+
+// As a script's click, without looking the control up again each time.
+bool SimulatedPlayer::Click(const Engine::Ref<Engine::Button>& button) {
+    if (!Clickable(button)) return false;
+    const glm::vec2 point = *ScreenControls::ClickPoint(*button);
+    driver_.PressScreen(point);
+    driver_.ReleaseScreen(point);
+    return true;
+}
+
+namespace {
+
+std::optional<Engine::SampleAdService::Status> RewardVideo() {
+    const auto* ads = Engine::SampleAdService::currentSample();
+    if (!ads) return std::nullopt;
+    for (const auto& status : ads->Statuses())
+        if (status.kind == Engine::SampleAd::Kind::RewardVideo) return status;
+    return std::nullopt;
+}
+
+bool VideoReady() {
+    auto video = RewardVideo();
+    return video && video->state == Engine::SampleAd::State::Loaded;
+}
+
+} // namespace
+
+bool SimulatedPlayer::WatchVideos() {
+    if (kind_ != PlayerKind::Greedy) return false;
+    // A video it started plays to its end before it is closed, so it pays.
+    if (auto video = RewardVideo();
+        video && video->state == Engine::SampleAd::State::Showing && !video->rewarded) {
+        driver_.Frames(1);
+        return true;
+    }
+    if (!VideoReady()) return false;
+    if (offers_.empty())
+        for (std::string_view offer : {"OfflineDoubleButton", "SpinnerLevelUpButton"})
+            offers_.push_back(Control(offer));
+    for (const auto& offer : offers_)
+        if (Click(offer)) return true;
+    if (DoubleSpeed::instance && !DoubleSpeed::instance->IsDoubleSpeed() &&
+        !Map::instance->IsFullCat()) {
+        Run(Script::Click{"MenuButton"});
+        Run(Script::Frames{15}); // the menu slides in
+        const bool started = Click(Control("DoubleSpeedButton"));
+        if (UI::instance->isNavEnable) Run(Script::Click{"MenuButton"});
+        return started;
+    }
+    return false;
+}
+
+bool SimulatedPlayer::ClosePopup() {
+    // An ad over the window is closed as a person would: at once, or a video once it paid.
+    if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
+        for (std::string_view closer : Engine::AdOverlay::closeNames)
+            if (Click(Control(closer))) return true;
+    // Stacked pop-ups: only the topmost one takes a click, so it is closed first.
+    if (PanelStack* panels = PanelStack::instance.get())
+        if (Engine::GameObject* top = panels->Topmost())
+            if (Engine::Button* close = CloseControlOf(*top); close && Click(Engine::Ref(close)))
+                return true;
+    if (closers_.empty())
+        for (std::string_view closer : closers)
+            closers_.push_back(Control(closer));
+    for (const auto& closer : closers_)
+        if (Click(closer)) return true;
+    // A menu left open (its closing click taken by a pop-up) covers the spaces beside it.
+    if (UI::instance->isNavEnable) {
+        Run(Script::Click{"MenuButton"});
+        return true;
+    }
+    return false;
+}
+
+bool SimulatedPlayer::OpenBox() {
+    for (const auto& space : Map::instance->spaces)
+        if (const Cat* cat = CatOn(*space); cat && !cat->Unboxed()) {
+            Run(Script::Press{space->mapId});
+            Run(Script::Release{});
+            return true;
+        }
+    return false;
+}
+
+bool SimulatedPlayer::Merge() {
+    const auto& spaces = Map::instance->spaces;
+    const int32_t lastKind = static_cast<int32_t>(GameConfig::instance()->catData.cats.size()) - 1;
+    int32_t bestKind = -1;
+    int32_t from = -1, to = -1;
+    for (size_t i = 0; i < spaces.size(); ++i) {
+        const Cat* a = CatOn(*spaces[i]);
+        if (!a || !a->Unboxed() || a->data.catId >= lastKind || a->data.catId <= bestKind) continue;
+        for (size_t j = i + 1; j < spaces.size(); ++j) {
+            const Cat* b = CatOn(*spaces[j]);
+            if (b && b->Unboxed() && b->data.catId == a->data.catId) {
+                bestKind = a->data.catId;
+                from = spaces[j]->mapId;
+                to = spaces[i]->mapId;
+                break;
+            }
+        }
+    }
+    if (from < 0) return false;
+    Run(Script::Drag{from, to});
+    ++merges_;
+    return true;
+}
+
+bool SimulatedPlayer::Buy() {
+    if (Map::instance->IsFullCat()) return false;
+    const ShopManager& shop = *ShopManager::instance;
+    const double coins = GameData::instance().coin();
+    int32_t best = -1;
+    for (const auto& item : shop.catItems)
+        if (item->Unlocked() && item->cat.GetCost(item->catId) <= coins) best = item->catId;
+    if (best < 0) return false;
+    if (!shopButton_) shopButton_ = Control("ShopButton");
+    if (!closeShopButton_) closeShopButton_ = Control("CloseShopButton");
+    Click(shopButton_);
+    Click(shop.catItems[static_cast<size_t>(best)]->buyer);
+    Click(closeShopButton_);
+    return true;
+}
+
+namespace {
+bool OnTop(const Engine::GameObject* panel) {
+    const PanelStack* panels = PanelStack::instance.get();
+    return !panels || panels->Topmost() == panel;
+}
+} // namespace
+
+bool SimulatedPlayer::ClaimAchievements() {
+    const AchievementManager* list = AchievementManager::instance.get();
+    if (!list) return false;
+    auto claimable = [](const Engine::Ref<AchievementBase>& row) {
+        AchievementIdentity& widgets = row->identity();
+        return widgets.achievementGroup->activeSelf() && widgets.claimReward->interactable;
+    };
+    if (std::none_of(list->achievementBases.begin(), list->achievementBases.end(), claimable))
+        return false;
+    // A pop-up may open meanwhile and take a click, so the menu is toggled by its state.
+    const UI& ui = *UI::instance;
+    if (!ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    Run(Script::Frames{15}); // the menu slides in (or is still sliding)
+    Run(Script::Click{"AchievementsButton"});
+    const bool opened = list->achievementHandler->activeSelf();
+    for (const auto& row : list->achievementBases)
+        // A pop-up that opens meanwhile (a level-up) covers the list and takes the clicks.
+        while (opened && claimable(row) && OnTop(list->achievementHandler.get()) &&
+               Click(row->identity().claimReward)) {
+        }
+    if (opened) Run(Script::Click{"CloseAchievementsButton"});
+    if (ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    return opened;
+}
+
+bool SimulatedPlayer::SwitchAutoPlayOn() {
+    if (autoPlayAsked_ || GameData::instance().enableAutoPlay) return false;
+    autoPlayAsked_ = true;
+    Run(Script::Click{"MenuButton"});
+    Run(Script::Frames{15}); // the menu slides in
+    Run(Script::Click{"AutoPlayButton"});
+    Run(Script::Click{"MenuButton"});
+    return true;
+}
+
+void SimulatedPlayer::PlayUntil(double until) {
+    while (Engine::Time::timeAsDouble() < until && !driver_.app().quit()) {
+        if (Map::instance->catMoveRunning()) {
+            driver_.Frames(1);
+            continue;
+        }
+        if (WatchVideos() || ClosePopup()) continue;
+        if (kind_ == PlayerKind::Auto && SwitchAutoPlayOn()) continue;
+        if (kind_ == PlayerKind::Greedy && (OpenBox() || Merge() || ClaimAchievements() || Buy()))
+            continue;
+        const double now = Engine::Time::timeAsDouble();
+        if (kind_ == PlayerKind::Greedy && tapInterval_ > 0 && now >= nextTap_) {
+            if (!tapButton_) tapButton_ = Control("TapButton");
+            Click(tapButton_);
+            nextTap_ = std::max(nextTap_ + tapInterval_, now);
+            continue;
+        }
+        // Nothing to do until the next tap, or for a second.
+        const double wait = kind_ == PlayerKind::Greedy && tapInterval_ > 0 ? nextTap_ - now : 1.0;
+        const double end = std::min(until, now + std::max(wait, 1.0 / 60.0));
+        driver_.Seconds(static_cast<float>(end - now));
+    }
+}

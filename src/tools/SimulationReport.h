@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tools/Simulation.h"
+
+// What the simulator prints and writes about its runs: the progression table (medians and
+// the 10th and 90th percentiles over the runs), progress.csv and a chart as SVG.
+std::string ProgressionTable(const SimulationOptions& options,
+                             const std::vector<SimulationResult>& runs);
+void WriteProgressCsv(std::ostream& out, const std::vector<SimulationResult>& runs);
+void WriteProgressChart(std::ostream& out, const std::vector<SimulationResult>& runs);
+
+// "H:MM:SS" of a number of seconds.
+std::string PlayTime(double seconds);
