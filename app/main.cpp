@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = parsed.options;
-    if (options.help) {
-        std::fputs(CommandLine::Usage().c_str(), stdout);
-        return 0;
+    if (options.help || options.version) {
+        const std::string text = options.help ? CommandLine::Usage() : CommandLine::VersionLine();
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
     Engine::Debug::SetEcho(true);

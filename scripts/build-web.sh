@@ -2,6 +2,8 @@
 # Builds the browser version into build/web/ (page, .wasm, asset package).
 #   scripts/build-web.sh            install what is missing, build the libraries once, build the game
 #   scripts/build-web.sh --libs     only the libraries (into the cache folder)
+#   scripts/build-web.sh --libs-ready  exits 0 when the cache holds every library already built
+#                                   for the installed emscripten (it builds and fetches nothing)
 # The libraries come from Debian's source packages, built static with emscripten into
 # $PURRMERGE_WEB_CACHE (default ~/.cache/purrmerge-web), reused while their versions match.
 # JOBS sets the parallel jobs (default 4).
@@ -10,10 +12,12 @@ shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 
 only_libs=0
+libs_ready=0
 for arg in "$@"; do
   case "$arg" in
     --libs) only_libs=1 ;;
-    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
+    --libs-ready) libs_ready=1 ;;
+    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
     *) echo "build-web.sh: unknown option '$arg' (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -23,9 +27,22 @@ cache=${PURRMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/purrmerge-web}
 # Debian's emscripten tools look for their node modules here.
 export NODE_PATH=/usr/share/nodejs
 
+# The source packages of the libraries, in the order they are built.
+libraries=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer openssl)
+emscripten_version() { emcc --version | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p'; }
+
+if [ "$libs_ready" -eq 1 ]; then
+  command -v emcc >/dev/null || exit 1
+  stamps=$cache/sysroot-$(emscripten_version)/stamps
+  for pkg in "${libraries[@]}"; do
+    compgen -G "$stamps/$pkg-[0-9]*" >/dev/null || exit 1
+  done
+  exit 0
+fi
+
 ./scripts/install-deps.sh emscripten dpkg-dev
 
-emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p')
+emver=$(emscripten_version)
 mkdir -p "$cache"
 
 # A private source list beside the cache, so the machine's apt setup stays untouched.
@@ -138,12 +155,11 @@ build_openssl() {
   cp -r "$src/include/openssl" include/openssl "$prefix/include/"
 }
 
-build_lib libsdl2 build_sdl2
-build_lib freetype build_freetype
-build_lib libsdl2-image build_sdl2_image
-build_lib libsdl2-ttf build_sdl2_ttf
-build_lib libsdl2-mixer build_sdl2_mixer
-build_lib openssl build_openssl
+# Package libsdl2-image is built by build_sdl2_image, and so on.
+for pkg in "${libraries[@]}"; do
+  name=${pkg#lib}
+  build_lib "$pkg" "build_${name//-/_}"
+done
 
 # Header-only libraries from the host packages, without the rest of /usr/include.
 mkdir -p "$prefix/hostinclude"

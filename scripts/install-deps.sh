@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev openssl libglm-dev libfmt-dev libfast-float-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
+  dpkg-dev lintian desktop-file-utils appstream
   "$@"
 )
 

@@ -1,6 +1,6 @@
 /* Render SVG pictures through SDL2_image (the loader the game uses) to PNG.
  *
- *   svg2png in.svg out.png
+ *   svg2png in.svg out.png [SIZE]        (SIZE: drawn SIZE x SIZE, for icons)
  *   svg2png -sheet out.png COLS CELL in1.svg in2.svg ...   (contact sheet)
  *
  * Build: gcc tools/svg2png.c -o /tmp/svg2png $(pkg-config --cflags --libs SDL2_image sdl2)
@@ -11,8 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-static SDL_Surface *load(const char *path) {
-  SDL_Surface *s = IMG_Load(path);
+static SDL_Surface *argb(SDL_Surface *s, const char *path) {
   if (!s) {
     fprintf(stderr, "%s: %s\n", path, IMG_GetError());
     return NULL;
@@ -20,6 +19,15 @@ static SDL_Surface *load(const char *path) {
   SDL_Surface *c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   return c;
+}
+
+static SDL_Surface *load(const char *path) { return argb(IMG_Load(path), path); }
+
+static SDL_Surface *load_sized(const char *path, int size) {
+  SDL_RWops *in = SDL_RWFromFile(path, "rb");
+  SDL_Surface *s = in ? IMG_LoadSizedSVG_RW(in, size, size) : NULL;
+  if (in) SDL_RWclose(in);
+  return argb(s, path);
 }
 
 int main(int argc, char **argv) {
@@ -51,11 +59,11 @@ int main(int argc, char **argv) {
     SDL_FreeSurface(sheet);
     return fails ? 2 : 0;
   }
-  if (argc != 3) {
-    fprintf(stderr, "usage: svg2png in.svg out.png | -sheet out.png cols cell files...\n");
+  if (argc != 3 && argc != 4) {
+    fprintf(stderr, "usage: svg2png in.svg out.png [size] | -sheet out.png cols cell files...\n");
     return 1;
   }
-  SDL_Surface *s = load(argv[1]);
+  SDL_Surface *s = argc == 4 ? load_sized(argv[1], atoi(argv[3])) : load(argv[1]);
   if (!s) return 2;
   printf("%s: %dx%d\n", argv[1], s->w, s->h);
   IMG_SavePNG(s, argv[2]);

@@ -92,7 +92,7 @@ Engine::Button& Closes(Engine::Button& control) {
 Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
                             std::function<void()> onClick) {
     Engine::Button& close =
-        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {110, 110}), std::move(onClick));
+        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {124, 124}), std::move(onClick));
     Icon(close, "ui/icon_close");
     close.gameObject().AddComponent<ClosesPanel>();
     return close;
@@ -126,7 +126,7 @@ void BuildTopBar(Engine::Transform& root, UI& screen) {
     fill.SetFillAmount(0);
     screen.experienceFiller = Engine::Ref(&fill);
     screen.experienceDisplayer =
-        Engine::Ref(&Label(track, "ExpText", "", Stretch(), 32, Engine::Colors::white,
+        Engine::Ref(&Label(track, "ExpText", "", Stretch(), 34, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
 }
 
@@ -270,8 +270,9 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     screen.coinDisplayers.emplace_back(&Label(panel, "ShopCoinText", "",
                                               {{0, 1}, {0, 1}, {0, 0.5f}, {135, -170}, {400, 64}},
                                               44, kShadowText, Engine::TextAlign::Left, true));
-    Engine::Button& gift = Control(panel, "FreeGiftButton", "ui/button",
-                                   At({1, 1}, {-200, -170}, {300, 96}), [] { shop()->FreeGift(); });
+    Engine::Button& gift =
+        Control(panel, "FreeGiftButton", "ui/button", At({1, 1}, {-200, -170}, {300, 124}),
+                [] { shop()->FreeGift(); });
     Picture(gift.transform(), "GiftIcon", "ui/icon_video", At({0, 0.5f}, {52, 4}, {64, 64}));
     Label(gift.transform(), "GiftText", "Free gift", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
@@ -289,7 +290,7 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
           At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
     Caption(
-        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 124}),
                        [] { shop()->FullCatAlert(false); })),
         "OK", 48);
 }
@@ -305,10 +306,10 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
                              32));
     Engine::Button& share =
         Control(newCat, "NewCatShareButton", "ui/button_blue",
-                At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
+                At({0.5f, 0}, {-190, 110}, {320, 124}), [] { ui()->CaptureSS(false); });
     Caption(share, "Share", 44);
     Caption(Closes(Control(newCat, "NewCatOkButton", "ui/button_green",
-                           At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
+                           At({0.5f, 0}, {190, 110}, {320, 124}), [] { ui()->HideNewCatUI(); })),
             "Yay!", 44);
 
     Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", kPopupSize);
@@ -318,7 +319,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
                                                At({0.5f, 0.5f}, {0, -20}, {440, 360})));
     Caption(Closes(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
-                           At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
+                           At({0.5f, 0}, {0, 110}, {340, 124}), [] { ui()->CloseNewSpace(); })),
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
@@ -346,12 +347,12 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
         *entry.icon = Engine::Ref(&Icon(toggle, "ui/icon_sound_on"));
         y -= 180;
     }
-    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 110}),
+    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 124}),
                     [] { ui()->Rate(); }),
             "Rate us", 44);
     Engine::Button& more =
         Control(settings, "MoreGamesButton", "ui/button_blue",
-                At({0.5f, 0}, {200, 110}, {360, 110}), [] { ui()->BtnClickSound(); });
+                At({0.5f, 0}, {200, 110}, {360, 124}), [] { ui()->BtnClickSound(); });
     Caption(more, "More games", 44);
     auto& link = more.gameObject().AddComponent<ShowLinkGame>();
     link.linkGame = "https://purrmerge.example.com/more-games";
@@ -405,13 +406,13 @@ void BuildOfflineReward(Engine::Transform& root) {
                            72, kShadowText, Engine::TextAlign::Left, true));
     Engine::Ref<OfflineRewards> offlineRef(&offline);
     Caption(Closes(Control(panel, "OfflineCollectButton", "ui/button_green",
-                           At({0.5f, 0}, {-190, 110}, {320, 110}),
+                           At({0.5f, 0}, {-190, 110}, {320, 124}),
                            [offlineRef] {
                                if (offlineRef) offlineRef->ClaimReward(false);
                            })),
             "Collect", 44);
     Engine::Button& twice = Control(panel, "OfflineDoubleButton", "ui/button",
-                                    At({0.5f, 0}, {190, 110}, {320, 110}), [offlineRef] {
+                                    At({0.5f, 0}, {190, 110}, {320, 124}), [offlineRef] {
                                         if (offlineRef) offlineRef->DoubleReward();
                                     });
     Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",

@@ -18,6 +18,7 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --help               show this text and exit\n"
+           "  --version            print the version and exit\n"
            "  --headless           run without a window (for tests, bots and servers)\n"
            "  --frames N           headless: run N frames (0 to 2147483647), then quit\n"
            "                       (saving the game)\n"
@@ -56,6 +57,10 @@ std::string CommandLine::Usage() {
            SimulateUsage();
 }
 
+std::string CommandLine::VersionLine() {
+    return "purrmerge " PURRMERGE_VERSION "\n";
+}
+
 namespace {
 
 constexpr int32_t kMaxScreenSide = 32768;
@@ -92,6 +97,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--verbose") {

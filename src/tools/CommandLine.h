@@ -13,6 +13,7 @@
 // The purrmerge command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool verbose = false; // the window's full log also on the terminal
     std::optional<int32_t> frames;
@@ -25,6 +26,7 @@ struct CommandLine {
     std::optional<glm::ivec2> screen;           // headless: the surface's size in pixels
 
     static std::string Usage();
+    static std::string VersionLine(); // "purrmerge VERSION", the build's one version
 };
 
 struct CommandLineResult {

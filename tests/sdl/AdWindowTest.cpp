@@ -12,12 +12,6 @@ namespace {
 
 class AdWindowTest : public GameWindow {
   protected:
-    // Runs frames until `done` holds, at most `limit` frames.
-    template <class Done> bool FramesUntil(Done done, int limit = 900) {
-        for (int i = 0; i < limit && !done(); ++i)
-            Frames(1);
-        return done();
-    }
     bool OnScreen(std::string_view name) {
         const Engine::GameObject* object = app->scene().Find(name);
         return object && object->activeInHierarchy();

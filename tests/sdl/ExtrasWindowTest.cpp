@@ -11,7 +11,6 @@
 #include "features/Spinner.h"
 #include "platform/Camera.h"
 #include "platform/RectTransform.h"
-#include "platform/Time.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
 
@@ -30,11 +29,7 @@ int Changed(SDL_Surface* a, SDL_Surface* b) {
     int changed = 0;
     for (int y = 0; y < a->h; y += 7)
         for (int x = 0; x < a->w; x += 7) {
-            auto at = [&](SDL_Surface* s) {
-                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                       y * s->pitch)[x];
-            };
-            changed += at(a) != at(b) ? 1 : 0;
+            changed += PixelValue(a, x, y) != PixelValue(b, x, y) ? 1 : 0;
         }
     return changed;
 }
@@ -54,7 +49,7 @@ TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
     GameData::instance().catDatas = {{0, 0, false, true}, {1, 5, true, false}};
     Start();
     Frames(10);
-    ClickAt(ReferenceOfWorld(glm::vec2(CatOn(0)->transform().position())));
+    ClickAt(WorldToReference(glm::vec2(CatOn(0)->transform().position())));
     Spinner& spinner = *Spinner::instance;
     ASSERT_TRUE(spinner.isSpinning());
     // Early in the second-long spin even when a loaded machine draws slowly.
@@ -87,17 +82,12 @@ TEST_F(ExtrasWindowTest, AutoPlayMergesOnItsOwnForAMinute) {
     OpenFromMenu("AutoPlayButton");
     ASSERT_TRUE(GameData::instance().enableAutoPlay);
     ASSERT_TRUE(Click("MenuButton"));
-    const double start = Engine::Time::timeAsDouble();
-    bool captured = false;
-    while (Engine::Time::timeAsDouble() - start < 60.0 && !app->quit()) {
-        Frames(1);
-        if (!captured && Engine::Time::timeAsDouble() - start > 20.0 &&
-            AutoPlay::instance->isPlaying) {
-            Capture("auto-play.png");
-            captured = true;
-        }
-    }
-    EXPECT_TRUE(captured) << "a drag was under way some time after the first 20 s";
+    backend->DrawOneFrameIn(15);
+    FramesFor(20.0);
+    EXPECT_TRUE(FramesUntil([] { return AutoPlay::instance->isPlaying; }, 600))
+        << "no drag under way some time after the first 20 s";
+    Capture("auto-play.png");
+    FramesFor(40.0);
     EXPECT_GE(AchievementData::instance().fuseCatProgress(), 8);
     EXPECT_GE(GameData::instance().unlockedCat, 3);
 }
@@ -127,10 +117,10 @@ TEST_F(ExtrasWindowTest, TheAchievementsAndTheCollectionOpenAndPage) {
     Engine::Sdl::SurfacePtr page = Capture("collection.png");
     ASSERT_TRUE(page);
     // Kinds 6 to 11: 10 and 11 are beyond kind 9 and drawn as silhouettes.
-    SDL_Color reached =
-        Pixel(page.get(), CentreOf(*book.collectionItems[0]->render->transform().rectTransform()));
-    SDL_Color silhouette =
-        Pixel(page.get(), CentreOf(*book.collectionItems[5]->render->transform().rectTransform()));
+    SDL_Color reached = PixelAt(
+        page.get(), CentreOf(*book.collectionItems[0]->render->transform().rectTransform()));
+    SDL_Color silhouette = PixelAt(
+        page.get(), CentreOf(*book.collectionItems[5]->render->transform().rectTransform()));
     EXPECT_LT(silhouette.r + silhouette.g + silhouette.b, 60)
         << int(silhouette.r) << "," << int(silhouette.g) << "," << int(silhouette.b);
     EXPECT_GT(reached.r + reached.g + reached.b, 150)

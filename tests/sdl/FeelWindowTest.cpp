@@ -19,7 +19,7 @@ class FeelWindowTest : public GameWindow {
         int changed = 0;
         for (float y = centre.y - half; y < centre.y + half; y += 4)
             for (float x = centre.x - half; x < centre.x + half; x += 4) {
-                SDL_Color p = Pixel(a, {x, y}), q = Pixel(b, {x, y});
+                SDL_Color p = PixelAt(a, {x, y}), q = PixelAt(b, {x, y});
                 bool same = p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
                 changed += same ? 0 : 1;
             }
@@ -77,7 +77,7 @@ TEST_F(FeelWindowTest, TwoPopupsStackAndALateBoardKeepsItsCoinTexts) {
     float lowest = 1920;
     for (const auto& space : Map::instance->spaces)
         if (space->gameObject().activeInHierarchy())
-            lowest = std::min(lowest, ReferenceOfWorld(glm::vec2(space->transform().position())).y);
+            lowest = std::min(lowest, WorldToReference(glm::vec2(space->transform().position())).y);
     glm::vec2 settings;
     ASSERT_TRUE(ControlCentre("SettingsButton", settings));
     EXPECT_LT(settings.y + 140, lowest) << "the menu reaches over the board";

@@ -19,11 +19,6 @@ glm::vec2 WorldOf(const Cat& cat) {
     return glm::vec2(cat.transform().position());
 }
 
-bool Near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
-           std::abs(c.b - b) <= tolerance;
-}
-
 class GameWindowTest : public GameWindow {};
 
 TEST_F(GameWindowTest, SeededCatsMergeByMouseOnTheDrawnBoardAndTheSaveShowsIt) {
@@ -36,14 +31,13 @@ TEST_F(GameWindowTest, SeededCatsMergeByMouseOnTheDrawnBoardAndTheSaveShowsIt) {
     std::set<Uint32> colours;
     for (int y = 0; y < board->h; y += 17)
         for (int x = 0; x < board->w; x += 13)
-            colours.insert(reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(board->pixels) + y * board->pitch)[x]);
+            colours.insert(PixelValue(board.get(), x, y));
     EXPECT_GT(colours.size(), 50u) << "a drawn game, not a blank window";
     // Between the first two spaces lies the board's rug.
     glm::vec2 between = (WorldOf(*CatOn(0)) + WorldOf(*CatOn(1))) * 0.5f;
     between.y -= GameConfig::instance()->valueConfig.catOffset;
-    SDL_Color rug = Pixel(board.get(), ReferenceOfWorld(between));
-    EXPECT_TRUE(Near(rug, 250, 232, 205)) << int(rug.r) << "," << int(rug.g) << "," << int(rug.b);
+    SDL_Color rug = PixelAt(board.get(), WorldToReference(between));
+    EXPECT_TRUE(ColorNear(rug, {250, 232, 205, 255}));
 
     DragWorld(WorldOf(*CatOn(0)), DropPoint(1));
     Frames(5);
@@ -80,7 +74,7 @@ class PlayedByMouse : public GameWindow {
             std::min<int>(GameData::instance().unlockedSpace, static_cast<int>(map.spaces.size()));
         for (int i = 0; i < unlocked; ++i)
             if (Cat* cat = CatOn(i); cat && !cat->Unboxed()) {
-                ClickAt(ReferenceOfWorld(WorldOf(*cat)));
+                ClickAt(WorldToReference(WorldOf(*cat)));
                 return true;
             }
         for (int a = 0; a < unlocked; ++a)

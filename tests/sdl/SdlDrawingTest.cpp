@@ -1,4 +1,4 @@
-#include "SdlFixture.h"
+#include "WindowFixture.h"
 
 #include <array>
 
@@ -35,10 +35,10 @@ SDL_Color ToSdl(const Color& c) {
 
 // A scene with a picture or a plain colour of each kind, laid out apart from each other.
 // Screen element positions are reference pixels from the screen's centre (1080 x 1920).
-class SdlDrawingTest : public SdlFixture {
+class SdlDrawingTest : public WindowFixture {
   protected:
     void SetUp() override {
-        SdlFixture::SetUp();
+        WindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         WriteAsset("art/white.svg", kWhiteSvg);
         Start([this] { Build(); });
@@ -170,9 +170,9 @@ TEST_F(SdlDrawingTest, MissingPictureIsReportedOnceByName) {
 }
 
 TEST_F(SdlDrawingTest, RealMouseEventsReachButtonsAndWorldObjects) {
-    Click(Screen({300, 600}));
+    ClickAt(Screen({300, 600}));
     EXPECT_EQ(clicks, 1);
-    Click(WorldToReference({-2.5f, -6}));
+    ClickAt(WorldToReference({-2.5f, -6}));
     EXPECT_EQ(clickable->downs, 1);
     EXPECT_EQ(clicks, 1);
 }
@@ -196,8 +196,19 @@ TEST_F(SdlDrawingTest, ButtonThatIsNotInteractableIsDimmed) {
     SDL_Color normal = PixelAt(before.get(), Screen({300, 600}));
     SDL_Color dimmed = PixelAt(after.get(), Screen({300, 600}));
     EXPECT_LT(dimmed.g, normal.g * 0.8f);
-    Click(Screen({300, 600}));
+    ClickAt(Screen({300, 600}));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SdlDrawingTest, ACaptureBetweenUndrawnFramesShowsTheFrameAsItIsNow) {
+    auto before = Capture();
+    backend->DrawOneFrameIn(1000);
+    button->interactable = false;
+    Frames(3);
+    auto after = Capture();
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(PixelAt(after.get(), Screen({300, 600})).g,
+              PixelAt(before.get(), Screen({300, 600})).g * 0.8f);
 }
 
 // A window wider than the widest play shape keeps that shape at full height, centred; the
@@ -205,11 +216,13 @@ TEST_F(SdlDrawingTest, ButtonThatIsNotInteractableIsDimmed) {
 TEST_F(SdlDrawingTest, WideWindowShowsTheWorldBesideThePlayAreaAndInputFollows) {
     Sprite("beside", {-9, 0}, 0, ToColor(kMagenta)).size = {4, 4};
     SDL_SetWindowSize(backend->window(), 900, 600);
-    for (int i = 0; i < 100; ++i) {
+    // The display server answers in its own time, which frames on a fixed step do not wait for.
+    for (int i = 0; i < 500; ++i) {
         int width = 0, height = 0;
         SDL_GetWindowSize(backend->window(), &width, &height);
         if (width == 900 && height == 600) break;
         Frames(1);
+        SDL_Delay(10);
     }
     Frames(1);
     EXPECT_EQ(Engine::Screen::height(), 1440) << "3:4 at full height";
@@ -222,12 +235,12 @@ TEST_F(SdlDrawingTest, WideWindowShowsTheWorldBesideThePlayAreaAndInputFollows) 
     EXPECT_GT(centre.x, 0);
     EXPECT_LT(centre.x, 1080);
     EXPECT_TRUE(ColorNear(PixelAt(capture.get(), centre), kGreen));
-    Click(centre);
+    ClickAt(centre);
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SdlDrawingTest, CaptureAtTwiceTheSizeAndFailuresAreLogged) {
-    auto capture = Capture(2);
+    auto capture = Capture({}, 2);
     ASSERT_TRUE(capture);
     int width = 0, height = 0;
     SDL_GetWindowSize(backend->window(), &width, &height);
@@ -235,7 +248,7 @@ TEST_F(SdlDrawingTest, CaptureAtTwiceTheSizeAndFailuresAreLogged) {
     EXPECT_EQ(capture->h, height * 2);
     EXPECT_TRUE(ColorNear(PixelAt(capture.get(), Screen({-300, 600})), kYellow));
 
-    std::filesystem::path nowhere = assets->path() / "no such folder" / "shot.png";
+    std::filesystem::path nowhere = scratch->path() / "no such folder" / "shot.png";
     backend->CaptureScreenshot(nowhere, 1);
     Frames(1);
     EXPECT_EQ(CountLogged("Screenshot " + nowhere.string() + " failed"), 1);

@@ -1,8 +1,9 @@
 #include <vector>
 
-#include "SdlFixture.h"
+#include "WindowFixture.h"
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 
 namespace SdlTests {
 namespace {
@@ -15,10 +16,10 @@ class LifeRecorder : public Engine::Component {
     void OnApplicationQuit() override { ++quits; }
 };
 
-class SdlLifeTest : public SdlFixture {
+class SdlLifeTest : public WindowFixture {
   protected:
     void SetUp() override {
-        SdlFixture::SetUp();
+        WindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         Start([this] {
             recorder = &Engine::GameObject::Create("life").AddComponent<LifeRecorder>();
@@ -55,10 +56,23 @@ TEST_F(SdlLifeTest, ClosingTheWindowQuitsOnce) {
 }
 
 TEST_F(SdlLifeTest, FrameTimeIsMeasuredAndCapped) {
+    backend->UseFixedStep(0);
     float measured = backend->BeginFrame(*app);
     EXPECT_GT(measured, 0.0f);
     SDL_Delay(600);
     EXPECT_FLOAT_EQ(backend->BeginFrame(*app), 1.0f / 3.0f);
+}
+
+TEST_F(SdlLifeTest, AFixedStepIsTheFrameTimeHoweverLongTheFrameTook) {
+    const double before = Engine::Time::timeAsDouble();
+    SDL_Delay(600);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), kStep);
+    // Minimised, where frames come slower, each still advances by the step.
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(59);
+    ASSERT_TRUE(app->paused());
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "SdlFixture.h"
+#include "WindowFixture.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -32,13 +32,14 @@ int PlayingEffects() {
     return playing;
 }
 
-class SdlSoundTest : public SdlFixture {
+class SdlSoundTest : public WindowFixture {
   protected:
     void SetUp() override {
-        SdlFixture::SetUp();
+        WindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device";
-        WriteAsset("audio/tick.wav", SilentWav(22050 * 3));
+        // Long enough to be still playing when checked, however slowly a loaded machine runs.
+        WriteAsset("audio/tick.wav", SilentWav(22050 * 20));
         Start([this] {
             auto& object = Engine::GameObject::Create("speaker");
             source = &object.AddComponent<Engine::AudioSource>();

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "SdlFixture.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/XvfbServer.h"
 
 namespace SdlTests {
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameWindow.h"
-#include "MouseEvents.h"
 #include "features/DoubleSpeed.h"
 #include "features/OfflineRewards.h"
 #include "foundation/Monetization.h"
@@ -17,21 +16,15 @@ namespace SdlTests {
 namespace {
 
 int Brightness(SDL_Surface* surface, int x, int y) {
-    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                   y * surface->pitch)[x];
     SDL_Color c{};
-    SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+    SDL_GetRGBA(PixelValue(surface, x, y), surface->format, &c.r, &c.g, &c.b, &c.a);
     return c.r + c.g + c.b;
 }
 
 class TimeAwayWindowTest : public GameWindow {
   protected:
-    void TearDown() override {
-        GameWindow::TearDown();
-        Engine::Clock::UseSystemTime();
-    }
     void Window(Uint8 event) {
-        ASSERT_TRUE(PushWindowEvent(*backend, event)) << SDL_GetError();
+        PushWindowEvent(event);
         Frames(1);
     }
     bool Logged(std::string_view text) const {
@@ -42,7 +35,6 @@ class TimeAwayWindowTest : public GameWindow {
 };
 
 TEST_F(TimeAwayWindowTest, MinimisedForHoursTheReminderShowsAndTheOfflinePanelWaitsOnReturn) {
-    Engine::Clock::Set({2025, 6, 10, 12, 0, 0});
     OfflineData::instance().lastOfflineTime = Wenlo::DateTime(Engine::Clock::Now());
     GameData::instance().catDatas = {{0, 6, true, false}, {1, 5, true, false}, {2, 4, true, false}};
     Start();
@@ -99,7 +91,6 @@ TEST_F(TimeAwayWindowTest, TheBackgroundFadesThroughBlackToTheNextPicture) {
 }
 
 TEST_F(TimeAwayWindowTest, AWatchedVideoStartsDoubleSpeedAndItsBarCountsDown) {
-    Engine::Clock::Set({2025, 6, 10, 12, 0, 0});
     // A stand-in ad network that shows every rewarded video to its end at once.
     Wenlo::Monetization::onRewardVideoShowing.Add([](Wenlo::Monetization::Action completed,
                                                      Wenlo::Monetization::Action,

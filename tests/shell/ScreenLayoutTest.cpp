@@ -131,3 +131,44 @@ TEST(ScreenLayoutFollows, AControlKeepsToItsEdgeWhenTheSurfaceTurns) {
 }
 
 } // namespace
+
+namespace {
+
+// On a phone 390 CSS pixels wide a reference pixel is 390/1080 of one: a thumb needs 44.
+class PhoneTouch : public ScreenLayout {
+  protected:
+    void ExpectThumbSized(const std::vector<Box>& boxes, const std::string& where) {
+        const float cssPerPixel = 390.0f / static_cast<float>(Engine::Screen::width());
+        for (const Box& box : boxes) {
+            glm::vec2 css = (box.max - box.min) * cssPerPixel;
+            EXPECT_GE(std::min(css.x, css.y), 44.0f - 0.01f)
+                << where << ": " << box.name << " is " << css.x << " x " << css.y << " CSS px";
+        }
+    }
+};
+
+TEST_P(PhoneTouch, TheMainScreensAndTheMenusControlsAreThumbSized) {
+    ExpectThumbSized(Reachable(), "main screen");
+    ASSERT_TRUE(game.Click("MenuButton"));
+    game.driver().Frames(30);
+    ExpectThumbSized(Reachable(), "menu open");
+}
+
+TEST_P(PhoneTouch, ThePopUpsControlsAreThumbSized) {
+    Engine::Scene& scene = game.driver().scene();
+    for (std::string_view name : {"FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
+                                  "OfflineRewardPanel", "SpinnerPanel", "CollectionPanel"}) {
+        Engine::GameObject* panel = scene.Find(name);
+        ASSERT_NE(panel, nullptr) << name;
+        panel->SetActive(true);
+        game.driver().Frames(2);
+        ExpectThumbSized(Reachable(&panel->transform()), std::string(name));
+        panel->SetActive(false);
+        game.driver().Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, PhoneTouch, testing::Values(glm::ivec2{390, 844}),
+                         [](const auto&) { return std::string("390x844"); });
+
+} // namespace

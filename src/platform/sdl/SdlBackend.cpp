@@ -100,8 +100,11 @@ float SdlBackend::BeginFrame(App& app) {
 #else
     // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
     // is missing or does not block, so that the loop never spins.
-    float rate = app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
-    impl_->clock.WaitSinceLastTick(1.0f / rate);
+    if (fixedStep_ <= 0) {
+        float rate =
+            app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
+        impl_->clock.WaitSinceLastTick(1.0f / rate);
+    }
 #endif
     impl_->FollowSurface();
     ScreenMapping mapping = impl_->Mapping();
@@ -112,10 +115,13 @@ float SdlBackend::BeginFrame(App& app) {
     impl_->FollowSurface();
     impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.paused()) impl_->reminders.ShowDue();
-    return impl_->clock.Tick();
+    float measured = impl_->clock.Tick();
+    return fixedStep_ > 0 ? fixedStep_ : measured;
 }
 
 void SdlBackend::Present(Scene& scene) {
+    if (!impl_->capture.pending() && ++undrawn_ < drawEvery_) return;
+    undrawn_ = 0;
     SDL_Renderer* renderer = impl_->window->renderer();
     glm::ivec2 output = impl_->window->outputSize();
     if (impl_->capture.pending())

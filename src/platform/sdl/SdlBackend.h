@@ -25,6 +25,15 @@ class SdlBackend : public Backend, public AudioDevice {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // Each frame then advances game time by exactly this many seconds, however long it took,
+    // and frames follow each other as fast as they are drawn: runs that must repeat (tests)
+    // see the same game time on a loaded machine as on an idle one. 0 goes back to the clock.
+    void UseFixedStep(float seconds) { fixedStep_ = seconds; }
+    float fixedStep() const { return fixedStep_; }
+    // Draws one frame in this many, and every frame that is captured; the others run all
+    // their steps undrawn. For long stretches of a test whose pixels are looked at now and then.
+    void DrawOneFrameIn(int frames) { drawEvery_ = frames < 1 ? 1 : frames; }
+
     float BeginFrame(App& app) override;
     void Present(Scene& scene) override;
     AudioDevice& audio() override { return *this; }
@@ -56,6 +65,9 @@ class SdlBackend : public Backend, public AudioDevice {
 
     std::unique_ptr<Impl> impl_;
     std::filesystem::path settingsFile_;
+    float fixedStep_ = 0;
+    int drawEvery_ = 1;
+    int undrawn_ = 0;
 };
 
 } // namespace Engine

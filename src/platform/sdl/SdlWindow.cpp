@@ -89,6 +89,10 @@ bool SdlWindow::Start(std::string& error, const std::optional<WindowPlacement>& 
     // Touches come as finger events only, not also as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's class is the desktop entry's name, so the desktop shows that entry's icon
+    // and name for it (X11's WM_CLASS, Wayland's app id); the player's own setting wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", PURRMERGE_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", PURRMERGE_APP_ID, 0);
     auto fail = [&](const char* what) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
@@ -128,7 +132,8 @@ bool SdlWindow::Start(std::string& error, const std::optional<WindowPlacement>& 
 }
 
 void SdlWindow::SetIcon() {
-    std::filesystem::path art = Resources::PicturePath("cats/cat_00");
+    std::filesystem::path art =
+        Resources::PicturePath("cats/cat_03"); // the installed and the page's icon
     SDL_RWops* stream = art.empty() ? nullptr : SDL_RWFromFile(art.c_str(), "rb");
     if (!stream) return;
     SurfacePtr icon(art.extension() == ".svg" ? IMG_LoadSizedSVG_RW(stream, 128, 128)
