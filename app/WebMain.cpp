@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdService.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/web/WebPage.h"
@@ -70,7 +71,8 @@ void StartOnPage() {
         Engine::Debug::LogError("The game cannot draw in this browser: " + error);
         return;
     }
-    TheApp() = std::make_unique<Engine::App>(std::move(backend));
+    TheApp() = std::make_unique<Engine::App>(std::move(backend),
+                                             std::make_unique<Engine::SampleAdService>());
     StartGame(*TheApp(), Options());
     // Hidden pages get no animation frames, so the pause steps run at once; their saves then
     // go to IndexedDB. Shown again, the game looks at the time it was away.

@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/SampleAdService.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tools/StartUp.h"
 
@@ -46,7 +47,7 @@ extern "C" int PurrmergeRunWindowed(const CommandLine& options) {
                      error.c_str());
         return 1;
     }
-    Engine::App app(std::move(backend));
+    Engine::App app(std::move(backend), std::make_unique<Engine::SampleAdService>());
     StartGame(app, options);
     while (!app.quit())
         app.Frame();

@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdService.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Statics.h"
 #include "platform/Text.h"
@@ -119,7 +120,7 @@ void RunFrames(benchmark::State& state, bool changingText) {
         return;
     }
     SdlBackend& backend = *created;
-    App app(std::move(created));
+    App app(std::move(created), std::make_unique<SampleAdService>());
     std::vector<Text*> texts;
     app.Start([&] { texts = BuildBusyScene(); });
     for (int i = 0; i < 5; ++i)
@@ -171,7 +172,7 @@ void MainScreen(benchmark::State& state, const char* driver) {
     }
     SdlBackend& backend = *created;
     {
-        App app(std::move(created));
+        App app(std::move(created), std::make_unique<SampleAdService>());
         GameData& game = GameData::instance();
         game.unlockedSpace = 24;
         for (int i = 0; i < 24; ++i)

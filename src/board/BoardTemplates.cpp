@@ -50,7 +50,7 @@ GameObject& MakeCat(Transform* parent) {
     Picture(surprise, "board/surprise_box", {1.5f, 1.5f}, kCatOrder);
     cat.cat = Engine::Ref(picture);
     cat.box = Engine::Ref(box);
-    cat.supriseBox = Engine::Ref(surprise);
+    cat.surpriseBox = Engine::Ref(surprise);
     auto& hit = root.AddComponent<Engine::HitArea>();
     hit.size = {1.6f, 1.6f};
     hit.drawOrder = cat.spriteRenderer;

@@ -31,7 +31,7 @@ void PlayEffect(Wenlo::AudioList key) {
 
 void Cat::CreateCat(Space& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox) {
     box->SetActive(!isSurpriseBox && !isUnboxed);
-    supriseBox->SetActive(isSurpriseBox);
+    surpriseBox->SetActive(isSurpriseBox);
     cat->SetActive(isUnboxed && !isSurpriseBox);
     const glm::vec2& at = onSpace.mapObject.position;
     transform().localPosition = {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f};
@@ -59,7 +59,7 @@ void Cat::ApplyBox() {
     space->AddOrReplaceCat(data);
     box->SetActive(false);
     cat->SetActive(true);
-    supriseBox->SetActive(data.isSurpriseBox);
+    surpriseBox->SetActive(data.isSurpriseBox);
     AchievementData& progress = AchievementData::instance();
     progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
     PlayEffect(Wenlo::AudioList::OpenBox);

@@ -15,9 +15,9 @@ class Cat : public Engine::Component {
   public:
     using Data = CatRecord;
 
-    Engine::Ref<Engine::GameObject> cat;        // picture of an unboxed cat
-    Engine::Ref<Engine::GameObject> box;        // picture of an ordinary box
-    Engine::Ref<Engine::GameObject> supriseBox; // picture of a surprise box
+    Engine::Ref<Engine::GameObject> cat;         // picture of an unboxed cat
+    Engine::Ref<Engine::GameObject> box;         // picture of an ordinary box
+    Engine::Ref<Engine::GameObject> surpriseBox; // picture of a surprise box
     Engine::Ref<Space> space;
     Data data;
     bool isDrag = false;

@@ -76,6 +76,11 @@ void CheckMap(Checker& check, const GameConfig& config) {
         check.Add(
             String::format("mapData.mapObjects has {0} entries, but a new game unlocks {1} spaces",
                            objects.size(), newGameSpaces));
+    else if (objects.size() >= newGameSpaces && objects.size() < config.catData.cats.size())
+        // A full board of different kinds then holds no pair to merge, and nothing ever frees it.
+        check.Add(String::format("mapData.mapObjects has {0} entries, fewer than the {1} kinds of "
+                                 "catData.cats: a board full of different kinds could never merge",
+                                 objects.size(), config.catData.cats.size()));
     size_t looks = config.renderData.spaceRenders.size();
     size_t decorations = config.decorationData.decorations.size();
     for (size_t i = 0; i < objects.size(); ++i) {

@@ -22,12 +22,12 @@ void AchievementManager::OnDisable() {
     AchievementData::onTapBoxProgress.Remove(this, &AchievementManager::RedrawTapBox);
 }
 
-void AchievementManager::OpenAV() {
+void AchievementManager::OpenAchievements() {
     achievementHandler->SetActive(true);
     UI::instance->BtnClickSound();
 }
 
-void AchievementManager::CloseAV() {
+void AchievementManager::CloseAchievements() {
     achievementHandler->SetActive(false);
     UI::instance->BtnClickSound();
 }

@@ -24,8 +24,8 @@ class AchievementManager : public Wenlo::Singleton<AchievementManager> {
             }
     }
 
-    void OpenAV();
-    void CloseAV();
+    void OpenAchievements();
+    void CloseAchievements();
 
     void Start() override;
     void OnEnable() override;

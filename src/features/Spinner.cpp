@@ -24,18 +24,18 @@ void SpinnerCallback::Complete() {
 
 void Spinner::ShowSurpriseBox(Cat& cat) {
     levelUpCatBtn->interactable = false;
-    supriseCat = Engine::Ref<Cat>(cat);
-    supriseBoxUI->SetActive(true);
+    surpriseCat = Engine::Ref<Cat>(cat);
+    surpriseBoxUI->SetActive(true);
     StartSpin(false);
 }
 
 void Spinner::StartSpin(bool levelUpSpin) {
-    supriseCatDisplayer->SetText(GameConfig::instance()->stringConfig.spinningCatName);
+    surpriseCatDisplayer->SetText(GameConfig::instance()->stringConfig.spinningCatName);
     isLevelUpSpin = levelUpSpin;
     spinning_ = true;
-    supriseCatResult->gameObject().SetActive(false);
+    surpriseCatResult->gameObject().SetActive(false);
     if (closeControl) closeControl->SetActive(false);
-    supriseBoxAnimator->SetTrigger("Open");
+    surpriseBoxAnimator->SetTrigger("Open");
     if (GameData::instance().enableSound) spinningSound->SetMute(false);
 }
 
@@ -44,7 +44,7 @@ void Spinner::ShowResult() {
     spinning_ = false;
     const int32_t kinds = static_cast<int32_t>(GameConfig::instance()->catData.cats.size());
     const int32_t r = Engine::Random::Range(1, std::max(GameData::instance().unlockedCat, 2));
-    if (Cat* cat = supriseCat.get()) {
+    if (Cat* cat = surpriseCat.get()) {
         int32_t kind = isLevelUpSpin ? cat->data.catId + 1 : r;
         UpdateCat(CatRecord(cat->data.mapId, kind, false, false));
         if (!isLevelUpSpin) {
@@ -52,21 +52,21 @@ void Spinner::ShowResult() {
             progress.SetOpenBoxProgress(progress.openBoxProgress() + 1);
         }
     }
-    supriseCatResult->gameObject().SetActive(true);
+    surpriseCatResult->gameObject().SetActive(true);
     if (closeControl) closeControl->SetActive(true);
-    levelUpCatBtn->interactable = !isLevelUpSpin && r + 1 < kinds && supriseCat;
+    levelUpCatBtn->interactable = !isLevelUpSpin && r + 1 < kinds && surpriseCat;
     spinningSound->SetMute(true);
     PlayEffect(Wenlo::AudioList::CollectCat);
 }
 
 void Spinner::UpdateCat(const CatRecord& data) {
-    Cat& cat = *supriseCat;
+    Cat& cat = *surpriseCat;
     cat.data = data;
     cat.space->ApplyCat(&cat);
     const GameConfig::Cat& kind =
         GameConfig::instance()->catData.cats[static_cast<size_t>(data.catId)];
-    supriseCatResult->sprite = kind.render;
-    supriseCatDisplayer->SetText(kind.name);
+    surpriseCatResult->sprite = kind.render;
+    surpriseCatDisplayer->SetText(kind.name);
     // The box's entry now counts its new kind.
     if (UI* ui = UI::instance.get()) ui->RefreshCoinPerSeconds();
 }
@@ -75,24 +75,24 @@ void Spinner::LevelUpCat() {
     PlayEffect(Wenlo::AudioList::Btn);
     // The reward belongs to the box on show when the video was asked for.
     Engine::Ref<Spinner> self(this);
-    Engine::Ref<Cat> box = supriseCat;
+    Engine::Ref<Cat> box = surpriseCat;
     Wenlo::Monetization::ShowRewardVideo([self, box] {
         Spinner* spinner = self.get();
-        if (spinner && box && spinner->supriseCat == box.get()) spinner->ClaimReward();
+        if (spinner && box && spinner->surpriseCat == box.get()) spinner->ClaimReward();
     });
 }
 
 void Spinner::ClaimReward() {
     if (spinning_ || isLevelUpSpin) return; // one second spin per box, however often paid
     levelUpCatBtn->interactable = false;
-    supriseCatResult->gameObject().SetActive(false);
+    surpriseCatResult->gameObject().SetActive(false);
     // The reward may land after the panel was closed: the paid spin is shown all the same.
-    supriseBoxUI->SetActive(true);
+    surpriseBoxUI->SetActive(true);
     StartSpin(true);
 }
 
 void Spinner::Close() {
     spinningSound->SetMute(true);
     PlayEffect(Wenlo::AudioList::Btn);
-    supriseBoxUI->SetActive(false);
+    surpriseBoxUI->SetActive(false);
 }

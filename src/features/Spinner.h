@@ -17,15 +17,15 @@ class Cat;
 class Spinner : public Wenlo::Singleton<Spinner> {
   public:
     Engine::Ref<Engine::AudioSource> spinningSound; // loops all the time, muted between spins
-    Engine::Ref<Engine::GameObject> supriseBoxUI;
-    Engine::Ref<Engine::Animator> supriseBoxAnimator; // "Open" runs one spin
+    Engine::Ref<Engine::GameObject> surpriseBoxUI;
+    Engine::Ref<Engine::Animator> surpriseBoxAnimator; // "Open" runs one spin
     Engine::Ref<Engine::Button> levelUpCatBtn;
-    Engine::Ref<Engine::Image> supriseCatResult;
-    Engine::Ref<Engine::Text> supriseCatDisplayer;
+    Engine::Ref<Engine::Image> surpriseCatResult;
+    Engine::Ref<Engine::Text> surpriseCatDisplayer;
     // Hidden while a spin runs: closing then would leave the box, or a paid second spin,
     // without its result.
     Engine::Ref<Engine::GameObject> closeControl;
-    Engine::Ref<Cat> supriseCat;
+    Engine::Ref<Cat> surpriseCat;
     bool isLevelUpSpin = false;
 
     bool isSpinning() const { return spinning_; }

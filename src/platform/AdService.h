@@ -60,6 +60,8 @@ class AdService {
                                                      AdPosition position) = 0;
     virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
     virtual std::shared_ptr<RewardBasedVideoAd> RewardVideo() = 0;
+    // Once a frame, before the scene's steps: time passes for the ads in flight.
+    virtual void Advance(float delta) { (void)delta; }
 
     // The running app's service; null while no app runs.
     static AdService* current() { return current_; }

@@ -7,12 +7,13 @@
 
 namespace Engine {
 
-App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+App::App(std::unique_ptr<Backend> backend, std::unique_ptr<AdService> ads)
+    : backend_(std::move(backend)), ads_(std::move(ads)) {
     Application::SetBackend(backend_.get());
     Application::ResetQuitRequest();
     AudioDevice::SetCurrent(&backend_->audio());
     NotificationScheduler::SetCurrent(&backend_->notifications());
-    AdService::SetCurrent(&ads_);
+    AdService::SetCurrent(ads_.get());
 }
 
 App::~App() {
@@ -29,7 +30,7 @@ void App::Start(const std::function<void()>& build) {
 void App::Frame() {
     float delta = backend_->BeginFrame(*this);
     if (quit_) return;
-    ads_.Advance(delta);
+    ads_->Advance(delta);
     MainThreadQueue::RunPending();
     scene_.Update(delta);
     backend_->Present(scene_);

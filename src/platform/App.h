@@ -3,16 +3,17 @@
 #include <functional>
 #include <memory>
 
+#include "platform/AdService.h"
 #include "platform/Backend.h"
-#include "platform/SampleAdService.h"
 #include "platform/Scene.h"
 
 namespace Engine {
 
-// The running app: one scene, one backend, the frame loop and the app's life events.
+// The running app: one scene, one backend, one ad service, the frame loop and the app's life
+// events. The platform hands over its backend and its ad service; neither may be null.
 class App {
   public:
-    explicit App(std::unique_ptr<Backend> backend);
+    App(std::unique_ptr<Backend> backend, std::unique_ptr<AdService> ads);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -34,7 +35,7 @@ class App {
 
   private:
     std::unique_ptr<Backend> backend_;
-    SampleAdService ads_;
+    std::unique_ptr<AdService> ads_;
     Scene scene_;
     bool paused_ = false;
     bool quit_ = false;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/Log.h"
+#include "platform/MissingName.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 
@@ -32,7 +32,7 @@ std::vector<std::string> Prefabs::Names() {
 GameObject& Prefabs::Instantiate(std::string_view name, Transform* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        Debug::LogError("Unknown template \"" + std::string(name) + "\"");
+        MissingName("Template", name);
         return GameObject::Create(std::string(name) + " (missing template)", parent);
     }
     Scene::Construction construction(Scene::active());

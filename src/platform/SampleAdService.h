@@ -26,7 +26,7 @@ class SampleAdService : public AdService {
 
     // Main thread, at the start of each frame: loads and videos run on, and everything
     // delivered by the service's thread so far has been handed on before the frame goes on.
-    void Advance(float delta);
+    void Advance(float delta) override;
 
     struct Status {
         SampleAd::Kind kind;

@@ -1,13 +1,17 @@
 #include "shell/DesktopKeys.h"
 
+#include "platform/MissingName.h"
 #include "platform/PointerRouter.h"
 #include "platform/Scene.h"
 #include "shell/PanelStack.h"
 
 void DesktopKeys::Start() {
-    for (Binding& binding : bindings_)
-        if (Engine::GameObject* object = Engine::Scene::active().Find(binding.control))
-            binding.button = Engine::Ref(object->GetComponent<Engine::Button>());
+    for (Binding& binding : bindings_) {
+        Engine::GameObject* object = Engine::Scene::active().Find(binding.control);
+        Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+        if (!button) Engine::MissingName("Control", binding.control);
+        binding.button = Engine::Ref(button);
+    }
 }
 
 void DesktopKeys::Update() {

@@ -11,6 +11,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/GridLayout.h"
+#include "platform/MissingName.h"
 #include "platform/Prefabs.h"
 #include "platform/Scene.h"
 #include "shell/MainScreen.h"
@@ -26,7 +27,9 @@ constexpr float kSpinSeconds = 1.0f;
 constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 
 Engine::Ref<Engine::GameObject> Named(std::string_view name) {
-    return Engine::Ref(Engine::Scene::active().Find(name));
+    Engine::GameObject* found = Engine::Scene::active().Find(name);
+    if (!found) Engine::MissingName("Scene object", name);
+    return Engine::Ref(found);
 }
 
 void BuildSpinner(Engine::Transform& root) {
@@ -41,13 +44,13 @@ void BuildSpinner(Engine::Transform& root) {
     spinner.spinningSound = Engine::Ref(&sound);
 
     Engine::Transform& panel = Popup(root, "SpinnerPanel", "Surprise box!", {860, 1120});
-    spinner.supriseBoxUI = Engine::Ref(&panel.parent()->gameObject());
+    spinner.surpriseBoxUI = Engine::Ref(&panel.parent()->gameObject());
 
     Engine::GameObject& stage = Node(panel, "SpinnerStage", At({0.5f, 0.5f}, {0, 120}, {520, 520}));
     Engine::Animator& animator = stage.AddComponent<Engine::Animator>();
     SpinnerCallback& callback = stage.AddComponent<SpinnerCallback>();
     animator.AddClip("Open", kSpinSeconds).onEnd.Add(&callback, &SpinnerCallback::Complete);
-    spinner.supriseBoxAnimator = Engine::Ref(&animator);
+    spinner.surpriseBoxAnimator = Engine::Ref(&animator);
     Engine::Image& wheel = Picture(stage.transform(), "SpinnerWheel", "fx/merge_burst", Stretch(),
                                    {1.0f, 0.86f, 0.35f, 0.9f});
     SpinnerReel& reel = stage.AddComponent<SpinnerReel>();
@@ -61,9 +64,9 @@ void BuildSpinner(Engine::Transform& root) {
     reel.reel = Engine::Ref(&flicker);
     Engine::Image& result = Picture(stage.transform(), "SpinnerResult", "cats/cat_00",
                                     At({0.5f, 0.5f}, {0, 0}, {380, 380}));
-    spinner.supriseCatResult = Engine::Ref(&result);
+    spinner.surpriseCatResult = Engine::Ref(&result);
 
-    spinner.supriseCatDisplayer =
+    spinner.surpriseCatDisplayer =
         Engine::Ref(&Label(panel, "SpinnerCatName", "", At({0.5f, 0.5f}, {0, -200}, {760, 80}), 54,
                            kShadowText, Engine::TextAlign::Center, true));
     Engine::Button& levelUp =
@@ -141,7 +144,8 @@ void BuildAchievements(Engine::Transform& root) {
         Engine::GameObject::Create("AVManager").AddComponent<AchievementManager>();
     Engine::Transform& panel = Popup(root, "AchievementsPanel", "Achievements", {1000, 1640});
     manager.achievementHandler = Engine::Ref(&panel.parent()->gameObject());
-    CloseButton(panel, "CloseAchievementsButton", [] { AchievementManager::instance->CloseAV(); });
+    CloseButton(panel, "CloseAchievementsButton",
+                [] { AchievementManager::instance->CloseAchievements(); });
     Engine::Transform& list =
         Node(panel, "AchievementList", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -75}, {-90, -230}})
             .transform();

@@ -39,28 +39,24 @@ void FirstRunHint::Start() {
     const GameData& game = GameData::instance();
     // A player who has played before the hint existed needs none.
     if (saved < 0) saved = game.level > 0 || game.unlockedCat > 0 ? 3 : 0;
+    const AchievementData& progress = AchievementData::instance();
+    taps_ = progress.tapBoxProgress();
+    opened_ = progress.openBoxProgress();
+    merged_ = progress.fuseCatProgress();
     Enter(static_cast<Step>(std::clamp(saved, 0, 3)));
 }
 
-int32_t FirstRunHint::Counter() const {
+FirstRunHint::Step FirstRunHint::Reached() const {
     const AchievementData& progress = AchievementData::instance();
-    switch (step_) {
-    case Step::Tap:
-        return progress.tapBoxProgress();
-    case Step::OpenBox:
-        return progress.openBoxProgress();
-    case Step::Merge:
-        return progress.fuseCatProgress();
-    case Step::Done:
-        break;
-    }
-    return 0;
+    if (progress.fuseCatProgress() > merged_) return Step::Done;
+    if (progress.openBoxProgress() > opened_) return std::max(step_, Step::Merge);
+    if (progress.tapBoxProgress() > taps_) return std::max(step_, Step::OpenBox);
+    return step_;
 }
 
 void FirstRunHint::Enter(Step step) {
     step_ = step;
     Wenlo::PlayerPrefs::SetInt(preferenceKey, static_cast<int32_t>(step));
-    counted_ = Counter();
     from_.reset();
     to_.reset();
     searchIn_ = 0;
@@ -74,8 +70,8 @@ std::optional<glm::vec2> FirstRunHint::pointedAt() const {
 
 void FirstRunHint::Update() {
     if (step_ == Step::Done || !hand) return;
-    if (Counter() > counted_) {
-        Enter(static_cast<Step>(static_cast<int32_t>(step_) + 1));
+    if (Step reached = Reached(); reached != step_) {
+        Enter(reached);
         if (step_ == Step::Done) return;
     }
     time_ += Engine::Time::deltaTime();
@@ -101,20 +97,32 @@ void FirstRunHint::Update() {
 void FirstRunHint::FindTargets() {
     from_.reset();
     to_.reset();
-    if (step_ == Step::Tap) {
-        if (tapControl)
-            if (auto* button = tapControl->gameObject().GetComponent<Engine::Button>())
-                from_ = ScreenControls::ClickPoint(*button);
-        return;
-    }
+    // The step's own move first, then the others that lead on to it.
+    static constexpr Target kTap[] = {Target::TapControl, Target::Box, Target::Pair};
+    static constexpr Target kOpen[] = {Target::Box, Target::TapControl, Target::Pair};
+    static constexpr Target kMerge[] = {Target::Pair, Target::Box, Target::TapControl};
+    const Target* order = step_ == Step::Tap ? kTap : step_ == Step::OpenBox ? kOpen : kMerge;
+    for (int i = 0; i < 3; ++i)
+        if (Find(order[i])) return;
+}
+
+bool FirstRunHint::Find(Target target) {
     const Map* map = Map::instance.get();
-    if (!map) return;
-    for (size_t i = 0; i < map->spaces.size() && !from_; ++i) {
+    if (!map) return false;
+    if (target == Target::TapControl) {
+        // A tap on a full board brings no box nearer.
+        if (map->IsFullCat() || !tapControl) return false;
+        if (auto* button = tapControl->gameObject().GetComponent<Engine::Button>())
+            from_ = ScreenControls::ClickPoint(*button);
+        return from_.has_value();
+    }
+    for (size_t i = 0; i < map->spaces.size(); ++i) {
         const Cat* cat = map->spaces[i] ? map->spaces[i]->cat.get() : nullptr;
         if (!cat || cat->isDrag) continue;
-        if (step_ == Step::OpenBox) {
-            if (!cat->Unboxed()) from_ = ScreenOf(cat->transform());
-            continue;
+        if (target == Target::Box) {
+            if (cat->Unboxed()) continue;
+            from_ = ScreenOf(cat->transform());
+            return true;
         }
         if (!cat->Unboxed()) continue;
         for (size_t j = i + 1; j < map->spaces.size(); ++j) {
@@ -123,10 +131,11 @@ void FirstRunHint::FindTargets() {
                 other->data.catId == cat->data.catId) {
                 from_ = ScreenOf(cat->transform());
                 to_ = ScreenOf(other->transform());
-                break;
+                return true;
             }
         }
     }
+    return false;
 }
 
 void FirstRunHint::Show(glm::vec2 screen, float beat) {

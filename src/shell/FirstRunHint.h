@@ -14,7 +14,9 @@ class Space;
 
 // Shows a new player the first moves: a pulsing hand points at the tap control until the
 // first tap, then at a box until one is opened, then glides between two equal cats until the
-// first merge. Once done it never returns. It catches no presses.
+// first merge. A step the player has already done is skipped, and where its own target can do
+// nothing now (the tap control on a full board, no box, no pair) the hand shows the next move
+// that can. Once done it never returns. It catches no presses.
 class FirstRunHint : public Engine::Component {
   public:
     enum class Step : int32_t { Tap, OpenBox, Merge, Done };
@@ -32,13 +34,20 @@ class FirstRunHint : public Engine::Component {
     void Update() override;
 
   private:
-    int32_t Counter() const;
+    enum class Target { TapControl, Box, Pair };
+
+    // The furthest step the player's moves since the start have reached.
+    Step Reached() const;
     void Enter(Step step);
     void FindTargets();
+    bool Find(Target target);
     void Show(glm::vec2 screen, float beat);
 
     Step step_ = Step::Done;
-    int32_t counted_ = 0; // the step's counter when it began
+    // The taps, opened boxes and merges counted when the hint started.
+    int32_t taps_ = 0;
+    int32_t opened_ = 0;
+    int32_t merged_ = 0;
     std::optional<glm::vec2> from_;
     std::optional<glm::vec2> to_; // the second cat of a pair
     float time_ = 0;

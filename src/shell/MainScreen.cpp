@@ -14,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GridLayout.h"
+#include "platform/MissingName.h"
 #include "platform/Prefabs.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -189,7 +190,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     const Entry entries[] = {
         {"SettingsButton", "ui/icon_settings", "Settings", [] { ui()->Setting(true); }},
         {"AchievementsButton", "ui/icon_achievements", "Awards",
-         [] { AchievementManager::instance->OpenAV(); }},
+         [] { AchievementManager::instance->OpenAchievements(); }},
         {"CollectionButton", "ui/icon_collection", "Cats", [] { CatCollection::instance->Show(); }},
         {"AutoPlayButton", "ui/icon_autoplay", "Auto",
          [] {
@@ -260,6 +261,8 @@ void BuildFirstRunHint(Engine::Transform& root) {
     hint.hand = Engine::Ref(hand.transform().rectTransform());
     if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
         hint.tapControl = Engine::Ref(tap->transform().rectTransform());
+    else
+        Engine::MissingName("Control", "TapButton");
 }
 
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {

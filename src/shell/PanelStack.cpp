@@ -1,5 +1,6 @@
 #include "shell/PanelStack.h"
 
+#include "platform/MissingName.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Transform.h"
@@ -44,7 +45,10 @@ Engine::Button* CloseControlOf(const Engine::GameObject& panel) {
 void PanelStack::Start() {
     for (size_t i = 0; i < screenPanels.size(); ++i) {
         Engine::GameObject* panel = Engine::Scene::active().Find(screenPanels[i]);
-        if (!panel) continue;
+        if (!panel) {
+            Engine::MissingName("Panel", screenPanels[i]);
+            continue;
+        }
         auto* opening = panel->GetComponent<PanelOpening>();
         panels_[i] = Engine::Ref(opening ? opening : &panel->AddComponent<PanelOpening>());
     }

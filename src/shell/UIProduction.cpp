@@ -53,8 +53,11 @@ void UI::Tap() {
         if (const Engine::Camera* camera = Engine::Camera::main())
             effect->SetPosition(camera->ScreenToWorldPoint(pointer));
     }
-    SetCatProduceProgress(catProduceProgress() -
-                          GameConfig::instance()->valueConfig.progressCatPerClick);
+    // On a full board the countdown waits for a free space: a tap counts, but brings no box
+    // nearer, and the countdown never shows less than nothing.
+    if (!progressFullDisplayer->enabled())
+        SetCatProduceProgress(catProduceProgress() -
+                              GameConfig::instance()->valueConfig.progressCatPerClick);
     AchievementData& progress = AchievementData::instance();
     progress.SetTapBoxProgress(progress.tapBoxProgress() + 1);
     PlayEffect(Wenlo::AudioList::TapBox);
@@ -64,7 +67,9 @@ void UI::StopProduceCat(bool isFullCat) {
     const GameConfig& config = *GameConfig::instance();
     SetCatProduceProgress(config.valueConfig.catProduceTime);
     progressFullDisplayer->SetEnabled(isFullCat);
-    if (isFullCat) progressDisplayer->SetText(config.stringConfig.fullCat);
+    if (!isFullCat) return;
+    progressDisplayer->SetText(config.stringConfig.fullCat);
+    progressFiller->SetFillAmount(1.0f); // a full bar for a full board
 }
 
 void UI::CreateCat() {

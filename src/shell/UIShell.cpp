@@ -19,8 +19,8 @@ void Click() {
 void UI::Start() {
     const GameConfig& config = *GameConfig::instance();
     SetCatProduceProgress(config.valueConfig.catProduceTime);
-    // The board starts first; when it reported itself full, the bar keeps the board-full text.
-    if (progressFullDisplayer->enabled()) progressDisplayer->SetText(config.stringConfig.fullCat);
+    // The board starts first; when it reported itself full, the bar keeps showing it.
+    if (progressFullDisplayer->enabled()) StopProduceCat(true);
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + 0); // draws every coin display once
     RefreshExperience();

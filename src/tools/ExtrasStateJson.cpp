@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 Json Spinner() {
     const ::Spinner* spinner = ::Spinner::instance.get();
     if (!spinner) return nullptr;
-    return {{"name", spinner->supriseCatDisplayer->text()},
+    return {{"name", spinner->surpriseCatDisplayer->text()},
             {"spinning", spinner->isSpinning()},
             {"levelUp", spinner->levelUpCatBtn->interactable}};
 }

@@ -53,7 +53,7 @@ TEST_P(Open, ShowsTheKindInsideAndCountsOneOpenedBox) {
     game.Start();
     Cat* cat = game.catOn(box.mapId);
     EXPECT_EQ(cat->box->activeSelf(), !box.isSurpriseBox);
-    EXPECT_EQ(cat->supriseBox->activeSelf(), box.isSurpriseBox);
+    EXPECT_EQ(cat->surpriseBox->activeSelf(), box.isSurpriseBox);
     EXPECT_FALSE(cat->cat->activeSelf());
     if (GetParam().byPress)
         game.driver().PressWorld(glm::vec2(cat->transform().position()));
@@ -63,7 +63,7 @@ TEST_P(Open, ShowsTheKindInsideAndCountsOneOpenedBox) {
     EXPECT_FALSE(cat->isDrag);
     EXPECT_EQ(cat->data, opened);
     EXPECT_FALSE(cat->box->activeSelf());
-    EXPECT_FALSE(cat->supriseBox->activeSelf());
+    EXPECT_FALSE(cat->surpriseBox->activeSelf());
     EXPECT_TRUE(cat->cat->activeSelf());
     EXPECT_EQ(cat->spriteRenderer->sprite,
               GameConfig::instance()->catData.cats[static_cast<size_t>(box.catId)].render);
@@ -89,7 +89,7 @@ TEST(Cat, PressingASurpriseBoxHandsItToTheSpinner) {
     EXPECT_FALSE(box->isDrag);
     EXPECT_EQ(game.catOn(1), box);
     ASSERT_TRUE(Spinner::instance->isSpinning());
-    EXPECT_EQ(Spinner::instance->supriseCat.get(), box);
+    EXPECT_EQ(Spinner::instance->surpriseCat.get(), box);
     EXPECT_FALSE(box->Unboxed()) << "the spin decides first";
     EXPECT_EQ(GameData::instance().catDatas, (List{{1, 2, false, true}}));
 }

@@ -117,16 +117,21 @@ INSTANTIATE_TEST_SUITE_P(Board, DropHome,
                                            QuietCase{"LockedSpace", 3, {}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Kinds below 0 count back from the configuration's last kind (-1).
 struct KindCase {
     int dragged, target;
     bool merges;
 };
 
+int KindOf(int kind) {
+    return kind < 0 ? TestSupport::GameHarness::Kinds() + kind : kind;
+}
+
 class DropOnCat : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(DropOnCat, SameKindBelowTheTopMergesOtherwiseTheCatsSwap) {
     TestSupport::GameHarness game;
-    const int a = GetParam().dragged, b = GetParam().target;
+    const int a = KindOf(GetParam().dragged), b = KindOf(GetParam().target);
     game.Seed({{0, a, true, false}, {1, b, true, false}});
     game.Start();
     game.Drag(0, 1);
@@ -144,9 +149,9 @@ TEST_P(DropOnCat, SameKindBelowTheTopMergesOtherwiseTheCatsSwap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, DropOnCat,
-                         ::testing::Values(KindCase{2, 2, true}, KindCase{22, 22, true},
-                                           KindCase{23, 23, false}, KindCase{2, 3, false},
-                                           KindCase{23, 22, false}));
+                         ::testing::Values(KindCase{2, 2, true}, KindCase{-2, -2, true},
+                                           KindCase{-1, -1, false}, KindCase{2, 3, false},
+                                           KindCase{-1, -2, false}));
 
 TEST(DropOnEmptySpace, MovesThereWithTheFailedMoveSound) {
     TestSupport::GameHarness game;

@@ -242,7 +242,7 @@ TEST(CoinUnderDoubleSpeed, OneCatNeverShowsTwoAmountsAtOnce) {
 // On every layout, as the board grows denser, a coin text rises from above its cat's head and
 // ends its rise below the face of the cat in the row above.
 TEST(CoinLayout, EveryLayoutKeepsTheRiseBetweenItsCatAndTheRowAbove) {
-    for (int32_t unlocked : {6, 7, 10, 13, 17, 21, 24}) {
+    for (int32_t unlocked : {6, 7, 10, 13, 17, 21, TestSupport::GameHarness::Spaces()}) {
         TestSupport::GameHarness game;
         GameData::instance().unlockedSpace = unlocked;
         game.Start();

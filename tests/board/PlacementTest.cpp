@@ -22,8 +22,9 @@ std::vector<CatRecord> CatsOn(const std::set<int>& spaces) {
 TEST(Placement, NewGameHasTheFirstSixSpacesActiveAndEmpty) {
     TestSupport::GameHarness game;
     game.Start();
-    ASSERT_EQ(game.map().spaces.size(), 24u);
-    for (int id = 0; id < 24; ++id) {
+    const int spaces = TestSupport::GameHarness::Spaces();
+    ASSERT_EQ(game.map().spaces.size(), static_cast<size_t>(spaces));
+    for (int id = 0; id < spaces; ++id) {
         EXPECT_EQ(game.space(id).gameObject().activeSelf(), id < 6) << id;
         EXPECT_EQ(game.space(id).mapId, id);
         EXPECT_EQ(game.catOn(id), nullptr) << id;

@@ -98,6 +98,20 @@ TEST(GameConfigValidation, EachBrokenPreconditionGivesItsMessage) {
     }
 }
 
+// A board full of different kinds locks the game for good when there are fewer spaces than kinds.
+TEST(GameConfigValidation, OneSpaceFewerThanKindsIsRefused) {
+    Json json = ConfigTest::ShippedJson();
+    const size_t kinds = json["catData"]["cats"].size();
+    Json& spaces = json["mapData"]["mapObjects"];
+    ASSERT_GE(spaces.size(), kinds);
+    spaces.erase(spaces.begin() + static_cast<std::ptrdiff_t>(kinds - 1), spaces.end());
+    EXPECT_THAT(Validate(json),
+                ElementsAre("mapData.mapObjects has " + std::to_string(kinds - 1) +
+                            " entries, fewer than the " + std::to_string(kinds) +
+                            " kinds of catData.cats: a board full of different kinds could "
+                            "never merge"));
+}
+
 TEST(GameConfigValidation, TheBoundsThemselvesAreAllowed) {
     Json json = ConfigTest::ShippedJson();
     json = ConfigTest::With(json, "/offlineReward/claimRate", 100);

@@ -104,7 +104,7 @@ TEST(Achievements, ACountAboveTheRequirementShowsItFullAndPaysTheLevelOnceThenRe
         EXPECT_EQ(row->rewardDisplayer->text(), Wenlo::String::toCurrency(700, UI::formatters));
 
         const double coins = GameData::instance().coin();
-        AchievementManager::instance->OpenAV();
+        AchievementManager::instance->OpenAchievements();
         ASSERT_TRUE(ClickPath(fresh, std::string(c.row) + "/ClaimButton")) << c.row;
         EXPECT_EQ(GameData::instance().coin(), coins + 700) << c.row;
         EXPECT_EQ(c.progress(), 0) << c.row << ": the count restarts for the next level";

@@ -87,7 +87,7 @@ TEST(AutoPlayTimers, WhileOffNothingActsAndTheTimersKeepTheirValues) {
 }
 
 struct PairCase {
-    std::vector<int32_t> kinds; // on spaces 0, 1, ... in list order
+    std::vector<int32_t> kinds; // on spaces 0, 1, ... in list order; -1 is the last kind
     int start;
     int target;
     const char* why;
@@ -98,16 +98,18 @@ TEST(AutoPlayPairs, TheSearchTakesTheFirstKindWithAPartnerInListOrder) {
         {{3, 5, 3}, 0, 2, "the first cat and the next of its kind"},
         {{5, 3, 5, 3}, 0, 2, "the first kind with a partner wins"},
         {{2, 4, 4}, 1, 2, "kind 2 has no partner and is skipped"},
-        {{23, 23, 4, 4}, 2, 3, "two cats of the last kind never merge and are not paired"},
+        {{-1, -1, 4, 4}, 2, 3, "two cats of the last kind never merge and are not paired"},
     };
     for (const PairCase& c : cases) {
         TestSupport::GameHarness game;
+        const int32_t last = TestSupport::GameHarness::Kinds() - 1;
         SetRates(game, {.merge = 0.05f});
         std::vector<CatRecord> board;
         for (size_t i = 0; i < c.kinds.size(); ++i)
-            board.emplace_back(static_cast<int32_t>(i), c.kinds[i], true, false);
+            board.emplace_back(static_cast<int32_t>(i), c.kinds[i] < 0 ? last : c.kinds[i], true,
+                               false);
         game.Seed(board);
-        GameData::instance().unlockedCat = 23;
+        GameData::instance().unlockedCat = last;
         GameData::instance().enableAutoPlay = true;
         game.Start();
         for (int i = 0; i < 10 && !autoPlay().target; ++i)

@@ -33,7 +33,7 @@ class SpinnerTest : public ::testing::Test {
     }
     Spinner& spinner() { return *Spinner::instance; }
     Cat& box() { return *game.catOn(2); }
-    bool PanelShown() { return spinner().supriseBoxUI->activeSelf(); }
+    bool PanelShown() { return spinner().surpriseBoxUI->activeSelf(); }
     void PressBox() { game.driver().PressWorld(glm::vec2(box().transform().position())); }
     // Runs frames until the running spin has shown its result.
     void FinishSpin() {
@@ -60,9 +60,9 @@ TEST_F(SpinnerTest, PressingTheBoxSpinsForASecondThenTheBoxBecomesTheDrawnCatAnd
     PressBox();
     ASSERT_TRUE(PanelShown());
     EXPECT_TRUE(spinner().isSpinning());
-    EXPECT_EQ(spinner().supriseCatDisplayer->text(),
+    EXPECT_EQ(spinner().surpriseCatDisplayer->text(),
               GameConfig::instance()->stringConfig.spinningCatName);
-    EXPECT_FALSE(spinner().supriseCatResult->gameObject().activeSelf());
+    EXPECT_FALSE(spinner().surpriseCatResult->gameObject().activeSelf());
     EXPECT_FALSE(spinner().levelUpCatBtn->interactable);
     EXPECT_FALSE(spinner().closeControl->activeSelf()) << "no closing halfway through a spin";
 
@@ -77,11 +77,11 @@ TEST_F(SpinnerTest, PressingTheBoxSpinsForASecondThenTheBoxBecomesTheDrawnCatAnd
     EXPECT_LE(landed.catId, 4);
     EXPECT_EQ(landed, CatRecord(2, landed.catId, true, false));
     EXPECT_TRUE(box().cat->activeSelf());
-    EXPECT_FALSE(box().supriseBox->activeSelf());
+    EXPECT_FALSE(box().surpriseBox->activeSelf());
     EXPECT_EQ(box().spriteRenderer->sprite, Kind(landed.catId).render);
-    EXPECT_EQ(spinner().supriseCatResult->sprite, Kind(landed.catId).render);
-    EXPECT_TRUE(spinner().supriseCatResult->gameObject().activeSelf());
-    EXPECT_EQ(spinner().supriseCatDisplayer->text(), Kind(landed.catId).name);
+    EXPECT_EQ(spinner().surpriseCatResult->sprite, Kind(landed.catId).render);
+    EXPECT_TRUE(spinner().surpriseCatResult->gameObject().activeSelf());
+    EXPECT_EQ(spinner().surpriseCatDisplayer->text(), Kind(landed.catId).name);
     EXPECT_TRUE(spinner().levelUpCatBtn->interactable);
     EXPECT_EQ(AchievementData::instance().openBoxProgress(), 1) << "a surprise box is a box opened";
     EXPECT_EQ(game.driver().CountSound("collectcat"), 1);
@@ -160,11 +160,11 @@ TEST_F(SpinnerTest, TheLevelUpSpinAfterTheVideoGivesOneKindMoreAndNoFurtherLevel
     EXPECT_TRUE(spinner().isSpinning());
     EXPECT_TRUE(spinner().isLevelUpSpin);
     EXPECT_FALSE(spinner().levelUpCatBtn->interactable);
-    EXPECT_FALSE(spinner().supriseCatResult->gameObject().activeSelf());
+    EXPECT_FALSE(spinner().surpriseCatResult->gameObject().activeSelf());
     FinishSpin();
     EXPECT_EQ(box().data, CatRecord(2, first + 1, true, false));
     EXPECT_EQ(GameData::instance().catDatas, (List{{2, first + 1, true, false}}));
-    EXPECT_EQ(spinner().supriseCatDisplayer->text(), Kind(first + 1).name);
+    EXPECT_EQ(spinner().surpriseCatDisplayer->text(), Kind(first + 1).name);
     EXPECT_FALSE(spinner().levelUpCatBtn->interactable);
     EXPECT_EQ(AchievementData::instance().openBoxProgress(), 1) << "still one box opened";
 

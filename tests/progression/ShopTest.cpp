@@ -270,7 +270,7 @@ TEST_F(ShopTest, WatchedGiftVideoPlacesASurpriseBoxAndClosesTheShop) {
     EXPECT_EQ(game.driver().CountSound("collectcat"), 1);
     ASSERT_NE(game.catOn(1), nullptr);
     EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 0, false, true}));
-    EXPECT_TRUE(game.catOn(1)->supriseBox->activeSelf());
+    EXPECT_TRUE(game.catOn(1)->surpriseBox->activeSelf());
     EXPECT_FALSE(shop().shopHandler->activeSelf());
     EXPECT_EQ(game.driver().CountSound("btn"), clicks + 1);
 }

@@ -63,8 +63,11 @@ struct Planted {
 TEST_F(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksTheRules) {
     const Planted cases[] = {
         // A record reaching up into a feature.
-        {"state/Record.cpp", "#include <string>\n#include \"features/AVManager.h\"\n",
-         "src/state/Record.cpp:2: includes features/AVManager.h"},
+        {"state/Record.cpp", "#include <string>\n#include \"features/AchievementManager.h\"\n",
+         "src/state/Record.cpp:2: includes features/AchievementManager.h"},
+        // The screen reaching into the tools that drive it.
+        {"shell/Panel.cpp", "#include \"tools/ScriptRunner.h\"\n",
+         "src/shell/Panel.cpp:1: includes tools/ScriptRunner.h: shell may not include tools"},
         // The engine knowing about the game.
         {"platform/Thing.h", "#include \"board/Map.h\"\n", "src/platform/Thing.h:1:"},
         {"foundation/Pool.cpp", "#include \"config/GameConfig.h\"\n", "src/foundation/Pool.cpp:1:"},

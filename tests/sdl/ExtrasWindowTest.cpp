@@ -71,7 +71,7 @@ TEST_F(ExtrasWindowTest, ASurpriseBoxSpinsOnScreenAndLandsACat) {
     EXPECT_GE(landed.catId, 1);
     EXPECT_LE(landed.catId, 7);
     ASSERT_TRUE(Click("SpinnerKeepButton"));
-    EXPECT_FALSE(spinner.supriseBoxUI->activeSelf());
+    EXPECT_FALSE(spinner.surpriseBoxUI->activeSelf());
 }
 
 TEST_F(ExtrasWindowTest, AutoPlayMergesOnItsOwnForAMinute) {

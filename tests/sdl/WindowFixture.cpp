@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdService.h"
 #include "platform/Screen.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
@@ -41,7 +42,8 @@ void WindowFixture::SetUp() {
     ASSERT_TRUE(created) << error;
     created->UseFixedStep(kStep);
     backend = created.get();
-    app = std::make_unique<Engine::App>(std::move(created));
+    app = std::make_unique<Engine::App>(std::move(created),
+                                        std::make_unique<Engine::SampleAdService>());
 }
 
 void WindowFixture::PrepareFolders() {

@@ -147,22 +147,26 @@ class FullBoardTest : public ProductionTest {
     }
 };
 
-TEST_F(FullBoardTest, ShowsTheBoardFullTextAndTheCountdownStandsStill) {
+TEST_F(FullBoardTest, ShowsTheBoardFullTextAndAFullBarAndTheCountdownStandsStill) {
     EXPECT_TRUE(ui().progressFullDisplayer->enabled());
     EXPECT_EQ(shown(), "Board full!");
+    EXPECT_FLOAT_EQ(ui().progressFiller->fillAmount(), 1.0f);
     game.driver().Seconds(12.0f);
     EXPECT_EQ(ui().catProduceProgress(), 10.0f);
     EXPECT_EQ(shown(), "Board full!");
     EXPECT_EQ(GameData::instance().catDatas.size(), 6u);
 }
 
-TEST_F(FullBoardTest, TapStillLowersTheNumberAndCountsButNoBoxDrops) {
-    for (int i = 0; i < 4; ++i)
-        ui().Tap();
-    EXPECT_EQ(shown(), "-2");
+TEST_F(FullBoardTest, TapCountsButTheCountdownKeepsShowingTheBoardIsFull) {
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(game.Click("TapButton"));
+        EXPECT_EQ(shown(), "Board full!") << "after tap " << i + 1;
+        EXPECT_EQ(ui().catProduceProgress(), 10.0f) << "after tap " << i + 1;
+        EXPECT_FLOAT_EQ(ui().progressFiller->fillAmount(), 1.0f) << "after tap " << i + 1;
+    }
     EXPECT_EQ(taps(), 4);
+    EXPECT_EQ(game.driver().CountSound("tapbox"), 4);
     game.driver().Seconds(2.0f);
-    EXPECT_FLOAT_EQ(ui().catProduceProgress(), -2.0f);
     EXPECT_EQ(GameData::instance().catDatas.size(), 6u);
     EXPECT_TRUE(ui().progressFullDisplayer->enabled());
 }

@@ -131,12 +131,13 @@ TEST_F(EconomyTest, MergeExperienceRaisesTheLevel) {
 }
 
 TEST_F(EconomyTest, WithEverySpaceOpenTheLevelStillRisesWithoutPopupOrSound) {
-    data().unlockedSpace = 24;
+    const int32_t spaces = TestSupport::GameHarness::Spaces();
+    data().unlockedSpace = spaces;
     game.Start();
     data().experience = 15;
     ui().RefreshExperience();
     EXPECT_EQ(data().level, 1);
-    EXPECT_EQ(data().unlockedSpace, 24);
+    EXPECT_EQ(data().unlockedSpace, spaces);
     EXPECT_EQ(text("LevelText"), "2");
     EXPECT_FALSE(ui().newSpaceUI->activeSelf());
     EXPECT_EQ(game.driver().CountSound("levelup"), 0);

@@ -100,6 +100,67 @@ TEST_F(FirstRunHintTest, GoesOnWhereItWasLeftAndNeverReturnsOnceDone) {
     }
 }
 
+// A full board of these cats, as many as the new game's reachable spaces.
+std::vector<CatRecord> FullBoard(bool unboxed) {
+    std::vector<CatRecord> cats;
+    for (int32_t id = 0; id < GameData::instance().unlockedSpace; ++id)
+        cats.push_back({id, 2, unboxed, false});
+    return cats;
+}
+
+TEST_F(FirstRunHintTest, SkipsAStepThePlayerHasAlreadyDone) {
+    struct Case {
+        const char* why;
+        bool merge; // else only open the box
+        Step step;
+    };
+    const Case cases[] = {
+        {"a box opened before any tap goes on at the merge", false, Step::Merge},
+        {"a merge before any tap ends the hint", true, Step::Done},
+    };
+    for (const Case& c : cases) {
+        TestSupport::GameHarness run;
+        run.Seed({{0, 0, false, false}, {1, 3, true, false}, {2, 3, true, false}});
+        run.Start();
+        auto& shown = *run.driver().scene().Find("FirstRunHint")->GetComponent<FirstRunHint>();
+        ASSERT_EQ(shown.step(), Step::Tap);
+        if (c.merge) {
+            run.Drag(1, 2);
+            run.Settle();
+        } else {
+            run.driver().PressWorld(run.SpacePoint(0));
+            run.driver().ReleaseWorld(run.SpacePoint(0));
+        }
+        run.driver().Frames(2);
+        EXPECT_EQ(shown.step(), c.step) << c.why;
+    }
+}
+
+TEST_F(FirstRunHintTest, OnAFullBoardPointsAtWhatCanBeDoneInsteadOfTheTapControl) {
+    struct Case {
+        const char* why;
+        bool unboxed;
+    };
+    const Case cases[] = {
+        {"boxes on a full board: the hand points at the first box", false},
+        {"cats on a full board: the hand leads from a cat onto its equal", true},
+    };
+    for (const Case& c : cases) {
+        TestSupport::GameHarness run;
+        run.Seed(FullBoard(c.unboxed));
+        run.Start();
+        run.driver().Frames(20);
+        auto& shown = *run.driver().scene().Find("FirstRunHint")->GetComponent<FirstRunHint>();
+        ASSERT_EQ(shown.step(), Step::Tap) << c.why;
+        std::optional<glm::vec2> at = shown.pointedAt();
+        ASSERT_TRUE(at.has_value()) << c.why;
+        glm::vec2 first =
+            run.driver().WorldToScreen(glm::vec2(run.catOn(0)->transform().position()));
+        EXPECT_LT(glm::distance(*at, first), 2.0f) << c.why;
+        EXPECT_GT(glm::distance(*at, *run.ControlPoint("TapButton")), 50.0f) << c.why;
+    }
+}
+
 TEST_F(FirstRunHintTest, HidesUnderAnOpenPanel) {
     game.Start();
     game.driver().Frames(20);

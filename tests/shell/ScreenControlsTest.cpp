@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Button.h"
 #include "progression/CatItem.h"
 #include "progression/ShopManager.h"
@@ -57,12 +59,14 @@ TEST_F(ScreenControlsTest, SwitchedOffControlsAreFoundButNotListed) {
 }
 
 TEST_F(ScreenControlsTest, SaysWhyAPathFindsNoControl) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string kinds = std::to_string(TestSupport::GameHarness::Kinds()); // a row each
+    const std::pair<std::string, std::string> cases[] = {
         {"Nope", "no control 'Nope'"},
         {"CoinText", "no control 'CoinText'"}, // an object, but not a control
-        {"CatItem[24]/Buy", "no control 'CatItem[24]/Buy'"},
+        {"CatItem[" + kinds + "]/Buy", "no control 'CatItem[" + kinds + "]/Buy'"},
         {"SettingsPanel/Buy", "no control 'SettingsPanel/Buy'"},
-        {"Buy", "'Buy' names 24 controls, such as 'CatItem[0]/Buy' and 'CatItem[1]/Buy'"},
+        {"Buy",
+         "'Buy' names " + kinds + " controls, such as 'CatItem[0]/Buy' and 'CatItem[1]/Buy'"},
     };
     for (const auto& [path, error] : cases) {
         ScreenControls::Found found = ScreenControls::Find(scene(), path);

@@ -5,6 +5,7 @@
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
+#include "config/GameConfig.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -31,6 +32,14 @@ void GameHarness::Seed(const std::vector<CatRecord>& cats) {
 void GameHarness::Start() {
     driver_->Start(BuildGameScene);
     driver_->Frames(1);
+}
+
+int32_t GameHarness::Kinds() {
+    return static_cast<int32_t>(GameConfig::instance()->catData.cats.size());
+}
+
+int32_t GameHarness::Spaces() {
+    return static_cast<int32_t>(GameConfig::instance()->mapData.mapObjects.size());
 }
 
 Map& GameHarness::map() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class GameHarness {
     void Seed(const std::vector<CatRecord>& cats);
     // Builds the game scene and runs its first frame.
     void Start();
+
+    // The configuration's numbers of cat kinds and of board spaces.
+    static int32_t Kinds();
+    static int32_t Spaces();
 
     Map& map();
     UI& ui();

@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/SampleAdService.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
 
@@ -13,7 +14,7 @@ HeadlessDriver::HeadlessDriver(float frameTime) {
     Statics::ResetAll();
     auto backend = std::make_unique<HeadlessBackend>(frameTime);
     backend_ = backend.get();
-    app_ = std::make_unique<App>(std::move(backend));
+    app_ = std::make_unique<App>(std::move(backend), std::make_unique<SampleAdService>());
 }
 
 HeadlessDriver::~HeadlessDriver() {
