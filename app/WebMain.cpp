@@ -78,7 +78,7 @@ void StartOnPage() {
     // go to IndexedDB. Shown again, the game looks at the time it was away.
     Engine::Web::WatchVisibility([](bool hidden) {
         Engine::App& app = *TheApp();
-        if (app.quit() || hidden == app.paused()) return;
+        if (app.quit() || hidden == app.hidden()) return;
         app.Pause(hidden);
         if (hidden) Engine::Web::SyncDataFolder();
     });

@@ -11,8 +11,9 @@ bool DoubleSpeed::IsDoubleSpeed() const {
 }
 
 void DoubleSpeed::StartDoubleSpeed() {
-    if (!onRewarded_) onRewarded_ = [] { Data::instance().StartDoubleSpeed(); };
-    Wenlo::Monetization::ShowRewardVideo(onRewarded_);
+    Wenlo::Monetization::ShowRewardVideo(
+        offer_.Paying([] { Data::instance().StartDoubleSpeed(); },
+                      [] { return Data::instance().endTime == Wenlo::DateTime{}; }));
 }
 
 void DoubleSpeed::UpdateDoubleSpeed() {
@@ -24,8 +25,8 @@ void DoubleSpeed::UpdateDoubleSpeed() {
         SetPressable(true);
         return;
     }
-    int64_t now = Wenlo::CalendarSeconds(Engine::Clock::Now());
-    int64_t end = Wenlo::CalendarSeconds(data.endTime);
+    int64_t now = Engine::Clock::Seconds();
+    int64_t end = Wenlo::InstantOf(data.endTime);
     if (end < now) {
         data.StopDoubleSpeed();
         return;

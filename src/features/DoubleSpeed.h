@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Monetization.h"
+#include "foundation/RewardOffer.h"
 #include "foundation/Singleton.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -29,5 +30,6 @@ class DoubleSpeed : public Wenlo::Singleton<DoubleSpeed> {
   private:
     void SetPressable(bool pressable);
 
-    Wenlo::Monetization::Action onRewarded_; // one action for every request
+    // Open while no period runs; a reward that arrives after one has started pays nothing.
+    Wenlo::RewardOffer offer_;
 };

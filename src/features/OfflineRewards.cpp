@@ -45,9 +45,10 @@ void OfflineRewards::Validate() {
         Engine::Debug::Log(last.ToString());
         return;
     }
-    // Real seconds on the calendar, so spans across month and year ends come out right; the
-    // span is taken in whole seconds before it becomes minutes, so it carries no rounding.
-    int64_t seconds = Wenlo::CalendarSeconds(now) - Wenlo::CalendarSeconds(last);
+    // Real seconds between the two instants, so spans across month and year ends and
+    // daylight-saving switches come out right; the span is taken in whole seconds before it
+    // becomes minutes, so it carries no rounding.
+    int64_t seconds = Wenlo::InstantOf(now) - Wenlo::InstantOf(last);
     double away = static_cast<double>(seconds) / 60.0;
     if (minimumOfflineMinutes < away)
         ShowRewardUI(
@@ -56,11 +57,13 @@ void OfflineRewards::Validate() {
 
 void OfflineRewards::ShowRewardUI(double totalMinutes) {
     Engine::Debug::Log("Total offline minues: " + Wenlo::String::text(totalMinutes));
+    if (!offlineRewardUI->activeSelf()) offer_.Close(); // a new offer, not one put away before
     SetTotalOfflineMinus(totalMinutes);
     offlineRewardUI->SetActive(true);
 }
 
 void OfflineRewards::ClaimReward(bool doubleReward) {
+    offer_.Close();
     if (!onOfflineRewardClaim.empty())
         onOfflineRewardClaim.Invoke((doubleReward ? 2.0 : 1.0) * _totalOfflineMinus);
     OfflineData::instance().lastOfflineTime = Engine::Clock::Now();
@@ -69,8 +72,9 @@ void OfflineRewards::ClaimReward(bool doubleReward) {
 }
 
 void OfflineRewards::DoubleReward() {
-    // The network may finish the video after this panel is gone.
-    Wenlo::Monetization::ShowRewardVideo([self = Engine::Ref<OfflineRewards>(this)] {
-        if (self) self->ClaimReward(true);
-    });
+    // The network may finish the video after this panel is gone or its reward was taken.
+    Engine::Ref<OfflineRewards> self(this);
+    Wenlo::Monetization::ShowRewardVideo(
+        offer_.Paying([self] { self->ClaimReward(true); },
+                      [self] { return self && self->offlineRewardUI->activeSelf(); }));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/RewardOffer.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Event.h"
@@ -39,4 +40,7 @@ class OfflineRewards : public Engine::Component {
     Engine::Coroutine ValidateSoon();
 
     double _totalOfflineMinus = 0;
+    // The reward on the panel: open while the panel shows it, closed when it is taken or the
+    // panel goes, so a doubled reward pays only for the offer it was asked for.
+    Wenlo::RewardOffer offer_;
 };

@@ -24,6 +24,7 @@ void SpinnerCallback::Complete() {
 
 void Spinner::ShowSurpriseBox(Cat& cat) {
     levelUpCatBtn->interactable = false;
+    levelUp_.Close();
     surpriseCat = Engine::Ref<Cat>(cat);
     surpriseBoxUI->SetActive(true);
     StartSpin(false);
@@ -76,18 +77,18 @@ void Spinner::LevelUpCat() {
     // The reward belongs to the box on show when the video was asked for.
     Engine::Ref<Spinner> self(this);
     Engine::Ref<Cat> box = surpriseCat;
-    Wenlo::Monetization::ShowRewardVideo([self, box] {
-        Spinner* spinner = self.get();
-        if (spinner && box && spinner->surpriseCat == box.get()) spinner->ClaimReward();
-    });
+    Wenlo::Monetization::ShowRewardVideo(levelUp_.Paying(
+        [self] { self->ClaimReward(); },
+        [self, box] {
+            const Spinner* spinner = self.get();
+            return spinner && box && spinner->surpriseCat == box.get() && spinner->LevelUpOffered();
+        }));
 }
 
 void Spinner::ClaimReward() {
     if (spinning_ || isLevelUpSpin) return; // one second spin per box, however often paid
     levelUpCatBtn->interactable = false;
     surpriseCatResult->gameObject().SetActive(false);
-    // The reward may land after the panel was closed: the paid spin is shown all the same.
-    surpriseBoxUI->SetActive(true);
     StartSpin(true);
 }
 
@@ -95,4 +96,10 @@ void Spinner::Close() {
     spinningSound->SetMute(true);
     PlayEffect(Wenlo::AudioList::Btn);
     surpriseBoxUI->SetActive(false);
+    levelUp_.Close();
+}
+
+bool Spinner::LevelUpOffered() const {
+    return !spinning_ && !isLevelUpSpin && levelUpCatBtn->interactable &&
+           surpriseBoxUI->activeSelf();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/RewardOffer.h"
 #include "foundation/Singleton.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -37,9 +38,13 @@ class Spinner : public Wenlo::Singleton<Spinner> {
     void Close();
 
   private:
+    // The panel shows a first result that a second spin can raise.
+    bool LevelUpOffered() const;
     void StartSpin(bool levelUpSpin);
     void UpdateCat(const CatRecord& data);
     void ClaimReward();
 
     bool spinning_ = false;
+    // The second spin of the box on show: open while its level-up control can be pressed.
+    Wenlo::RewardOffer levelUp_;
 };

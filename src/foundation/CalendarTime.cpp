@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/Clock.h"
+
 namespace Wenlo {
 namespace {
 using namespace std::chrono;
@@ -31,6 +33,14 @@ DateTime CalendarDateTime(int64_t seconds) {
     return DateTime(static_cast<int>(date.year()), static_cast<int32_t>(unsigned(date.month())),
                     static_cast<int32_t>(unsigned(date.day())), static_cast<int32_t>(rest / 3'600),
                     static_cast<int32_t>(rest % 3'600 / 60), static_cast<int32_t>(rest % 60));
+}
+
+int64_t InstantOf(const DateTime& local) {
+    return Engine::Clock::LocalToInstant(CalendarSeconds(local));
+}
+
+DateTime LocalDateTimeAt(int64_t instant) {
+    return CalendarDateTime(Engine::Clock::InstantToLocal(instant));
 }
 
 } // namespace Wenlo

@@ -18,4 +18,12 @@ int64_t CalendarSeconds(const DateTime& time);
 // The record of the real date and time that many seconds after 1970-01-01 00:00:00.
 DateTime CalendarDateTime(int64_t seconds);
 
+// The instant (seconds since 1970 UTC) at which the device's clock showed this record, by the
+// local time zone's rules at its date, so spans across daylight-saving switches are real ones.
+// The hour repeated in autumn reads as its first occurrence.
+int64_t InstantOf(const DateTime& local);
+
+// The record the device's clock shows at an instant.
+DateTime LocalDateTimeAt(int64_t instant);
+
 } // namespace Wenlo

@@ -61,8 +61,8 @@ Text& Label(Transform& parent, std::string name, std::string_view text, const Bo
     return label;
 }
 
-void CloseControl(Transform& parent, std::string_view name, const Box& box,
-                  std::weak_ptr<SampleAd> ad) {
+Button& CloseControl(Transform& parent, std::string_view name, const Box& box,
+                     std::weak_ptr<SampleAd> ad) {
     GameObject& object = Node(parent, std::string(name), box);
     Image& image = object.AddComponent<Image>();
     image.sprite = "ui/circle";
@@ -73,6 +73,7 @@ void CloseControl(Transform& parent, std::string_view name, const Box& box,
     });
     Picture(object.transform(), "icon", "ui/icon_close", At({0.5f, 0.5f}, {0, 0}, box.size * 0.6f),
             Colors::white);
+    return button;
 }
 
 // Banner sizes in reference pixels of the 1080-wide screen (2.25 per density point).
@@ -92,8 +93,8 @@ glm::vec2 BannerPixels(BannerSize size) {
     return {1080, 113};
 }
 
-void BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName,
-                 std::weak_ptr<SampleAd> weak) {
+Button& BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName,
+                    std::weak_ptr<SampleAd> weak) {
     bool top = ad.kind() == SampleAd::Kind::BannerTop;
     glm::vec2 size = BannerPixels(ad.bannerSize);
     float y = top ? -(topBarHeight + 0.5f * size.y) : 0.5f * size.y;
@@ -103,8 +104,9 @@ void BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName
     Picture(at, "Art", "cats/cat_02",
             At({0, 0.5f}, {size.y * 0.6f, 0}, {size.y * 0.8f, size.y * 0.8f}), Colors::white);
     Label(at, "Title", "Sample ad \xC2\xB7 no network", Fill(), 40, ink, true);
-    CloseControl(at, closeName, At({1, 0.5f}, {-size.y * 0.5f, 0}, {size.y * 0.7f, size.y * 0.7f}),
-                 std::move(weak));
+    return CloseControl(at, closeName,
+                        At({1, 0.5f}, {-size.y * 0.5f, 0}, {size.y * 0.7f, size.y * 0.7f}),
+                        std::move(weak));
 }
 
 Transform& FullWindowCard(Transform& root, std::string_view title) {
@@ -120,25 +122,28 @@ Transform& FullWindowCard(Transform& root, std::string_view title) {
 
 } // namespace
 
-Ref<GameObject> AdOverlay::Build(std::weak_ptr<SampleAd> weak) {
+Ref<AdOverlay> AdOverlay::Build(std::weak_ptr<SampleAd> weak) {
     auto ad = weak.lock();
     Camera* camera = Camera::main();
     if (!ad || !camera || !Scene::current()) return nullptr;
     auto index = static_cast<size_t>(ad->kind());
     Canvas& canvas = Canvas::Create(std::string(names[index]), *camera);
     canvas.gameObject().DontDestroyOnLoad();
+    AdOverlay& overlay = canvas.gameObject().AddComponent<AdOverlay>();
+    overlay.ad_ = weak;
     Transform& root = canvas.transform();
     switch (ad->kind()) {
     case SampleAd::Kind::BannerTop:
     case SampleAd::Kind::BannerBottom:
         canvas.sortingOrder = bannerOrder;
-        BuildBanner(root, *ad, closeNames[index], weak);
+        overlay.close_ = Ref<Button>(BuildBanner(root, *ad, closeNames[index], weak));
         break;
     case SampleAd::Kind::Interstitial: {
         canvas.sortingOrder = fullWindowOrder;
         Transform& card = FullWindowCard(root, "A cat caf\xC3\xA9 near you");
         Picture(card, "Art", "cats/cat_04", At({0.5f, 0.5f}, {0, 40}, {620, 620}), Colors::white);
-        CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak);
+        overlay.close_ = Ref<Button>(
+            CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak));
         break;
     }
     case SampleAd::Kind::RewardVideo: {
@@ -154,20 +159,22 @@ Ref<GameObject> AdOverlay::Build(std::weak_ptr<SampleAd> weak) {
         progress.SetFillAmount(0);
         Text& countdown =
             Label(card, "Countdown", "", At({0.5f, 0.5f}, {0, -310}, {800, 90}), 52, ink, true);
-        CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak);
-        AdOverlay& overlay = canvas.gameObject().AddComponent<AdOverlay>();
-        overlay.ad_ = weak;
+        overlay.close_ = Ref<Button>(
+            CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak));
         overlay.progress_ = Ref<Image>(progress);
         overlay.countdown_ = Ref<Text>(countdown);
         overlay.ShowCountdown();
         break;
     }
     }
-    return Ref<GameObject>(canvas.gameObject());
+    return Ref<AdOverlay>(overlay);
 }
 
-void AdOverlay::LateUpdate() {
-    ShowCountdown();
+bool AdOverlay::PressClose() {
+    Button* close = close_.get();
+    if (!close || !close->isActiveAndEnabled() || !close->interactable) return false;
+    close->onClick.Invoke();
+    return true;
 }
 
 void AdOverlay::ShowCountdown() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -15,7 +16,8 @@ namespace Engine {
 class SampleAd;
 
 // The screen elements of a sample ad: a banner strip, a full-window interstitial or a
-// counting-down video, each marked as a sample and with a close control.
+// counting-down video, each marked as a sample and with a close control. The ad drives its
+// countdown, since under a full-screen ad no step of the scene runs.
 class AdOverlay : public Component {
   public:
     // Object names of the overlays and of their close controls.
@@ -25,14 +27,16 @@ class AdOverlay : public Component {
         "AdBannerTopClose", "AdBannerBottomClose", "AdInterstitialClose", "AdVideoClose"};
 
     // The overlay of this ad in the active scene; none while no scene or camera is up.
-    static Ref<GameObject> Build(std::weak_ptr<SampleAd> ad);
+    static Ref<AdOverlay> Build(std::weak_ptr<SampleAd> ad);
 
-    void LateUpdate() override;
+    // Shows the video's time left (nothing for other ads).
+    void ShowCountdown();
+    // Presses the close control as a click would; false when it cannot be pressed.
+    bool PressClose();
 
   private:
-    void ShowCountdown();
-
     std::weak_ptr<SampleAd> ad_;
+    Ref<Button> close_;
     Ref<Image> progress_;
     Ref<Text> countdown_;
     int shownSeconds_ = -1;

@@ -62,6 +62,12 @@ class AdService {
     virtual std::shared_ptr<RewardBasedVideoAd> RewardVideo() = 0;
     // Once a frame, before the scene's steps: time passes for the ads in flight.
     virtual void Advance(float delta) { (void)delta; }
+    // Whether an interstitial or a video covers the whole app now: a phone puts the app in the
+    // background meanwhile.
+    virtual bool fullWindowShowing() const { return false; }
+    // The back key: presses the close control of the full-screen ad on show, as a tap would.
+    // False when none is there or its control cannot be pressed.
+    virtual bool PressClose() { return false; }
 
     // The running app's service; null while no app runs.
     static AdService* current() { return current_; }

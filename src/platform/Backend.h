@@ -28,6 +28,8 @@ class Backend {
     // Tells the player something that must not go unseen; returns once it has been read.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
     virtual NotificationScheduler& notifications() = 0;
+    // Full screen on or off; a backend without a window has nothing to do.
+    virtual void ToggleFullScreen() {}
 };
 
 } // namespace Engine

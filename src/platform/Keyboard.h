@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// The keys the game answers to.
-enum class KeyCode { Space, Escape, S, M, Count };
+// The keys the game answers to; FullScreen (F11, Alt+Enter) goes to the backend.
+enum class KeyCode { Space, Escape, S, M, FullScreen, Count };
 
 // Keys pressed during the frame: the backend presses them before the frame's steps, and the
 // scene forgets them at its end.

@@ -92,17 +92,22 @@ bool PointerRouter::IsOverScreenControl(const Scene& scene) const {
     return TopmostGraphic(scene, position_) != nullptr;
 }
 
-void PointerRouter::Dispatch(Scene& scene) {
+void PointerRouter::Dispatch(Scene& scene, Reach reach) {
+    if (reach == Reach::Everything)
+        if (GameObject* held = heldRelease_.get()) {
+            heldRelease_.reset();
+            ReleaseObject(*held);
+        }
     for (size_t i = 0; i < queue_.size(); ++i) {
         PointerEvent event = queue_[i];
         position_ = event.screen;
-        if (event.kind == Kind::Press) Press(scene, event.screen);
-        if (event.kind == Kind::Release) Release(scene, event.screen);
+        if (event.kind == Kind::Press) Press(scene, event.screen, reach);
+        if (event.kind == Kind::Release) Release(scene, event.screen, reach);
     }
     queue_.clear();
 }
 
-void PointerRouter::Press(Scene& scene, const glm::vec2& screen) {
+void PointerRouter::Press(Scene& scene, const glm::vec2& screen, Reach reach) {
     pressed_ = true;
     pressedButton_.reset();
     pressedObject_.reset();
@@ -110,6 +115,7 @@ void PointerRouter::Press(Scene& scene, const glm::vec2& screen) {
         pressedButton_ = Ref<Button>(ButtonOf(graphic));
         return;
     }
+    if (reach == Reach::ScreenOnly) return;
     HitArea* area = TopmostHitArea(scene, screen);
     if (!area) return;
     GameObject& object = area->gameObject();
@@ -118,7 +124,7 @@ void PointerRouter::Press(Scene& scene, const glm::vec2& screen) {
         object.components()[i]->OnMouseDown();
 }
 
-void PointerRouter::Release(Scene& scene, const glm::vec2& screen) {
+void PointerRouter::Release(Scene& scene, const glm::vec2& screen, Reach reach) {
     pressed_ = false;
     if (Button* button = pressedButton_.get()) {
         pressedButton_.reset();
@@ -129,9 +135,16 @@ void PointerRouter::Release(Scene& scene, const glm::vec2& screen) {
     }
     if (GameObject* object = pressedObject_.get()) {
         pressedObject_.reset();
-        for (size_t i = 0; i < object->components().size(); ++i)
-            object->components()[i]->OnMouseUp();
+        if (reach == Reach::ScreenOnly)
+            heldRelease_ = Ref<GameObject>(*object);
+        else
+            ReleaseObject(*object);
     }
+}
+
+void PointerRouter::ReleaseObject(GameObject& object) {
+    for (size_t i = 0; i < object.components().size(); ++i)
+        object.components()[i]->OnMouseUp();
 }
 
 bool Input::GetKeyDown(KeyCode key) {

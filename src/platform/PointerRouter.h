@@ -24,6 +24,9 @@ class GameObject;
 class PointerRouter {
   public:
     enum class Kind { Move, Press, Release };
+    // In the background only screen controls take presses; the release of a press that began
+    // on a world object waits for the game to run again.
+    enum class Reach { Everything, ScreenOnly };
 
     void Queue(Kind kind, const glm::vec2& screen);
     const glm::vec2& position() const { return position_; }
@@ -33,7 +36,7 @@ class PointerRouter {
     Graphic* TopmostGraphic(const Scene& scene, const glm::vec2& screen) const;
     HitArea* TopmostHitArea(const Scene& scene, const glm::vec2& screen) const;
 
-    void Dispatch(Scene& scene);
+    void Dispatch(Scene& scene, Reach reach = Reach::Everything);
 
   private:
     struct PointerEvent {
@@ -41,8 +44,9 @@ class PointerRouter {
         glm::vec2 screen;
     };
 
-    void Press(Scene& scene, const glm::vec2& screen);
-    void Release(Scene& scene, const glm::vec2& screen);
+    void Press(Scene& scene, const glm::vec2& screen, Reach reach);
+    void Release(Scene& scene, const glm::vec2& screen, Reach reach);
+    static void ReleaseObject(GameObject& object);
 
     std::vector<PointerEvent> queue_;
     mutable std::vector<Canvas*> canvasScratch_;
@@ -50,6 +54,7 @@ class PointerRouter {
     bool pressed_ = false;
     Ref<Button> pressedButton_;
     Ref<GameObject> pressedObject_;
+    Ref<GameObject> heldRelease_; // released in the background, told when the game runs
 };
 
 // Pointer and key queries for game code.

@@ -1,5 +1,7 @@
 #include "platform/SampleAd.h"
 
+#include <algorithm>
+
 #include "platform/AdOverlay.h"
 #include "platform/SampleAdCore.h"
 #include "platform/Scene.h"
@@ -7,10 +9,10 @@
 namespace Engine {
 namespace {
 
-void DestroyOverlay(Ref<GameObject>& overlay) {
-    GameObject* object = overlay.get();
+void DestroyOverlay(Ref<AdOverlay>& overlay) {
+    AdOverlay* shown = overlay.get();
     Scene* scene = Scene::current();
-    if (object && scene) scene->Destroy(*object);
+    if (shown && scene) scene->Destroy(shown->gameObject());
     overlay = nullptr;
 }
 
@@ -64,7 +66,7 @@ void SampleAd::Advance(float delta) {
     if (!core) return;
     if (state_ == State::Loading) {
         wait_ -= delta;
-        if (wait_ > 0) return;
+        if (wait_ > 0 || (kind_ == Kind::Interstitial && !core->InterstitialAllowed())) return;
         if (!core->Fill()) {
             // No answer the adapter listens to: it retries by its own rules only.
             state_ = State::Unfilled;
@@ -75,11 +77,10 @@ void SampleAd::Advance(float delta) {
         return;
     }
     if (playing) {
-        remaining_ -= delta;
-        if (remaining_ > 0) return;
-        remaining_ = 0;
-        rewarded_ = true;
-        Rewarded();
+        remaining_ = std::max(remaining_ - delta, 0.0f);
+        rewarded_ = remaining_ == 0;
+        if (AdOverlay* overlay = overlay_.get()) overlay->ShowCountdown();
+        if (rewarded_) Rewarded();
     }
 }
 
@@ -94,7 +95,7 @@ void SampleAd::Present() {
 }
 
 void SampleAd::Conceal() {
-    if (GameObject* overlay = overlay_.get()) overlay->SetActive(false);
+    if (AdOverlay* overlay = overlay_.get()) overlay->gameObject().SetActive(false);
     if (state_ == State::Showing) state_ = State::Hidden;
 }
 
@@ -107,10 +108,16 @@ void SampleAd::Close() {
     if (state_ != State::Showing) return;
     if (kind_ == Kind::Interstitial || kind_ == Kind::RewardVideo) {
         DestroyOverlay(overlay_);
-        overlay_ = nullptr;
         state_ = State::Created;
+        if (kind_ == Kind::Interstitial)
+            if (auto core = core_.lock()) core->interstitialClosedAt = core->clock;
     }
     Closed();
+}
+
+bool SampleAd::PressClose() {
+    AdOverlay* overlay = overlay_.get();
+    return state_ == State::Showing && overlay && overlay->PressClose();
 }
 
 void SampleAd::Deliver(const AdNotification& notification) {
@@ -123,8 +130,8 @@ float SampleAd::videoSeconds() const {
 }
 
 void SampleAd::ShowOverlay() {
-    if (GameObject* overlay = overlay_.get()) {
-        overlay->SetActive(true);
+    if (AdOverlay* overlay = overlay_.get()) {
+        overlay->gameObject().SetActive(true);
         return;
     }
     overlay_ = AdOverlay::Build(weak_from_this());

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class AdOverlay;
 struct SampleAdCore;
 
 // What every ad of the sample service shares: its load cycle in game time, its on-screen
@@ -39,6 +40,9 @@ class SampleAd : public std::enable_shared_from_this<SampleAd> {
     void Advance(float delta);
     // The overlay's close control.
     void Close();
+    // Presses the overlay's close control as a click would (a phone's back key); false when
+    // the ad is not on screen or its control cannot be pressed.
+    bool PressClose();
 
     static std::string_view NameOf(State state);
 
@@ -66,7 +70,7 @@ class SampleAd : public std::enable_shared_from_this<SampleAd> {
     float wait_ = 0;
     float remaining_ = 0;
     bool rewarded_ = false;
-    Ref<GameObject> overlay_;
+    Ref<AdOverlay> overlay_;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -23,8 +24,16 @@ struct SampleAdCore {
         return std::uniform_real_distribution<float>(0.0f, 1.0f)(fills) < settings.fillRate;
     }
 
+    // As ad networks cap them: no interstitial is answered until enough time has passed since
+    // the last one closed.
+    bool InterstitialAllowed() const {
+        return clock - interstitialClosedAt >= settings.minSecondsBetweenInterstitials;
+    }
+
     SampleAdSettings settings;
     std::minstd_rand fills;
+    double clock = 0; // seconds the service has run
+    double interstitialClosedAt = -std::numeric_limits<double>::infinity();
     std::map<std::string, int32_t> loads; // by ad unit id
     std::vector<std::weak_ptr<SampleAd>> ads;
     AdDeliveryThread delivery;

@@ -117,10 +117,22 @@ SampleAdCore& SampleAdService::Core() {
 
 void SampleAdService::Advance(float delta) {
     if (!core_) return;
+    core_->clock += delta;
     std::erase_if(core_->ads, [](const std::weak_ptr<SampleAd>& ad) { return ad.expired(); });
     for (const auto& weak : core_->ads)
         if (auto ad = weak.lock()) ad->Advance(delta);
     core_->delivery.WaitUntilDelivered();
+}
+
+bool SampleAdService::PressClose() {
+    if (!core_) return false;
+    for (const auto& weak : core_->ads) {
+        auto ad = weak.lock();
+        if (ad && (ad->kind() == SampleAd::Kind::Interstitial ||
+                   ad->kind() == SampleAd::Kind::RewardVideo))
+            if (ad->PressClose()) return true;
+    }
+    return false;
 }
 
 bool SampleAdService::fullWindowShowing() const {

@@ -35,8 +35,8 @@ class SampleAdService : public AdService {
         int32_t loads = 0;     // loads requested for this ad unit id in this run
         bool rewarded = false; // a video shown to its end
     };
-    // Whether an interstitial or a video covers the window now.
-    bool fullWindowShowing() const;
+    bool fullWindowShowing() const override;
+    bool PressClose() override;
     // Every ad not destroyed, in creation order.
     std::vector<Status> Statuses() const;
 

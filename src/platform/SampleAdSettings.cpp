@@ -23,10 +23,12 @@ std::string RangeProblem(const nlohmann::ordered_json& json, const char* key, do
 
 std::string SampleAdSettings::Problem(const nlohmann::ordered_json& json) {
     if (!json.is_object()) return "not a JSON object";
-    for (std::string problem : {RangeProblem(json, "loadDelay", 0, 600, "0 to 600"),
-                                RangeProblem(json, "fillRate", 0, 1, "0 to 1"),
-                                RangeProblem(json, "videoSeconds", 0.1, 600, "0.1 to 600"),
-                                RangeProblem(json, "seed", 0, 4294967295.0, "0 to 4294967295")})
+    for (std::string problem :
+         {RangeProblem(json, "loadDelay", 0, 600, "0 to 600"),
+          RangeProblem(json, "fillRate", 0, 1, "0 to 1"),
+          RangeProblem(json, "videoSeconds", 0.1, 600, "0.1 to 600"),
+          RangeProblem(json, "seed", 0, 4294967295.0, "0 to 4294967295"),
+          RangeProblem(json, "minSecondsBetweenInterstitials", 0, 86400, "0 to 86400")})
         if (!problem.empty()) return problem;
     if (auto seed = json.find("seed"); seed != json.end() && !seed->is_number_integer())
         return "\"seed\" must be a whole number";
@@ -46,6 +48,8 @@ SampleAdSettings SampleAdSettings::Load() {
     settings.fillRate = json->value("fillRate", settings.fillRate);
     settings.videoSeconds = json->value("videoSeconds", settings.videoSeconds);
     settings.seed = json->value("seed", settings.seed);
+    settings.minSecondsBetweenInterstitials =
+        json->value("minSecondsBetweenInterstitials", settings.minSecondsBetweenInterstitials);
     return settings;
 }
 

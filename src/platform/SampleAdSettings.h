@@ -17,6 +17,8 @@ struct SampleAdSettings {
     float fillRate = 1.0f;     // share of requests answered with an ad, 0 to 1
     float videoSeconds = 3.0f; // a rewarded video's countdown
     uint32_t seed = 1;         // of the fill draws, so runs repeat
+    // No interstitial load is answered sooner than this after the last interstitial closed.
+    float minSecondsBetweenInterstitials = 180.0f;
 
     // What is wrong with the asset's text, or empty when it is sound.
     static std::string Problem(const nlohmann::ordered_json& json);

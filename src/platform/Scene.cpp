@@ -132,8 +132,16 @@ void Scene::Update(float deltaTime) {
     lateUpdates_.Run(&Component::LateUpdate);
 }
 
+void Scene::UpdateInBackground() {
+    pointer_.Dispatch(*this, PointerRouter::Reach::ScreenOnly);
+}
+
 void Scene::EndFrame() {
     coroutines_.ResumeEndOfFrame();
+    EndFrameInBackground();
+}
+
+void Scene::EndFrameInBackground() {
     keyboard_.EndFrame();
     for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
         Component* component = componentDestroyQueue_[i].get();

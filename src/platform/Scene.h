@@ -56,6 +56,10 @@ class Scene {
 
     void Update(float deltaTime);
     void EndFrame();
+    // A frame in the background: game time, steps, sequences and tweens stand still; presses
+    // reach screen controls only (a full-screen ad's), and what was destroyed goes.
+    void UpdateInBackground();
+    void EndFrameInBackground();
     void BroadcastPause(bool paused);
     void BroadcastQuit();
 

@@ -40,6 +40,7 @@ void ShopManager::OpenShop() {
 void ShopManager::CloseShop() {
     Play(Wenlo::AudioList::Btn);
     shopHandler->SetActive(false);
+    freeGift_.Close();
 }
 
 void ShopManager::RefreshCat() {
@@ -54,11 +55,10 @@ void ShopManager::FreeGift() {
         FullCatAlert(true);
         return;
     }
-    Wenlo::Monetization::ShowRewardVideo(
-        [] {
-            if (ShopManager* shop = instance.get()) shop->CollectFreeGift();
-        },
-        nullptr, nullptr);
+    Wenlo::Monetization::ShowRewardVideo(freeGift_.Paying([] {
+        if (ShopManager* shop = instance.get()) shop->CollectFreeGift();
+    }),
+                                         nullptr, nullptr);
 }
 
 void ShopManager::CollectFreeGift() {

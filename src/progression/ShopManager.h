@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RewardOffer.h"
 #include "foundation/Singleton.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -29,4 +30,8 @@ class ShopManager : public Wenlo::Singleton<ShopManager> {
     // What the free gift's video pays once it has been watched to the end.
     void CollectFreeGift();
     void FullCatAlert(bool active);
+
+  private:
+    // The free gift of the shop on screen; closing the shop withdraws it.
+    Wenlo::RewardOffer freeGift_;
 };

@@ -4,6 +4,7 @@
 #include "platform/PointerRouter.h"
 #include "platform/Scene.h"
 #include "shell/PanelStack.h"
+#include "shell/UI.h"
 
 void DesktopKeys::Start() {
     for (Binding& binding : bindings_) {
@@ -22,15 +23,19 @@ void DesktopKeys::Update() {
     if (!any) return;
     PanelStack* panels = PanelStack::instance.get();
     if (escape) {
-        if (panels) panels->CloseTopmost();
+        if (panels && panels->CloseTopmost()) return;
+        // No panel to close: the open menu strip folds away, as a press on Menu would.
+        const UI* ui = UI::instance.get();
+        if (ui && ui->isNavEnable && !(panels && panels->Topmost())) Press(menu());
         return;
     }
     // Under an open panel a click would land on its shade, so the keys do nothing either.
     if (panels && panels->Topmost()) return;
-    for (Binding& binding : bindings_) {
-        Engine::Button* button = binding.button.get();
-        if (button && Engine::Input::GetKeyDown(binding.key) && button->isActiveAndEnabled() &&
-            button->interactable)
-            button->onClick.Invoke();
-    }
+    for (Binding& binding : bindings_)
+        if (Engine::Input::GetKeyDown(binding.key)) Press(binding);
+}
+
+void DesktopKeys::Press(Binding& binding) {
+    Engine::Button* button = binding.button.get();
+    if (button && button->isActiveAndEnabled() && button->interactable) button->onClick.Invoke();
 }

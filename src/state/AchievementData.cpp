@@ -1,5 +1,7 @@
 #include "state/AchievementData.h"
 
+#include <utility>
+
 #include "foundation/JsonField.h"
 #include "platform/Statics.h"
 
@@ -28,6 +30,20 @@ void AchievementData::SetOpenBoxProgress(int32_t value) {
 void AchievementData::SetTapBoxProgress(int32_t value) {
     _tapBoxProgress = value;
     onTapBoxProgress.Invoke();
+}
+
+void AchievementData::FitToConfiguration(std::vector<std::string>& changes) {
+    // Saved names, as the file holds them.
+    const std::pair<const char*, int32_t*> levels[] = {
+        {"buyCatLevel", &buyCatLevel},         {"fuseCatLevel", &fuseCatLevel},
+        {"opeBoxLevel", &openBoxLevel},        {"reachCatLevel", &reachCatLevel},
+        {"reachLevelLevel", &reachLevelLevel}, {"tapBoxLevel", &tapBoxLevel}};
+    for (const auto& [name, level] : levels) {
+        if (*level >= 0) continue;
+        changes.push_back("field \"" + std::string(name) + "\" is " + std::to_string(*level) +
+                          ", below the first level; it becomes 0");
+        *level = 0;
+    }
 }
 
 void to_json(nlohmann::ordered_json& json, const AchievementData& data) {

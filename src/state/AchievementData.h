@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,9 @@ class AchievementData : public Wenlo::Serializable<AchievementData> {
     void SetOpenBoxProgress(int32_t value);
     int32_t tapBoxProgress() const { return _tapBoxProgress; }
     void SetTapBoxProgress(int32_t value);
+
+    // A level below 0 (a damaged or edited save) reads as 0; each change is one line.
+    void FitToConfiguration(std::vector<std::string>& changes);
 
   private:
     int32_t _buyCatProgress = 0;

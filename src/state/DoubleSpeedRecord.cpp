@@ -7,8 +7,9 @@
 
 void DoubleSpeedRecord::StartDoubleSpeed() {
     Engine::Debug::Log("START");
-    int64_t now = Wenlo::CalendarSeconds(Engine::Clock::Now());
-    endTime = Wenlo::CalendarDateTime(
+    // The end is kept as the local time the clock will show then.
+    int64_t now = Engine::Clock::Seconds();
+    endTime = Wenlo::LocalDateTimeAt(
         now + int64_t{GameConfig::instance()->doubleSpeedData.totalMinutes} * 60);
 }
 

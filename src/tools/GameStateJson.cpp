@@ -153,6 +153,7 @@ Json GameStateJson::Next() {
     Json state;
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
+    state["paused"] = driver_.app().paused();
     state["screen"] = SurfaceJson();
     AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);

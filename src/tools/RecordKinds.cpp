@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/File.h"
 #include "foundation/PlayerPrefs.h"
 #include "state/AchievementData.h"
 #include "state/DoubleSpeedRecord.h"
@@ -24,8 +25,13 @@ template <class T> Json Reread(const Json& json) {
     return ToJson(record);
 }
 
+template <class T> std::vector<std::string> LoadChanges(const Json& json) {
+    T record;
+    return Wenlo::File::Build(json, record);
+}
+
 template <class T> RecordKind Kind(const T& sample) {
-    return {T::typeName, ToJson(sample), &Reread<T>};
+    return {T::typeName, ToJson(sample), &Reread<T>, &LoadChanges<T>};
 }
 
 GameData SampleGameData() {

@@ -16,6 +16,9 @@ struct RecordKind {
     // Reads json into the record and writes it back as the game would save it; throws when
     // the record's own reader refuses it.
     std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> reread;
+    // What loading json will change to fit the game (a cat kind that does not exist, a level
+    // below 0), one line each; empty when it loads as it stands.
+    std::function<std::vector<std::string>(const nlohmann::ordered_json&)> loadChanges;
 };
 
 const std::vector<RecordKind>& RecordKinds();

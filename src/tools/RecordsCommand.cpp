@@ -136,6 +136,9 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
     }
     Json saved;
     try {
+        for (const std::string& change : kind.loadChanges(json))
+            err << "purrmerge: " << file.string() << ": warning: " << change
+                << " when the game loads it\n";
         saved = kind.reread(json);
     } catch (const std::exception& e) {
         throw Refusal{file.string() + ": the record cannot take it: " + e.what()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/NumberText.h"
@@ -107,6 +108,18 @@ Engine::LocalDateTime Moment(std::string_view date, std::string_view time) {
     return moment;
 }
 
+Engine::KeyCode KeyNamed(std::string_view word) {
+    using Engine::KeyCode;
+    static constexpr std::pair<std::string_view, KeyCode> keys[] = {{"Escape", KeyCode::Escape},
+                                                                    {"space", KeyCode::Space},
+                                                                    {"s", KeyCode::S},
+                                                                    {"m", KeyCode::M},
+                                                                    {"F11", KeyCode::FullScreen}};
+    for (const auto& [name, key] : keys)
+        if (word == name) return key;
+    throw BadValue("NAME", word, "Escape, space, s, m or F11");
+}
+
 // The words of a usage that name the command: those before the first argument in capitals.
 size_t NameLength(const Words& usage) {
     size_t n = 0;
@@ -146,6 +159,7 @@ const Syntax syntaxes[] = {
     Of<Tap>([](const Words&) -> Command { return Tap{}; }),
     Of<Click>([](const Words& a) -> Command { return Click{std::string(a[0])}; }),
     Of<Controls>([](const Words&) -> Command { return Controls{}; }),
+    Of<Key>([](const Words& a) -> Command { return Key{KeyNamed(a[0])}; }),
     Of<ClockSet>([](const Words& a) -> Command { return ClockSet{Moment(a[0], a[1])}; }),
     Of<ClockAdvance>([](const Words& a) -> Command {
         return ClockAdvance{

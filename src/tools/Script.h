@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/Clock.h"
+#include "platform/Keyboard.h"
 
 // The commands of a headless play script, one per line (docs/scripting.md). Each command's
 // usage is its name followed by its arguments in capitals.
@@ -62,6 +63,11 @@ struct Controls {
     static constexpr std::string_view usage = "controls";
     bool operator==(const Controls&) const = default;
 };
+struct Key {
+    static constexpr std::string_view usage = "key NAME";
+    Engine::KeyCode key = Engine::KeyCode::Escape; // Escape, space, s, m, F11
+    bool operator==(const Key&) const = default;
+};
 struct ClockSet {
     static constexpr std::string_view usage = "clock set YYYY-MM-DD HH:MM:SS";
     Engine::LocalDateTime time;
@@ -90,7 +96,7 @@ struct State {
 };
 
 using Command = std::variant<Frames, Seconds, Press, Move, MovePoint, Release, Drag, Tap, Click,
-                             Controls, ClockSet, ClockAdvance, Pause, Resume, Quit, State>;
+                             Controls, Key, ClockSet, ClockAdvance, Pause, Resume, Quit, State>;
 
 // One line read: a command, nothing (blank or comment only), or why it is not a command.
 struct Line {

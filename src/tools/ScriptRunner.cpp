@@ -139,6 +139,11 @@ std::string ScriptRunner::Visit(const Script::Controls&) {
     return "";
 }
 
+std::string ScriptRunner::Visit(const Script::Key& c) {
+    driver_.Key(c.key);
+    return "";
+}
+
 std::string ScriptRunner::Visit(const Script::ClockSet& c) {
     Engine::Clock::Set(c.time);
     return "";

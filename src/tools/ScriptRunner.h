@@ -37,6 +37,7 @@ class ScriptRunner {
     std::string Visit(const Script::Tap& c);
     std::string Visit(const Script::Click& c);
     std::string Visit(const Script::Controls& c);
+    std::string Visit(const Script::Key& c);
     std::string Visit(const Script::ClockSet& c);
     std::string Visit(const Script::ClockAdvance& c);
     std::string Visit(const Script::Pause& c);

@@ -7,6 +7,7 @@
 #include "support/AssetEdit.h"
 #include "support/GameFolders.h"
 #include "support/GameHarness.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -174,6 +175,20 @@ TEST(DoubleSpeed, AStartFromCodeDuringAPeriodCountsFromNow) {
     Engine::Clock::Advance(600);
     DoubleSpeed::Data::instance().StartDoubleSpeed();
     EXPECT_EQ(game.end(), (DateTime{2025, 6, 10, 12, 40, 0}));
+}
+
+TEST(DoubleSpeed, APeriodStartedJustBeforeTheSpringSwitchLastsItsThirtyRealMinutes) {
+    TestSupport::TimeZone zone(TestSupport::berlin);
+    DoubleSpeedGame game({2025, 3, 30, 1, 58, 0});
+    game.game.Start();
+    ASSERT_TRUE(game.PressButton());
+    EXPECT_EQ(game.end(), DateTime(2025, 3, 30, 3, 28, 0)) << "as the clock will show it";
+    game.Later(29 * 60);
+    EXPECT_TRUE(game.bonus().IsDoubleSpeed()) << "29 real minutes on";
+    EXPECT_EQ(game.text(), "0:1:0");
+    game.Later(61);
+    game.game.driver().Frames(1);
+    EXPECT_FALSE(game.bonus().IsDoubleSpeed());
 }
 
 } // namespace

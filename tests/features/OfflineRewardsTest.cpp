@@ -10,6 +10,7 @@
 #include "state/OfflineData.h"
 #include "support/AssetEdit.h"
 #include "support/GameHarness.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -126,6 +127,77 @@ TEST(OfflineRewards, OffersTheRealMinutesAwayAboveTheMinimumUpToTheCap) {
     }
 }
 
+struct ZoneCase {
+    const char* zone;
+    AwayCase away;
+};
+
+TEST(OfflineRewards, TheTimeAwayIsRealAcrossDaylightSavingSwitches) {
+    using TestSupport::berlin;
+    using TestSupport::newYork;
+    const ZoneCase cases[] = {
+        {berlin,
+         {"one real hour across the spring switch",
+          {2025, 3, 30, 3, 30, 0},
+          {2025, 3, 30, 1, 30, 0},
+          6,
+          60}},
+        {berlin,
+         {"three real hours across the autumn switch",
+          {2025, 10, 26, 3, 30, 0},
+          {2025, 10, 26, 1, 30, 0},
+          6,
+          180}},
+        {newYork,
+         {"three real hours across the US spring switch",
+          {2025, 3, 9, 4, 0, 0},
+          {2025, 3, 9, 0, 0, 0},
+          6,
+          180}},
+        {newYork,
+         {"a night across the US autumn switch",
+          {2025, 11, 2, 7, 0, 0},
+          {2025, 11, 1, 23, 0, 0},
+          12,
+          9 * 60}},
+    };
+    for (const ZoneCase& c : cases) {
+        TestSupport::TimeZone zone(c.zone);
+        OfflineGame game(10, 50, c.away.at);
+        game.Start(c.away.stored, 5, c.away.maximumHours);
+        ASSERT_TRUE(game.open()) << c.away.why;
+        EXPECT_DOUBLE_EQ(game.offline().totalOfflineMinus(), c.away.offered) << c.away.why;
+    }
+}
+
+// The records keep the local time the clock showed, as they always have: a game moved to
+// another zone reads them in the new one, so the time away shifts by the zones' difference,
+// as a wall clock's does. Westward it offers nothing until the clock there passes the stored
+// time; nothing is paid twice, and the stored moment is left alone until a claim.
+TEST(OfflineRewards, AZoneChangeBetweenTwoRunsReadsTheStoredTimeInTheNewZone) {
+    DateTime stored;
+    {
+        TestSupport::TimeZone zone(TestSupport::berlin);
+        OfflineGame first(10, 50, {2025, 6, 10, 12, 0, 0}); // 10:00 UTC
+        first.Start(DateTime(2025, 6, 10, 10, 0, 0));
+        ASSERT_TRUE(first.open());
+        ASSERT_TRUE(first.game.Click("OfflineCollectButton"));
+        stored = first.stored();
+        EXPECT_EQ(stored, DateTime(2025, 6, 10, 12, 0, 0));
+    }
+    TestSupport::TimeZone zone(TestSupport::newYork);
+    {
+        OfflineGame westward(10, 50, {2025, 6, 10, 9, 0, 0}); // 13:00 UTC, three hours on
+        westward.Start(stored);
+        EXPECT_FALSE(westward.open()) << "the clock there shows an earlier time";
+        EXPECT_EQ(westward.stored(), stored);
+    }
+    OfflineGame later(10, 50, {2025, 6, 10, 14, 0, 0});
+    later.Start(stored);
+    ASSERT_TRUE(later.open());
+    EXPECT_DOUBLE_EQ(later.offline().totalOfflineMinus(), 120) << "from 12:00 on that clock";
+}
+
 TEST(OfflineRewards, NinetyMinutesAtTenCoinsASecondAndHalfRatePay27000OrDoubled54000) {
     const struct {
         bool doubled;
@@ -192,7 +264,8 @@ TEST(OfflineRewards, WithoutTheMainScreenAClaimPaysNothingButStillResets) {
     EXPECT_FALSE(game.open());
 }
 
-// Through the game's own ad adapter and sample video: paid when the countdown has run out.
+// Through the game's own ad adapter and sample video: paid once the video has run to its end
+// and is closed, when the game runs again.
 TEST(OfflineRewards, TheDoubledRewardIsPaidWhenTheSampleVideoHasRunToTheEnd) {
     OfflineGame game;
     game.Start(Before(5400));
@@ -201,9 +274,11 @@ TEST(OfflineRewards, TheDoubledRewardIsPaidWhenTheSampleVideoHasRunToTheEnd) {
     game.game.driver().Seconds(2.5f);
     EXPECT_EQ(game.coins(), before) << "paid before the video ended";
     game.game.driver().Seconds(1.0f);
+    EXPECT_EQ(game.coins(), before) << "paid under the video";
+    ASSERT_TRUE(game.game.Click("AdVideoClose"));
+    game.game.driver().Frames(1);
     EXPECT_EQ(game.coins() - before, 54'000);
     EXPECT_FALSE(game.open());
-    ASSERT_TRUE(game.game.Click("AdVideoClose"));
 }
 
 TEST(OfflineRewards, WithoutAVideoTheDoubledRewardKeepsThePanelOpen) {

@@ -44,6 +44,9 @@ class AdMobTest : public ::testing::Test {
     void EditAdMob(const std::function<void(nlohmann::ordered_json&)>& change) {
         TestSupport::EditAsset(game.folders(), "AdMob", change);
     }
+    void EditSampleAds(const std::function<void(nlohmann::ordered_json&)>& change) {
+        TestSupport::EditAsset(game.folders(), "SampleAds", change);
+    }
     // Starts the game and lets the first loads answer.
     void StartLoaded() {
         game.Start();
@@ -79,6 +82,9 @@ TEST_F(AdMobTest, TheRewardComesFromTheServiceThreadAndRunsOnTheMainThreadOnce) 
     EXPECT_TRUE(ranOn.empty()) << "paid before the countdown ran out";
     game.driver().Seconds(0.3f);
     game.driver().Frames(60);
+    EXPECT_TRUE(ranOn.empty()) << "the game runs no frame while the video covers it";
+    ASSERT_TRUE(game.Click("AdVideoClose"));
+    game.driver().Frames(2);
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>{std::this_thread::get_id()}));
 }
 
@@ -159,10 +165,36 @@ TEST_F(AdMobTest, OnlyTheFirstInterstitialIsShownOnLoadWhenItsFlagIsSet) {
     StartLoaded();
     EXPECT_TRUE(OnScreen("AdInterstitial"));
     ASSERT_TRUE(game.Click("AdInterstitialClose"));
-    game.driver().Seconds(1.2f);
+    game.driver().Seconds(180.0f); // the service answers no interstitial sooner
     EXPECT_EQ(LoadsOf(SampleAd::Kind::Interstitial), 2);
     EXPECT_EQ(StateOf(SampleAd::Kind::Interstitial), SampleAd::State::Loaded);
     EXPECT_FALSE(OnScreen("AdInterstitial"));
+}
+
+TEST_F(AdMobTest, NoInterstitialIsAnsweredWithinItsCapAfterTheLastOneClosed) {
+    EditSampleAds(
+        [](nlohmann::ordered_json& json) { json["minSecondsBetweenInterstitials"] = 60; });
+    StartLoaded();
+    const AdType interstitial[] = {AdType::INTERSTITIAL};
+    Monetization::Show(interstitial);
+    game.driver().Frames(1);
+    ASSERT_TRUE(OnScreen("AdInterstitial")) << "the first one is not held back";
+    ASSERT_TRUE(game.Click("AdInterstitialClose"));
+
+    game.driver().Seconds(58.0f);
+    EXPECT_EQ(StateOf(SampleAd::Kind::Interstitial), SampleAd::State::Loading);
+    Monetization::Show(interstitial);
+    game.driver().Frames(1);
+    EXPECT_FALSE(OnScreen("AdInterstitial")) << "within the cap";
+    EXPECT_TRUE(game.driver().Logged(
+        "INTERSTITIAL wasn't loaded.SampleInterstitial(purr-app-pub-0000000000000000/10000003, "
+        "loading)"));
+
+    game.driver().Seconds(2.5f);
+    EXPECT_EQ(StateOf(SampleAd::Kind::Interstitial), SampleAd::State::Loaded);
+    Monetization::Show(interstitial);
+    game.driver().Frames(1);
+    EXPECT_TRUE(OnScreen("AdInterstitial")) << "after the cap";
 }
 
 TEST_F(AdMobTest, AnInterstitialIsShownOnRequestOnlyOnceLoaded) {

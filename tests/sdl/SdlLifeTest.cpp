@@ -68,9 +68,11 @@ TEST_F(SdlLifeTest, AFixedStepIsTheFrameTimeHoweverLongTheFrameTook) {
     SDL_Delay(600);
     Frames(1);
     EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), kStep);
-    // Minimised, where frames come slower, each still advances by the step.
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     Frames(59);
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
+    // Minimised, the app is in the background: the loop turns, but no game frame runs.
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(30);
     ASSERT_TRUE(app->paused());
     EXPECT_NEAR(Engine::Time::timeAsDouble() - before, 1.0, 1e-4);
 }

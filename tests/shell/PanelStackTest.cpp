@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "shell/PanelStack.h"
@@ -70,6 +72,44 @@ TEST_F(PanelStackTest, EscClosesThroughTheCloseControlWithItsSound) {
         Press(Engine::KeyCode::Escape);
         EXPECT_FALSE(Open(panel)) << panel;
         EXPECT_EQ(Clicks(), clicks + 1) << panel;
+    }
+}
+
+TEST_F(PanelStackTest, EscFoldsTheOpenMenuAwayAsAPressOnMenuWouldWhenNoPanelIsOpen) {
+    Press(Engine::KeyCode::M);
+    ASSERT_TRUE(game.ui().isNavEnable);
+    const int clicks = Clicks();
+    Press(Engine::KeyCode::Escape);
+    EXPECT_FALSE(game.ui().isNavEnable);
+    EXPECT_EQ(Clicks(), clicks + 1) << "with the control's sound";
+}
+
+// Esc on a pop-up sounds and ends as a click on its own control does.
+TEST_F(PanelStackTest, EscOnAPopupIsAClickOnItsControl) {
+    struct Popup {
+        const char* name;
+        const char* control;
+        void (UI::*open)();
+    };
+    const Popup popups[] = {{"NewCatPopup", "NewCatOkButton", &UI::ShowNewCatUI},
+                            {"NewSpacePopup", "NewSpaceOkButton", &UI::ShowNewSpace}};
+    for (const Popup& popup : popups) {
+        std::vector<std::string> heard[2];
+        for (int byKey = 0; byKey < 2; ++byKey) {
+            (game.ui().*popup.open)();
+            game.driver().Frames(1);
+            ASSERT_TRUE(Open(popup.name)) << popup.name;
+            const size_t from = game.driver().backend().sounds.size();
+            if (byKey)
+                Press(Engine::KeyCode::Escape);
+            else
+                ASSERT_TRUE(game.Click(popup.control)) << popup.control;
+            EXPECT_FALSE(Open(popup.name)) << popup.name;
+            const auto& sounds = game.driver().backend().sounds;
+            for (size_t i = from; i < sounds.size(); ++i)
+                heard[byKey].push_back(sounds[i].clip);
+        }
+        EXPECT_EQ(heard[1], heard[0]) << popup.name;
     }
 }
 

@@ -42,10 +42,12 @@ TEST_F(ReminderTest, LeavingWithRemindersOffCancelsInsteadOfScheduling) {
     game.Start();
     game.driver().Pause();
     ASSERT_EQ(pending().size(), 1u);
+    game.driver().Resume();
     GameData::instance().enableNotification = false;
     game.driver().Pause();
     EXPECT_TRUE(pending().empty());
-    EXPECT_EQ(game.driver().CountLogged("Cancel Notification"), 1);
+    EXPECT_EQ(game.driver().CountLogged("Scheduled notification"), 1) << "not again";
+    EXPECT_EQ(game.driver().CountLogged("Cancel Notification"), 2) << "on return, then on leaving";
 }
 
 TEST_F(ReminderTest, AStartCancelsTheReminderOfARunKilledWhileAway) {

@@ -11,6 +11,7 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordStream.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 #include "support/GameFolders.h"
 #include "support/GameHarness.h"
@@ -178,6 +179,20 @@ TEST_F(RecordReadingTest, KindsAndSpacesOutsideTheConfigurationAreFittedNotFatal
         EXPECT_EQ(Json::parse(*saved)["unlockedCat"], 23) << "the fitted record was saved";
         EXPECT_EQ(KeptCopiesOf(game.folders().record("GameData")).size(), 1u);
     }
+}
+
+TEST_F(RecordReadingTest, ANegativeAchievementLevelReadsAsTheFirstWithAWarning) {
+    WriteBytes(folders.record("ArchivementData"),
+               Sealed(R"({"buyCatLevel":-3,"fuseCatLevel":2,"tapBoxLevel":-2147483648})"));
+    Engine::HeadlessDriver driver;
+    driver.Start([] {});
+    const AchievementData& data = AchievementData::instance();
+    EXPECT_EQ(data.buyCatLevel, 0);
+    EXPECT_EQ(data.fuseCatLevel, 2);
+    EXPECT_EQ(data.tapBoxLevel, 0);
+    EXPECT_TRUE(driver.Logged("ArchivementData: field \"buyCatLevel\" is -3, below the first "
+                              "level; it becomes 0"));
+    EXPECT_EQ(KeptCopiesOf(folders.record("ArchivementData")).size(), 1u);
 }
 
 TEST_F(RecordReadingTest, PreferenceListsOfDifferentLengthsKeepTheirCommonPairs) {

@@ -42,17 +42,43 @@ TEST(FreeGiftScript, PlaysAVideoPaysASurpriseBoxClosesTheShopAndLoadsTheNext) {
     EXPECT_EQ(playing["ads"]["rewardVideo"], (Json{{"state", "showing"}, {"loads", 1}}));
     EXPECT_EQ(playing["records"]["GameData"]["catDatas"], Json::array());
 
-    const Json& paid = run.lines[2];
-    EXPECT_EQ(
-        paid["records"]["GameData"]["catDatas"],
-        Json::array({{{"mapId", 0}, {"catId", 0}, {"isUnboxed", false}, {"isSupriseBox", true}}}));
-    EXPECT_THAT(Open(paid), Not(Contains("ShopPanel")));
-    EXPECT_THAT(Open(paid), Contains("AdVideo")) << "the video waits to be closed";
+    EXPECT_TRUE(playing["paused"]) << "the video puts the game in the background";
+
+    const Json& ended = run.lines[2];
+    EXPECT_EQ(ended["frame"], playing["frame"]) << "no game frame runs under the video";
+    EXPECT_EQ(ended["records"]["GameData"]["catDatas"], Json::array()) << "paid under the video";
+    EXPECT_THAT(Open(ended), Contains("AdVideo")) << "the video waits to be closed";
 
     const Json& closed = run.lines[3];
+    EXPECT_FALSE(closed["paused"]);
     EXPECT_THAT(Open(closed), Not(Contains("AdVideo")));
+    EXPECT_THAT(Open(closed), Not(Contains("ShopPanel")));
     EXPECT_EQ(closed["ads"]["rewardVideo"], (Json{{"state", "loading"}, {"loads", 2}}));
-    EXPECT_EQ(closed["records"]["GameData"]["catDatas"].size(), 1u) << "paid once";
+    EXPECT_EQ(
+        closed["records"]["GameData"]["catDatas"],
+        Json::array({{{"mapId", 0}, {"catId", 0}, {"isUnboxed", false}, {"isSupriseBox", true}}}))
+        << "paid once, after the close";
+}
+
+// Esc under the video presses the video's close, not the shop's under it: closed early, it
+// pays nothing and the shop is still there.
+TEST(FreeGiftScript, EscUnderTheVideoClosesTheVideoAndNotTheShop) {
+    ScriptedProgram program;
+    auto run = program.Run("seconds 1.2\n"
+                           "click ShopButton\n"
+                           "click FreeGiftButton\n"
+                           "seconds 1\n"
+                           "key s\n"
+                           "key Escape\n"
+                           "frames 1\n"
+                           "state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const Json& closed = run.lines[0];
+    EXPECT_FALSE(closed["paused"]);
+    EXPECT_THAT(Open(closed), Not(Contains("AdVideo")));
+    EXPECT_THAT(Open(closed), Contains("ShopPanel"));
+    EXPECT_EQ(closed["records"]["GameData"]["catDatas"], Json::array());
 }
 
 } // namespace

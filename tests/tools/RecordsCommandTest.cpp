@@ -111,6 +111,31 @@ TEST_F(RecordsCommandTest, ImportTakesTheRecordNamedByTheFlagOverTheFileName) {
         << "a field left out takes its new-game value";
 }
 
+TEST_F(RecordsCommandTest, ImportWarnsOfWhatLoadingWillChangeAndStillImports) {
+    const auto game = folders.data().parent_path() / "GameData.json";
+    WriteBytes(game, R"({"unlockedCat": 999})");
+    Outcome imported = Run(With({"import", game.string()}));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find(game.string() + ": warning: field \"unlockedCat\" is 999"),
+              std::string::npos)
+        << imported.err;
+
+    const auto achievements = folders.data().parent_path() / "ArchivementData.json";
+    WriteBytes(achievements, R"({"fuseCatLevel": -1})");
+    imported = Run(With({"import", achievements.string()}));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find("field \"fuseCatLevel\" is -1, below the first level; it "
+                                "becomes 0 when the game loads it"),
+              std::string::npos)
+        << imported.err;
+
+    const auto fine = folders.data().parent_path() / "OfflineData.json";
+    WriteBytes(fine, R"({"lastOfflineTime": {"Year": 2026, "Month": 1, "Day": 2, "Hour": 3,
+                         "Minute": 4, "Second": 5}})");
+    imported = Run(With({"import", fine.string()}));
+    EXPECT_EQ(imported.err, "") << "nothing to change, nothing said";
+}
+
 TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     const auto file = folders.data().parent_path() / "GameData.json";
     WriteBytes(file, R"({"level": 9})");

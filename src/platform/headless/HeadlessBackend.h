@@ -42,6 +42,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
+    bool fullScreen = false;        // as F11 left it
     PendingNotifications reminders; // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
@@ -55,6 +56,7 @@ class HeadlessBackend : public Backend, public AudioDevice {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
     NotificationScheduler& notifications() override { return reminders; }
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

@@ -26,9 +26,11 @@ void HeadlessDriver::Frames(int count) {
         app_->Frame();
 }
 
+// Counted in frames' time, not game time: under a full-screen ad game time stands still while
+// the ad's own clock runs on.
 void HeadlessDriver::Seconds(float seconds) {
-    double end = Time::timeAsDouble() + seconds - 1e-6;
-    while (Time::timeAsDouble() < end && !app_->quit())
+    const double end = static_cast<double>(seconds) - 1e-6;
+    for (double run = 0; run < end && !app_->quit(); run += backend_->frameTime)
         app_->Frame();
 }
 

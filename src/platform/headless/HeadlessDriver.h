@@ -25,7 +25,8 @@ class HeadlessDriver {
 
     void Start(const std::function<void()>& build) { app_->Start(build); }
     void Frames(int count);
-    // Runs frames until at least this much game time has passed.
+    // Runs frames until at least this much time has passed on the frame clock (game time, too,
+    // while the game is not paused).
     void Seconds(float seconds);
 
     // Each of these queues the pointer event and runs one frame.
@@ -39,6 +40,11 @@ class HeadlessDriver {
 
     void Pause() { app_->Pause(true); }
     void Resume() { app_->Pause(false); }
+    // A key as the window gives it, then one frame.
+    void Key(KeyCode key) {
+        app_->PressKey(key);
+        Frames(1);
+    }
     void Quit() { app_->Quit(); }
 
     bool Logged(std::string_view line) const;

@@ -102,7 +102,7 @@ float SdlBackend::BeginFrame(App& app) {
     // is missing or does not block, so that the loop never spins.
     if (fixedStep_ <= 0) {
         float rate =
-            app.paused() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
+            app.hidden() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
         impl_->clock.WaitSinceLastTick(1.0f / rate);
     }
 #endif
@@ -114,7 +114,7 @@ float SdlBackend::BeginFrame(App& app) {
     impl_->input.EndEvents(app);
     impl_->FollowSurface();
     impl_->window->placement(); // notes the size out of full screen, to remember it
-    if (app.paused()) impl_->reminders.ShowDue();
+    if (app.hidden()) impl_->reminders.ShowDue();
     float measured = impl_->clock.Tick();
     return fixedStep_ > 0 ? fixedStep_ : measured;
 }
@@ -166,6 +166,10 @@ void SdlBackend::Stop(AudioSource& source) {
 
 void SdlBackend::MuteChanged(AudioSource& source) {
     impl_->sound.MuteChanged(source);
+}
+
+void SdlBackend::ToggleFullScreen() {
+    Sdl::SdlInput::ToggleFullScreen(window());
 }
 
 SDL_Window* SdlBackend::window() const {

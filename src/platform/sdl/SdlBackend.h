@@ -42,6 +42,7 @@ class SdlBackend : public Backend, public AudioDevice {
     void ShowMessage(std::string_view title, std::string_view text) override;
     // Reminders due while the window is minimised are shown on the desktop.
     NotificationScheduler& notifications() override;
+    void ToggleFullScreen() override;
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

@@ -52,23 +52,22 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, App& app) {
     SDL_Keycode code = key.keysym.sym;
     bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
-        ToggleFullScreen(SDL_GetWindowFromID(key.windowID));
+        app.PressKey(KeyCode::FullScreen);
         return;
     }
     if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
-    Keyboard& keys = app.scene().keyboard();
     switch (code) {
     case SDLK_SPACE:
-        keys.Press(KeyCode::Space);
+        app.PressKey(KeyCode::Space);
         break;
     case SDLK_ESCAPE:
-        keys.Press(KeyCode::Escape);
+        app.PressKey(KeyCode::Escape);
         break;
     case SDLK_s:
-        keys.Press(KeyCode::S);
+        app.PressKey(KeyCode::S);
         break;
     case SDLK_m:
-        keys.Press(KeyCode::M);
+        app.PressKey(KeyCode::M);
         break;
     default:
         break;
@@ -87,7 +86,7 @@ void SdlInput::Pointer(App& app, PointerRouter::Kind kind, glm::vec2 window,
 }
 
 void SdlInput::EndEvents(App& app) {
-    if (hidden_ && *hidden_ != app.paused() && !app.quit()) app.Pause(*hidden_);
+    if (hidden_ && *hidden_ != app.hidden() && !app.quit()) app.Pause(*hidden_);
     hidden_.reset();
 }
 

@@ -24,11 +24,12 @@ class SdlInput {
     // hidden and shown again while it opens does not pause at all.
     void EndEvents(App& app);
 
+    static void ToggleFullScreen(SDL_Window* window);
+
   private:
     static void Pointer(App& app, PointerRouter::Kind kind, glm::vec2 window,
                         const ScreenMapping& mapping);
     static void Key(const SDL_KeyboardEvent& key, App& app);
-    static void ToggleFullScreen(SDL_Window* window);
     void Finger(const SDL_TouchFingerEvent& finger, App& app, const ScreenMapping& mapping);
 
     std::optional<SDL_FingerID> finger_;
