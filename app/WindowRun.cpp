@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SampleAdService.h"
 #include "platform/sdl/SdlBackend.h"
+#include "tools/QuitSignals.h"
 #include "tools/StartUp.h"
 
 namespace {
@@ -48,8 +49,9 @@ extern "C" int PurrmergeRunWindowed(const CommandLine& options) {
         return 1;
     }
     Engine::App app(std::move(backend), std::make_unique<Engine::SampleAdService>());
+    QuitSignals signals;
     StartGame(app, options);
     while (!app.quit())
         app.Frame();
-    return 0;
+    return QuitSignals::ExitStatus(0);
 }

@@ -15,10 +15,10 @@ class DataFolderLock {
   public:
     static constexpr std::string_view kFileName = "purrmerge.lock";
 
-    // The lock on folder, taken at once or not at all (it never waits); null when another
-    // process holds it, with one line saying so in error. When the lock file can't be made
-    // (a read-only folder) nothing can be saved there anyway: the lock holds nothing and
-    // error says why.
+    // The lock on folder, taken at once or not at all (it never waits); null, with one line
+    // saying why in error, when another process holds it or it can't be taken at all (no
+    // permission, a folder, a symlink or anything but a file in its place): running unlocked
+    // would let two copies write the same records.
     static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder,
                                                 std::string& error);
     // Take on the app's data folder; prints the error line to standard error.

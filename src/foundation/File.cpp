@@ -6,13 +6,39 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
-#include "platform/Application.h"
+#include "foundation/SaveNotices.h"
+#include "foundation/SaveRound.h"
+#include "foundation/SavedSet.h"
+#include "platform/BoundedJson.h"
+#include "platform/Statics.h"
 #include "platform/Worker.h"
 
 namespace Wenlo {
 
 void File::OnWorker(const std::function<void()>& work) {
     Engine::RunOnWorker(work);
+}
+
+namespace {
+
+std::vector<std::filesystem::path>& FinishedFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+} // namespace
+
+// A new game looks at its folder again: the one before may have been killed mid-save.
+ENGINE_ON_RESET(ForgetFinishedFolders) {
+    FinishedFolders().clear();
+}
+
+void File::FinishInterruptedSave(const std::filesystem::path& folder) {
+    auto& finished = FinishedFolders();
+    if (std::find(finished.begin(), finished.end(), folder) != finished.end()) return;
+    finished.push_back(folder);
+    for (const std::string& line : RollForwardSavedSet(folder.empty() ? "." : folder))
+        Engine::Debug::LogWarning(line);
 }
 
 File::Loaded File::Load(const std::filesystem::path& path) {
@@ -42,9 +68,11 @@ File::Loaded File::Load(const std::filesystem::path& path) {
     }
     loaded.read = Read::Damaged;
     if (!text.json) return loaded;
-    loaded.json = nlohmann::ordered_json::parse(*text.json, nullptr, false);
+    std::string problem;
+    loaded.json = Engine::ParseBoundedJson(*text.json, problem);
     if (!loaded.json.is_object()) {
-        loaded.reason = "the deciphered text is not one JSON object";
+        loaded.reason = loaded.json.is_discarded() ? "the deciphered text is not JSON: " + problem
+                                                   : "the deciphered text is not one JSON object";
         return loaded;
     }
     loaded.read = Read::Read;
@@ -63,6 +91,10 @@ void File::Write(SerializableBase& record, const std::filesystem::path& path,
     if (record.onDisk && record.onDisk->bytes == *bytes && StampOf(path) == record.onDisk->stamp)
         return;
     record.onDisk.reset();
+    if (SaveRound* round = SaveRound::current()) {
+        round->Add(record, path, std::move(*bytes));
+        return;
+    }
     // A background save of the same file must not land after this one.
     RecordWriter::shared().Wait();
     if (auto failure = WriteFileAtomically(path, *bytes)) {
@@ -80,6 +112,10 @@ bool File::SetAsideDamaged(const std::filesystem::path& path, const std::string&
         return false;
     }
     Engine::Debug::Log("The damaged file (" + reason + ") was kept as " + kept.path->string());
+    SaveNotices::Tell("The saved game file " + path.filename().string() +
+                      " was damaged, so that part of the game starts anew. A copy of it was kept "
+                      "as " +
+                      kept.path->string() + ".");
     return true;
 }
 
@@ -88,9 +124,13 @@ void File::KeepAsItWas(std::string_view record, const std::filesystem::path& pat
     for (const std::string& change : changes)
         Engine::Debug::LogWarning(std::string(record) + ": " + change);
     KeptCopy kept = KeepCopyAsItWas(path, bytes);
-    if (kept.path)
+    if (kept.path) {
         Engine::Debug::LogWarning("The file as it was is kept as " + kept.path->string());
-    else
+        SaveNotices::Tell("Some values in the saved game file " + path.filename().string() +
+                          " did not fit the game and were changed. The file as it was is kept "
+                          "as " +
+                          kept.path->string() + ".");
+    } else
         Engine::Debug::LogError(kept.error);
 }
 
@@ -99,7 +139,7 @@ void File::TellUnreadable(const std::filesystem::path& path, const std::string& 
                        "). It is left as it is and this game will not save over it; make it a " +
                        "readable file (or move it away) and start the game again.";
     Engine::Debug::LogError(text);
-    Engine::Application::ShowMessage("Saved game not read", text);
+    SaveNotices::Tell(std::move(text));
 }
 
 void File::Register(SerializableBase& record, const std::filesystem::path& path,
@@ -140,7 +180,10 @@ void File::QueueAutosave(SerializableBase& record, const std::string& text) {
         Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + record.path);
         return;
     }
-    RecordWriter::shared().Queue(record.path, std::move(*bytes));
+    if (SaveRound* round = SaveRound::current())
+        round->Add(record, record.path, std::move(*bytes));
+    else
+        RecordWriter::shared().Queue(record.path, std::move(*bytes));
 }
 
 } // namespace Wenlo

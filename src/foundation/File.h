@@ -13,6 +13,7 @@
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
 #include "foundation/JsonField.h"
+#include "foundation/RecordFields.h"
 #include "foundation/SafeFile.h"
 #include "platform/Log.h"
 
@@ -59,13 +60,17 @@ class File {
 
     // Fills a new record from the JSON object of its file, one field at a time, and fits it to
     // the configuration; the lines say what had to change (empty when nothing did).
+    // Throws when the object is not a record of type T at all (RecordFields.h).
     template <class T>
     static std::vector<std::string> Build(const nlohmann::ordered_json& json, T& record) {
         std::vector<std::string> changes;
+        std::string notOwn;
+        if (!HasOwnFields(json, Fields(T{}), T::typeName, changes, notOwn))
+            throw std::runtime_error(notOwn);
         {
             FieldProblems problems;
             from_json(json, record);
-            changes = problems.lines();
+            changes.insert(changes.end(), problems.lines().begin(), problems.lines().end());
         }
         if constexpr (requires { record.FitToConfiguration(changes); })
             record.FitToConfiguration(changes);
@@ -82,13 +87,19 @@ class File {
         FileStamp stamp;
     };
 
-    template <class T> static std::string Text(const T& record) {
+    template <class T> static nlohmann::ordered_json Fields(const T& record) {
         nlohmann::ordered_json json;
         to_json(json, record);
-        return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return json;
+    }
+    template <class T> static std::string Text(const T& record) {
+        return Fields(record).dump(-1, ' ', false,
+                                   nlohmann::ordered_json::error_handler_t::replace);
     }
 
     static Loaded Load(const std::filesystem::path& path);
+    // Once per folder and run, before its first record is read (SavedSet.h).
+    static void FinishInterruptedSave(const std::filesystem::path& folder);
     static void Write(SerializableBase& record, const std::filesystem::path& path,
                       const std::string& text);
     static bool SetAsideDamaged(const std::filesystem::path& path, const std::string& reason);
@@ -108,6 +119,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
     Scripton<FileDelegate>::Init();
     std::string unreadable;
     OnWorker([&] {
+        FinishInterruptedSave(path.parent_path());
         // Two rounds at most: a damaged file is set aside and the next round writes anew.
         for (int round = 0; round < 2; ++round) {
             Loaded loaded = Load(path);

@@ -33,8 +33,9 @@ class FileDelegate : public Scripton<FileDelegate> {
     void Update() override;
     // How many times every opened record has been handed to the background writer.
     uint64_t autosaveRounds() const { return autosaveRounds_; }
-    void OnApplicationPause(bool status) override { onPause.Invoke(status); }
-    void OnApplicationQuit() override { onQuit.Invoke(); }
+    // The records each event saves are written as one set.
+    void OnApplicationPause(bool status) override;
+    void OnApplicationQuit() override;
 
   private:
     void ReportFailedWrites();

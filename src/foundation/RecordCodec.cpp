@@ -4,6 +4,7 @@
 
 #include "foundation/Cryptography.h"
 #include "foundation/RecordStream.h"
+#include "platform/BoundedJson.h"
 
 namespace Wenlo {
 
@@ -23,8 +24,8 @@ RecordFileText DecodeRecordFile(std::string_view bytes) {
 }
 
 bool IsJsonObjectText(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    return json.is_object();
+    std::string reason;
+    return Engine::ParseBoundedJson(text, reason).is_object();
 }
 
 } // namespace Wenlo

@@ -31,24 +31,37 @@ RecordWriter::~RecordWriter() {
 }
 
 void RecordWriter::Queue(const std::filesystem::path& path, std::string bytes) {
+    std::vector<SavedFile> files;
+    files.push_back({path, std::move(bytes)});
+    QueueSet(std::move(files));
+}
+
+void RecordWriter::QueueSet(std::vector<SavedFile> files) {
+    if (files.empty()) return;
     if (!Engine::WorkerThreadsAvailable()) {
         // Written at once; the outcome is reported the same way.
-        std::optional<std::string> error = WriteFileAtomically(path, bytes);
+        std::optional<std::string> error = WriteAsOneSet(files);
         std::lock_guard lock(mutex_);
-        outcomes_.push_back({path, std::move(error)});
+        outcomes_.push_back(
+            {files.empty() ? std::filesystem::path() : files[0].path, std::move(error)});
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        auto same = std::find_if(waiting_.begin(), waiting_.end(),
-                                 [&](const Job& job) { return job.path == path; });
-        if (same != waiting_.end())
-            same->bytes = std::move(bytes);
-        else
-            waiting_.push_back({path, std::move(bytes)});
+        for (SavedFile& file : files)
+            AddWaiting(std::move(file));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
+}
+
+void RecordWriter::AddWaiting(SavedFile file) {
+    auto same = std::find_if(waiting_.begin(), waiting_.end(),
+                             [&](const SavedFile& waiting) { return waiting.path == file.path; });
+    if (same != waiting_.end())
+        same->bytes = std::move(file.bytes);
+    else
+        waiting_.push_back(std::move(file));
 }
 
 void RecordWriter::Wait() {
@@ -69,14 +82,15 @@ void RecordWriter::Run() {
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (waiting_.empty()) return; // stopping, with nothing left to write
-        Job job = std::move(waiting_.front());
-        waiting_.erase(waiting_.begin());
+        // Everything waiting goes as one set: files queued apart are of saves after each other.
+        std::vector<SavedFile> files = std::move(waiting_);
+        waiting_.clear();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> error = WriteFileAtomically(job.path, job.bytes);
+        std::optional<std::string> error = WriteAsOneSet(files);
         lock.lock();
         writing_ = false;
-        outcomes_.push_back({std::move(job.path), std::move(error)});
+        outcomes_.push_back({std::move(files[0].path), std::move(error)});
         changed_.notify_all();
     }
 }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/SavedSet.h"
+
 namespace Wenlo {
 
 // Writes record files on a thread of its own, so that the frame never waits for the disk. It
@@ -30,21 +32,20 @@ class RecordWriter {
     // Writes bytes to path atomically, soon. A write of the same path still waiting is dropped:
     // these bytes are newer.
     void Queue(const std::filesystem::path& path, std::string bytes);
+    // Writes files as one set (SavedSet.h), soon; with whatever else waits, as one set too.
+    void QueueSet(std::vector<SavedFile> files);
     // Returns once nothing is waiting or being written.
     void Wait();
     // The outcomes since the last call, oldest first.
     void TakeOutcomes(std::vector<Outcome>& into);
 
   private:
-    struct Job {
-        std::filesystem::path path;
-        std::string bytes;
-    };
     void Run();
+    void AddWaiting(SavedFile file);
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<Job> waiting_;
+    std::vector<SavedFile> waiting_;
     std::vector<Outcome> outcomes_;
     bool writing_ = false;
     bool stopping_ = false;

@@ -57,12 +57,28 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> SyncFolder(const std::filesystem::path& path) {
+} // namespace
+
+std::optional<std::string> SyncFolderOf(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid() || ::fsync(fd.get()) != 0) return Failure(path, "sync", folder);
     return std::nullopt;
+}
+
+namespace {
+
+// Whatever a crash or someone else left at the temporary name goes first: a file, a symlink
+// (removed, not what it points to), a FIFO or an empty folder.
+std::optional<std::string> RemoveLeftover(const std::filesystem::path& path,
+                                          const std::filesystem::path& temporary) {
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) != 0) return std::nullopt;
+    // A folder only when empty: what someone put in one is not the game's to delete.
+    if ((S_ISDIR(status.st_mode) ? ::rmdir(temporary.c_str()) : ::unlink(temporary.c_str())) == 0)
+        return std::nullopt;
+    return Failure(path, "removing the leftover", temporary);
 }
 
 } // namespace
@@ -76,8 +92,11 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
                                               std::string_view bytes) {
     std::filesystem::path temporary = TemporaryPathFor(path);
-    FileDescriptor fd(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (auto error = RemoveLeftover(path, temporary)) return error;
+    // Made fresh: never written through a symlink planted there, nor into a FIFO.
+    FileDescriptor fd(::open(temporary.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                             S_IRUSR | S_IWUSR));
     if (!fd.valid()) return Failure(path, "create", temporary);
     std::optional<std::string> error;
     if (!WriteAll(fd.get(), bytes))
@@ -97,7 +116,7 @@ std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path&
         ::unlink(temporary.c_str());
         return error;
     }
-    return SyncFolder(path);
+    return SyncFolderOf(path);
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
@@ -107,8 +126,11 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking and regular files only: a FIFO or a device would hold the reader.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string contents;
     char buffer[8192];
     while (true) {

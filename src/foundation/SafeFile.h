@@ -25,6 +25,9 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
 // Renames the temporary file over path and syncs the folder; removes it on failure.
 std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path);
 
+// Syncs the folder that holds path, so that renames and removals in it last.
+std::optional<std::string> SyncFolderOf(const std::filesystem::path& path);
+
 // Tells one version of a file from another without reading it: which file it is (a rename over
 // it makes another), its size and when it was last changed.
 struct FileStamp {

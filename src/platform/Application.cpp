@@ -39,10 +39,6 @@ void Application::OpenURL(std::string_view url) {
     if (backend_) backend_->OpenURL(url);
 }
 
-void Application::ShowMessage(std::string_view title, std::string_view text) {
-    if (backend_) backend_->ShowMessage(title, text);
-}
-
 void Application::CaptureScreenshot(const std::filesystem::path& path, int factor) {
     if (backend_) backend_->CaptureScreenshot(path, factor);
 }

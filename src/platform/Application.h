@@ -22,8 +22,6 @@ class Application {
                                             const char* fallback);
 
     static void OpenURL(std::string_view url);
-    // A message the player must see (a box in the window); nothing without a backend.
-    static void ShowMessage(std::string_view title, std::string_view text);
     static void CaptureScreenshot(const std::filesystem::path& path, int factor);
     // Safe to call from a signal handler: the app quits at the end of the frame.
     static void Quit() { quitRequested_ = 1; }

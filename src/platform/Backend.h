@@ -11,7 +11,7 @@ class NotificationScheduler;
 class Scene;
 
 // What a platform provides under the engine: events and frame time, drawing, sound,
-// screen capture, opening web addresses, messages to the player and local notifications.
+// screen capture, opening web addresses, and local notifications.
 // Headless and SDL2 are the two we have.
 class Backend {
   public:
@@ -25,8 +25,6 @@ class Backend {
     // Captures the next drawn frame into a PNG file, size multiplied by factor.
     virtual void CaptureScreenshot(const std::filesystem::path& path, int factor) = 0;
     virtual void OpenURL(std::string_view url) = 0;
-    // Tells the player something that must not go unseen; returns once it has been read.
-    virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
     virtual NotificationScheduler& notifications() = 0;
     // Full screen on or off; a backend without a window has nothing to do.
     virtual void ToggleFullScreen() {}

@@ -2,10 +2,14 @@
 
 #include <fstream>
 
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
 namespace Engine {
 namespace {
+
+// A settings asset is a few kilobytes; a file far larger is not one.
+constexpr size_t kMaxAssetBytes = 4u << 20;
 
 std::filesystem::path& RootPath() {
     static std::filesystem::path root = PURRMERGE_SOURCE_ASSETS;
@@ -40,13 +44,22 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
         Debug::LogError("Asset \"" + std::string(name) + "\" not found: " + path.string());
         return std::nullopt;
     }
-    try {
-        return nlohmann::ordered_json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("Asset \"" + std::string(name) + "\" is not valid JSON (" + path.string() +
-                        "): " + e.what());
+    std::string text(kMaxAssetBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxAssetBytes) {
+        Debug::LogError("Asset \"" + std::string(name) + "\" is larger than " +
+                        std::to_string(kMaxAssetBytes) + " bytes (" + path.string() + ")");
         return std::nullopt;
     }
+    std::string reason;
+    nlohmann::ordered_json json = ParseBoundedJson(text, reason);
+    if (json.is_discarded()) {
+        Debug::LogError("Asset \"" + std::string(name) + "\" is not valid JSON (" + path.string() +
+                        "): " + reason);
+        return std::nullopt;
+    }
+    return json;
 }
 
 std::filesystem::path Resources::PicturePath(std::string_view name) {

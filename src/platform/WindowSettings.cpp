@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+
 namespace Engine::WindowSettings {
 namespace {
 
@@ -17,7 +19,12 @@ std::optional<WindowPlacement> Read(const std::filesystem::path& file, std::stri
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
     std::ifstream in(file);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    // A few numbers; anything longer is not this file.
+    std::string text(4096, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    std::string reason;
+    nlohmann::ordered_json json = Engine::ParseBoundedJson(text, reason);
     if (json.is_discarded() || !json.is_object()) {
         problem = "it is not a JSON object";
         return std::nullopt;

@@ -28,6 +28,8 @@ std::vector<std::string> CheckGameAssets() {
                              [](std::string_view name) { return Engine::Prefabs::Has(name); }),
           CheckPictures(*config)})
         problems.insert(problems.end(), found.begin(), found.end());
+    std::vector<std::string> ranges = CheckNumberRanges(problems);
+    problems.insert(problems.end(), ranges.begin(), ranges.end());
     return problems;
 }
 

@@ -28,6 +28,7 @@
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
 #include "shell/RoomBackdrop.h"
+#include "shell/SaveNoticePanel.h"
 #include "shell/ScreenKit.h"
 #include "shell/ShowLinkGame.h"
 #include "shell/TapFeedback.h"
@@ -424,6 +425,23 @@ void BuildOfflineReward(Engine::Transform& root) {
           Engine::Colors::white, Engine::TextAlign::Center, true);
 }
 
+// Last of the panels, so that a notice of the saved game shows over whatever opened at start.
+void BuildSaveNotice(Engine::Transform& root) {
+    SaveNoticePanel& notice =
+        Engine::GameObject::Create("SaveNotice").AddComponent<SaveNoticePanel>();
+    Engine::Transform& panel = Popup(root, "SaveNoticePanel", "Your saved game", {900, 1100});
+    notice.panel = Engine::Ref(&panel.parent()->gameObject());
+    notice.message = Engine::Ref(&BestFit(
+        Label(panel, "SaveNoticeText", "", At({0.5f, 0.5f}, {0, 20}, {780, 760}), 40, ink), 22));
+    Engine::Ref<SaveNoticePanel> noticeRef(&notice);
+    Caption(Closes(Control(panel, "SaveNoticeOkButton", "ui/button_green",
+                           At({0.5f, 0}, {0, 110}, {340, 110}),
+                           [noticeRef] {
+                               if (noticeRef) noticeRef->Close();
+                           })),
+            "OK", 44);
+}
+
 void BuildReminder() {
     NotifyMe& reminder = Engine::GameObject::Create("NotifyMe").AddComponent<NotifyMe>();
     reminder.title = "Your cats miss you!";
@@ -480,5 +498,6 @@ void BuildMainScreen(Engine::Camera& camera) {
     BuildOfflineReward(root);
     BuildReminder();
     BuildExtras(root);
+    BuildSaveNotice(root);
     BuildToast(camera);
 }

@@ -31,6 +31,7 @@ void RegisterScreenTemplates();
 
 // Scene object names of the panels and pop-ups that the screen shows over the board; scripts
 // list those that are open. A feature that adds a panel adds its name here.
-inline constexpr auto screenPanels = std::to_array<std::string_view>(
-    {"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
-     "OfflineRewardPanel", "SpinnerPanel", "AchievementsPanel", "CollectionPanel"});
+inline constexpr auto screenPanels =
+    std::to_array<std::string_view>({"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup",
+                                     "SettingsPanel", "OfflineRewardPanel", "SpinnerPanel",
+                                     "AchievementsPanel", "CollectionPanel", "SaveNoticePanel"});

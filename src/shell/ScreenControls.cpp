@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/ShownText.h"
 #include "platform/Transform.h"
 
 namespace ScreenControls {
@@ -120,7 +121,7 @@ size_t CountObjects(const Engine::Scene& scene, const Segment& segment) {
 } // namespace
 
 Found Find(const Engine::Scene& scene, std::string_view path) {
-    std::string quoted = "'" + std::string(path) + "'";
+    std::string quoted = Engine::Quoted(path);
     std::optional<std::vector<Segment>> segments = Parse(path);
     if (!segments)
         return {nullptr, "bad control path " + quoted +

@@ -1,5 +1,6 @@
 #include "shell/SettingsAssetsCheck.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/AdMob.h"
@@ -13,6 +14,8 @@
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 #include "platform/Resources.h"
+#include "platform/SampleAdSettings.h"
+#include "shell/AssetNumbers.h"
 #include "shell/CodeArt.h"
 
 namespace {
@@ -115,6 +118,19 @@ void CheckPool(Problems& problems) {
     }
 }
 
+// Not read by a type of its own before the first ad: checked here like every other asset.
+void CheckSampleAds(Problems& problems) {
+    const std::string name(Engine::SampleAdSettings::assetName);
+    std::optional<nlohmann::ordered_json> json = Engine::Resources::LoadJson(name);
+    if (!json) {
+        const auto& log = Engine::Debug::Entries();
+        problems.push_back(log.empty() ? name + ": the asset could not be read" : log.back().text);
+        return;
+    }
+    if (std::string problem = Engine::SampleAdSettings::Problem(*json); !problem.empty())
+        problems.push_back(name + ": " + problem);
+}
+
 } // namespace
 
 std::vector<std::string> CheckSettingsAssets() {
@@ -126,6 +142,29 @@ std::vector<std::string> CheckSettingsAssets() {
     Loaded<Wenlo::Monetization>(problems);
     Loaded<Wenlo::AdMob>(problems);
     Loaded<Wenlo::VideoAds>(problems);
+    CheckSampleAds(problems);
+    return problems;
+}
+
+std::vector<std::string> CheckNumberRanges(const std::vector<std::string>& told) {
+    Problems problems;
+    for (std::string_view name : {"AdMob", "Device", "GameConfig", "Pool", "SampleAds"}) {
+        std::optional<nlohmann::ordered_json> json = Engine::Resources::LoadJson(name);
+        if (!json) continue; // told by the asset's own check
+        for (std::string& line : CheckAssetNumbers(name, *json)) {
+            // "GameConfig.bG.fadeSpeed = 0 is outside …": the field, or the asset as a whole,
+            // may be told already.
+            const std::string field = line.substr(0, line.find(" = ") + 3);
+            const std::string inConfig = field.substr(field.find('.') + 1);
+            const std::string asset(name);
+            const bool known = std::any_of(told.begin(), told.end(), [&](const std::string& t) {
+                return t.starts_with(field) || t.starts_with(inConfig) ||
+                       t.starts_with(asset + ":") ||
+                       t.find("\"" + asset + "\"") != std::string::npos;
+            });
+            if (!known) problems.push_back(std::move(line));
+        }
+    }
     return problems;
 }
 

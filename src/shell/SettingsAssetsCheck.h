@@ -10,6 +10,10 @@
 // problem, naming the asset, the field and the value; empty when all is well.
 std::vector<std::string> CheckSettingsAssets();
 
+// Every number of the assets within its range (AssetNumbers.h), but for fields that told
+// already names.
+std::vector<std::string> CheckNumberRanges(const std::vector<std::string>& told);
+
 // A picture the game may draw: named by the code (no field) or by a configuration field.
 struct NamedPicture {
     std::string field;

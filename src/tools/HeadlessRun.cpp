@@ -40,5 +40,10 @@ int RunHeadless(const CommandLine& options) {
                  "Ran %lld frames (%.2f s of game time); data folder %s\n",
                  static_cast<long long>(Engine::Time::frameCount()), Engine::Time::timeAsDouble(),
                  Engine::Application::persistentDataPath().c_str());
+    // State lines or the summary that did not get where they were sent: a full disk, say.
+    if ((!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0) {
+        std::fprintf(stderr, "purrmerge: cannot write the output\n");
+        status = 1;
+    }
     return QuitSignals::ExitStatus(status);
 }

@@ -7,13 +7,14 @@
 
 namespace {
 
-constexpr int quitSignals[] = {SIGTERM, SIGINT};
+// Every way a terminal, a pipe or a service manager ends a process, short of SIGKILL.
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE};
 
 volatile std::sig_atomic_t caughtSignal = 0;
 struct sigaction previous[std::size(quitSignals)];
 
 extern "C" void AskToQuit(int signal) {
-    caughtSignal = signal;
+    if (!caughtSignal) caughtSignal = signal;
     Engine::Application::Quit();
 }
 
@@ -29,10 +30,12 @@ QuitSignals::QuitSignals() {
     struct sigaction action {};
     action.sa_handler = AskToQuit;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a read of the script returns, so the run can quit.
-    action.sa_flags = SA_RESETHAND;
-    for (size_t i = 0; i < std::size(quitSignals); ++i)
+    for (size_t i = 0; i < std::size(quitSignals); ++i) {
+        // No SA_RESTART: a read of the script returns, so the run can quit. A closed pipe
+        // signals again at every write on the way to the quit save, so it stays caught.
+        action.sa_flags = quitSignals[i] == SIGPIPE ? 0 : SA_RESETHAND;
         sigaction(quitSignals[i], &action, &previous[i]);
+    }
 }
 
 QuitSignals::~QuitSignals() {

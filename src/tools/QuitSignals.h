@@ -1,8 +1,9 @@
 #pragma once
 
-// While it lives, SIGTERM and SIGINT ask the app to quit as a closed window does: the frame
-// that runs ends, then the quit steps save the game. A second signal is not caught, so it
-// still stops a run that hangs. Interrupts a blocking read of a script from standard input.
+// While it lives, SIGTERM, SIGINT, SIGHUP, SIGQUIT and SIGPIPE ask the app to quit as a closed
+// window does: the frame that runs ends, then the quit steps save the game. A second signal
+// (but SIGPIPE) is not caught, so it still stops a run that hangs. Interrupts a blocking read
+// of a script from standard input.
 class QuitSignals {
   public:
     QuitSignals();

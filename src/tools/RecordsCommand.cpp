@@ -6,9 +6,12 @@
 
 #include "foundation/DataFolderLock.h"
 #include "foundation/Device.h"
+#include "foundation/File.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SavedSet.h"
 #include "platform/Application.h"
+#include "platform/BoundedJson.h"
 #include "platform/Resources.h"
 #include "tools/RecordKinds.h"
 #include "tools/RecordShapeCheck.h"
@@ -29,6 +32,7 @@ struct Options {
 // Thrown with the one line to print.
 struct Refusal {
     std::string line;
+    int status = 2;
 };
 
 std::filesystem::path RecordPath(const RecordKind& kind) {
@@ -47,18 +51,20 @@ const RecordKind& KindNamed(const std::string& name) {
 // The record's JSON, or nullopt when its file is not there.
 std::optional<Json> ReadRecord(const RecordKind& kind) {
     const std::filesystem::path path = RecordPath(kind);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw Refusal{path.string() + " is not a regular file"};
-    std::optional<std::string> bytes = Wenlo::ReadWholeFile(path);
-    if (!bytes) throw Refusal{"cannot read " + path.string()};
-    Wenlo::RecordFileText text = Wenlo::DecodeRecordFile(*bytes);
+    Wenlo::SavedFileRead file = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);
+    using Result = Wenlo::SavedFileRead::Result;
+    if (file.result == Result::Missing) return std::nullopt;
+    if (file.result == Result::Unreadable)
+        throw Refusal{"cannot read " + path.string() + ": " + file.reason};
+    if (file.result == Result::TooLarge)
+        throw Refusal{path.string() + " is damaged: " + file.reason};
+    Wenlo::RecordFileText text = Wenlo::DecodeRecordFile(file.bytes);
     if (text.cipherUnavailable)
         throw Refusal{"cannot decipher records: the cipher settings asset is unusable (" +
                       text.reason + ")"};
     if (!text.json) throw Refusal{path.string() + " is damaged: " + text.reason};
-    Json json = Json::parse(*text.json, nullptr, false);
+    std::string reason;
+    Json json = Engine::ParseBoundedJson(*text.json, reason);
     if (json.is_discarded() || !json.is_object())
         throw Refusal{path.string() + " is damaged: its deciphered text is not a JSON object"};
     return json;
@@ -79,8 +85,16 @@ std::vector<std::pair<const RecordKind*, Json>> ReadRecords(const std::string* n
     return records;
 }
 
+// A folder that is not there holds no game: a mistyped --data-dir, most likely.
+void RequireDataFolder(const Options& o) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(o.dataDir, error))
+        throw Refusal{"no data folder " + o.dataDir.string()};
+}
+
 int Show(const Options& o, std::ostream& out) {
     if (o.operands.size() > 1) throw Refusal{"records show takes at most one record name"};
+    RequireDataFolder(o);
     auto records = ReadRecords(o.operands.empty() ? nullptr : &o.operands[0]);
     if (o.json) {
         Json all = Json::object();
@@ -104,6 +118,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 int Export(const Options& o, std::ostream& out) {
     if (o.operands.size() != 1) throw Refusal{"records export needs one folder: export DIR"};
+    RequireDataFolder(o);
     auto records = ReadRecords(nullptr);
     const std::filesystem::path folder = o.operands[0];
     std::error_code error;
@@ -117,42 +132,63 @@ int Export(const Options& o, std::ostream& out) {
     return 0;
 }
 
+// Far above any record the game writes, and small enough that its enciphered file stays
+// within what a start reads.
+constexpr size_t kMaxImportBytes = 8u << 20;
+
 int Import(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.operands.size() != 1) throw Refusal{"records import needs one file: import FILE"};
     const std::filesystem::path file = o.operands[0];
     const RecordKind& kind = KindNamed(o.record.value_or(file.stem().string()));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw Refusal{"cannot read " + file.string() + ": not a regular file"};
-    std::optional<std::string> text = Wenlo::ReadWholeFile(file);
-    if (!text) throw Refusal{"cannot read " + file.string()};
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) throw Refusal{file.string() + " is not JSON"};
+    Wenlo::SavedFileRead read = Wenlo::ReadSavedFile(file, kMaxImportBytes);
+    if (read.result != Wenlo::SavedFileRead::Result::Read)
+        throw Refusal{"cannot read " + file.string() + ": " +
+                      (read.reason.empty() ? std::string("no such file") : read.reason)};
+    std::string reason;
+    Json json = Engine::ParseBoundedJson(read.bytes, reason);
+    if (json.is_discarded()) throw Refusal{file.string() + " is not JSON: " + reason};
     std::vector<std::string> problems = CheckRecordShape(json, kind.shape);
     if (!problems.empty()) {
-        for (const std::string& problem : problems)
-            err << "purrmerge: " << file.string() << ": " << problem << "\n";
+        constexpr size_t kMaxLines = 20;
+        for (size_t i = 0; i < problems.size() && i < kMaxLines; ++i)
+            err << "purrmerge: " << file.string() << ": " << problems[i] << "\n";
+        if (problems.size() > kMaxLines)
+            err << "purrmerge: " << file.string() << ": and " << problems.size() - kMaxLines
+                << " more\n";
         return 2;
     }
     Json saved;
+    std::vector<std::string> changes;
     try {
-        for (const std::string& change : kind.loadChanges(json))
-            err << "purrmerge: " << file.string() << ": warning: " << change
-                << " when the game loads it\n";
+        // As a start reads it: a file of another record is refused here.
+        changes = kind.loadChanges(json);
         saved = kind.reread(json);
     } catch (const std::exception& e) {
         throw Refusal{file.string() + ": the record cannot take it: " + e.what()};
     }
     std::optional<std::string> bytes = Wenlo::EncodeRecordFile(RecordText(saved));
     if (!bytes) throw Refusal{"cannot encipher records: the cipher settings asset is unusable"};
+    if (bytes->size() > Wenlo::File::kMaxRecordBytes)
+        throw Refusal{file.string() + ": the record would be larger than a start reads (" +
+                      std::to_string(Wenlo::File::kMaxRecordBytes) + " bytes)"};
     const std::filesystem::path path = RecordPath(kind);
+    std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     // A game running on the folder would save its own record over the import.
     std::string locked;
     auto lock = Wenlo::DataFolderLock::Take(o.dataDir, locked);
-    if (!lock) throw Refusal{locked};
-    if (std::optional<std::string> old = Wenlo::ReadWholeFile(path)) {
-        WriteText(path.string() + ".bak", *old);
+    if (!lock) throw Refusal{locked, 1};
+    for (const std::string& change : changes)
+        err << "purrmerge: " << file.string() << ": warning: " << change
+            << " when the game loads it\n";
+    for (const std::string& line : Wenlo::RollForwardSavedSet(o.dataDir))
+        err << "purrmerge: " << line << "\n";
+    Wenlo::SavedFileRead old = Wenlo::ReadSavedFile(path, Wenlo::File::kMaxRecordBytes);
+    if (old.result == Wenlo::SavedFileRead::Result::Unreadable)
+        throw Refusal{"cannot read the record it would replace, " + path.string() + ": " +
+                      old.reason};
+    if (old.result == Wenlo::SavedFileRead::Result::Read) {
+        WriteText(path.string() + ".bak", old.bytes);
         out << "Kept the old record as " << path.string() << ".bak\n";
     }
     WriteText(path, *bytes);
@@ -216,12 +252,19 @@ int RunRecordsCommand(const std::vector<std::string>& args, const char* dataDirF
                         : Engine::Application::DefaultDataPath();
     Engine::Resources::SetRoot(o.assets.empty() ? defaultAssets : o.assets);
     Engine::Application::SetPersistentDataPath(o.dataDir);
+    int status = 0;
     try {
-        if (o.verb == "show") return Show(o, out);
-        if (o.verb == "export") return Export(o, out);
-        return Import(o, out, err);
+        status = o.verb == "show"     ? Show(o, out)
+                 : o.verb == "export" ? Export(o, out)
+                                      : Import(o, out, err);
     } catch (const Refusal& refusal) {
         err << "purrmerge: " << refusal.line << "\n";
-        return 2;
+        return refusal.status;
     }
+    // Output that did not get where it was sent (a full disk, a closed pipe) is a failure.
+    if (!out.flush()) {
+        err << "purrmerge: cannot write the output\n";
+        return 1;
+    }
+    return status;
 }

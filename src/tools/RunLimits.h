@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -14,5 +15,7 @@ constexpr double maxSeconds = 31536000;
 constexpr double maxClockStep = 3153600000;
 // World units, far past every edge of the board and the screen.
 constexpr double maxPoint = 10000;
+// A script line longer than this is refused before it is read whole: no command needs more.
+constexpr size_t maxScriptLine = 4096;
 
 } // namespace RunLimits

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/NumberText.h"
+#include "platform/ShownText.h"
 #include "tools/RunLimits.h"
 
 namespace Script {
@@ -33,7 +34,7 @@ Words Split(std::string_view text) {
 }
 
 Bad BadValue(std::string_view name, std::string_view word, std::string_view kind) {
-    return {"bad " + std::string(name) + " '" + std::string(word) + "' (" + std::string(kind) +
+    return {"bad " + std::string(name) + " " + Engine::Quoted(word) + " (" + std::string(kind) +
             ")"};
 }
 
@@ -216,7 +217,7 @@ Line ParseLine(std::string_view text) {
             return {std::nullopt, command + ": " + bad.message};
         }
     }
-    if (expected.empty()) return {std::nullopt, "unknown command '" + std::string(words[0]) + "'"};
+    if (expected.empty()) return {std::nullopt, "unknown command " + Engine::Quoted(words[0])};
     std::string choices = expected[0];
     for (size_t i = 1; i < expected.size(); ++i)
         choices += " or " + expected[i];

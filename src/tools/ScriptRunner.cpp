@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/ScreenControls.h"
+#include "tools/RunLimits.h"
 
 namespace {
 constexpr int dragSteps = 10;
@@ -174,14 +175,42 @@ std::string ScriptRunner::Visit(const Script::State&) {
     return "";
 }
 
+namespace {
+
+enum class ScriptLine { Read, End, TooLong };
+
+// One line into text, without its end; an endless line is not taken into memory.
+ScriptLine ReadScriptLine(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    while (true) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return text.empty() ? ScriptLine::End : ScriptLine::Read;
+        if (c == '\n') return ScriptLine::Read;
+        if (text.size() == RunLimits::maxScriptLine) return ScriptLine::TooLong;
+        text += static_cast<char>(c);
+    }
+}
+
+} // namespace
+
 int RunScript(Engine::HeadlessDriver& driver, std::istream& in, std::ostream& out,
               std::ostream& err) {
     ScriptRunner runner(driver, out);
     std::string text;
-    for (int line = 1; !runner.ended() && std::getline(in, text); ++line) {
-        Script::Line parsed = Script::ParseLine(text);
-        std::string error = parsed.error;
-        if (error.empty() && parsed.command) error = runner.Run(*parsed.command);
+    for (int line = 1; !runner.ended(); ++line) {
+        ScriptLine read = ReadScriptLine(in, text);
+        if (read == ScriptLine::End) break;
+        std::string error;
+        if (read == ScriptLine::TooLong) {
+            error = "the line is longer than " + std::to_string(RunLimits::maxScriptLine) +
+                    " characters";
+        } else {
+            Script::Line parsed = Script::ParseLine(text);
+            error = parsed.error;
+            if (error.empty() && parsed.command) error = runner.Run(*parsed.command);
+        }
         if (error.empty()) continue;
         err << "script:" << line << ": " << error << std::endl;
         return 2;

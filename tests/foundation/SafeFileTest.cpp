@@ -51,12 +51,12 @@ TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
         std::string_view reason;
     };
     const Case cases[] = {
-        {"temporary name taken by a folder",
+        {"temporary name taken by a folder with files in it",
          [](SavedFile& f) {
              MakeNonEmptyFolder(TemporaryPathFor(f.path));
              return f.path;
          },
-         "Is a directory"},
+         "Directory not empty"},
         {"target is a folder",
          [](SavedFile& f) {
              fs::path target = f.dir.path() / "folder";
@@ -78,6 +78,39 @@ TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
         EXPECT_THAT(*error, HasSubstr(c.reason)) << c.name;
         EXPECT_EQ(ReadWholeFile(file.path), "old contents") << c.name;
         EXPECT_FALSE(fs::is_regular_file(TemporaryPathFor(target))) << c.name;
+    }
+}
+
+// Whatever stands at the temporary name is removed, never written through or waited on.
+TEST(SafeFile, ALeftoverAtTheTemporaryNameIsReplacedNotFollowed) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& temporary, const fs::path& outside)> plant;
+    };
+    const Case cases[] = {
+        {"a symlink to another file",
+         [](const fs::path& t, const fs::path& outside) { fs::create_symlink(outside, t); }},
+        {"a symlink to nowhere",
+         [](const fs::path& t, const fs::path&) { fs::create_symlink("/nonexistent/x", t); }},
+        {"a FIFO",
+         [](const fs::path& t, const fs::path&) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }},
+        {"an empty folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); }},
+        {"a half-written file",
+         [](const fs::path& t, const fs::path&) { TestSupport::WriteBytes(t, "half"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedFile file;
+        const fs::path outside = file.dir.path() / "outside.txt";
+        TestSupport::WriteBytes(outside, "not the game's");
+        c.plant(TemporaryPathFor(file.path), outside);
+        EXPECT_EQ(WriteFileAtomically(file.path, "new contents"), std::nullopt);
+        EXPECT_EQ(ReadWholeFile(file.path), "new contents");
+        EXPECT_EQ(ReadWholeFile(outside), "not the game's");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryPathFor(file.path))));
+        struct stat status {};
+        ASSERT_EQ(lstat(file.path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
     }
 }
 

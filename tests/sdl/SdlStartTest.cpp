@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -52,10 +53,10 @@ TEST(SdlStart, ProgramWindowEndsCleanlyOnTermination) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) GTEST_SKIP() << "no virtual display: " << xvfb.error();
     std::string output;
-    // SDL turns SIGTERM into a quit event, which runs the game's quit steps.
+    // SIGTERM runs the game's quit steps, and the status says that the signal ended it.
     EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
                          "& sleep 2; kill -TERM $!; wait $!", output),
-              0)
+              128 + SIGTERM)
         << output;
 }
 

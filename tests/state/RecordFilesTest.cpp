@@ -126,9 +126,10 @@ TEST_F(RecordFilesTest, WithoutOnPauseOnlyQuitSaves) {
     EXPECT_NE(ReadBytes(folders.record("GameData")), before);
 }
 
-TEST_F(RecordFilesTest, MissingFieldsGetNewGameValuesAndUnknownKeysAreIgnored) {
+TEST_F(RecordFilesTest, MissingFieldsGetNewGameValuesAndTheFileIsKeptAsItWas) {
     std::string json = R"({"unlockedCat":4,"_coin":12.5,"future":[1,2]})";
-    WriteBytes(folders.record("GameData"), *Wenlo::EncodeRecordFile(json));
+    std::string file = *Wenlo::EncodeRecordFile(json);
+    WriteBytes(folders.record("GameData"), file);
     Engine::HeadlessDriver driver;
     driver.Start([] {});
     GameData& game = GameData::instance();
@@ -136,6 +137,11 @@ TEST_F(RecordFilesTest, MissingFieldsGetNewGameValuesAndUnknownKeysAreIgnored) {
     EXPECT_EQ(game.coin(), 12.5);
     EXPECT_EQ(game.unlockedSpace, 6);
     EXPECT_TRUE(game.enableMusic);
+    EXPECT_TRUE(driver.Logged("GameData: field \"unlockedSpace\" is missing; it takes the "
+                              "new-game value"));
+    auto kept = TestSupport::KeptCopiesOf(folders.record("GameData"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), file);
 }
 
 struct Damage {
@@ -167,6 +173,16 @@ const Damage kDamages[] = {
     {"JSON array, not an object", [] { return Frame(*Wenlo::Cryptography::Encrypt("[1,2]")); }},
     {"empty file", [] { return std::string(); }},
     {"empty string", [] { return Frame(""); }},
+    {"an enciphered empty object", [] { return *Wenlo::EncodeRecordFile("{}"); }},
+    {"another record's file in its place",
+     [] {
+         return *Wenlo::EncodeRecordFile(R"({"buyCatLevel":3,"fuseCatLevel":9,"opeBoxLevel":2})");
+     }},
+    {"levels nested 100000 deep",
+     [] {
+         return *Wenlo::EncodeRecordFile(R"({"level":)" + std::string(100000, '[') +
+                                         std::string(100000, ']') + "}");
+     }},
     {"larger than 16 MiB, even if the stream would read",
      [] { return Frame(*Wenlo::Cryptography::Encrypt("{}")) + std::string(16 << 20, '\0'); }},
 };
@@ -196,8 +212,9 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     driver.Start([] {});
     GameData::instance();
     std::string before = ReadBytes(folders.record("GameData"));
-    // The temporary file beside the record cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(folders.record("GameData").string() + ".tmp");
+    // The temporary file beside the record cannot be made: a folder with a file in it stands
+    // in its place.
+    std::filesystem::create_directories(folders.record("GameData").string() + ".tmp/inside");
     GameData::instance().SetCoin(5);
     Engine::Debug::Clear();
     GameData::Save();
@@ -208,7 +225,7 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     EXPECT_TRUE(logged);
     EXPECT_EQ(ReadBytes(folders.record("GameData")), before);
     EXPECT_EQ(GameData::instance().coin(), 5.0) << "the record in memory stays as it was";
-    std::filesystem::remove(folders.record("GameData").string() + ".tmp");
+    std::filesystem::remove_all(folders.record("GameData").string() + ".tmp");
     GameData::Save();
     EXPECT_NE(ReadBytes(folders.record("GameData")), before) << "the next save tries again";
 }

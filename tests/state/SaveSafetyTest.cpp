@@ -9,6 +9,7 @@
 
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
+#include "foundation/SaveNotices.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -82,8 +83,9 @@ TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
                          (entry.level == Engine::LogLevel::Error && entry.text.starts_with(told) &&
                           entry.text.find(c.reason) != std::string::npos);
             EXPECT_TRUE(logged);
-            ASSERT_EQ(driver.backend().messages.size(), 1u) << "the window shows it in a box";
-            EXPECT_NE(driver.backend().messages[0].find(told), std::string::npos);
+            std::vector<std::string> notices = Wenlo::SaveNotices::Take();
+            ASSERT_EQ(notices.size(), 1u) << "the screen shows it in a panel";
+            EXPECT_NE(notices[0].find(told), std::string::npos);
         }
         EXPECT_TRUE(c.unchanged(record));
         EXPECT_FALSE(fs::exists(record.string() + ".tmp"));

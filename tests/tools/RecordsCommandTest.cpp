@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +148,7 @@ TEST_F(RecordsCommandTest, ImportWaitsForNoGameToRunOnTheFolder) {
     auto running = Wenlo::DataFolderLock::TakeForGame();
     ASSERT_TRUE(running && running->held());
     Outcome refused = Run(With({"import", file.string()}));
-    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.status, 1) << "as a second game on the folder";
     EXPECT_EQ(refused.err.rfind("purrmerge: another copy of the game is running", 0), 0u)
         << refused.err;
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line";
@@ -176,6 +179,9 @@ TEST_F(RecordsCommandTest, ImportRefusesWhatTheRecordCannotHoldAndWritesNothing)
         {"PlayerPrefs.json", R"({"Float": {"Keys": ["a"], "Values": ["x"]}})",
          "Float.Values[0]: expected a number"},
         {"Cats.json", R"({})", "unknown record 'Cats'"},
+        {"GameData.json", R"({})", "holds none of the fields of GameData"},
+        {"GameData.json", R"({"buyCatLevel": 2, "fuseCatLevel": 1})", "unknown field"},
+        {"OfflineData.json", R"({"_coin": 5.0})", "unknown field"},
     };
     const std::string game = Bytes("GameData"), prefs = Bytes("PlayerPrefs");
     for (const Refused& c : cases) {
@@ -187,6 +193,80 @@ TEST_F(RecordsCommandTest, ImportRefusesWhatTheRecordCannotHoldAndWritesNothing)
         EXPECT_EQ(Bytes("GameData"), game) << c.json;
         EXPECT_EQ(Bytes("PlayerPrefs"), prefs) << c.json;
         EXPECT_FALSE(std::filesystem::exists(folders.record("GameData").string() + ".bak"));
+    }
+}
+
+// A start's fits beyond the clamps are said too: a cat off the board, fields left out.
+TEST_F(RecordsCommandTest, ImportWarnsOfCatsOffTheBoardAndMissingFields) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"catDatas": [{"mapId": 99, "catId": 0, "isUnboxed": true, "isSupriseBox": false}]})",
+         "field \"catDatas[0].mapId\" is 99"},
+        {R"({"level": 4})", "field \"unlockedSpace\" is missing"},
+    };
+    for (const auto& [json, warning] : cases) {
+        SCOPED_TRACE(json);
+        const auto file = folders.data().parent_path() / "GameData.json";
+        WriteBytes(file, json);
+        Outcome imported = Run(With({"import", file.string()}));
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_NE(imported.err.find(file.string() + ": warning: " + warning), std::string::npos)
+            << imported.err;
+    }
+}
+
+// Input no start could read, or that would hang or flood a reader, is refused in one short line.
+TEST_F(RecordsCommandTest, ImportRefusesUnboundedInputInOneShortLine) {
+    const auto folder = folders.data().parent_path();
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"levels nested 100000 deep",
+         [&] {
+             WriteBytes(folder / "GameData.json",
+                        R"({"level":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+             return folder / "GameData.json";
+         },
+         "nest more than"},
+        {"a file larger than any record",
+         [&] {
+             WriteBytes(folder / "GameData.json",
+                        R"({"level":1,"x":")" + std::string(9u << 20, 'a') + "\"}");
+             return folder / "GameData.json";
+         },
+         "more than a saved record can have"},
+        {"a FIFO",
+         [&] {
+             std::filesystem::remove(folder / "GameData.json");
+             EXPECT_EQ(mkfifo((folder / "GameData.json").c_str(), 0600), 0);
+             return folder / "GameData.json";
+         },
+         "not a regular file"},
+    };
+    const std::string game = Bytes("GameData");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome imported = Run(With({"import", c.make().string()}));
+        EXPECT_EQ(imported.status, 2);
+        EXPECT_NE(imported.err.find(c.says), std::string::npos) << imported.err.substr(0, 300);
+        EXPECT_EQ(std::count(imported.err.begin(), imported.err.end(), '\n'), 1);
+        EXPECT_LT(imported.err.size(), 400u);
+        EXPECT_EQ(Bytes("GameData"), game);
+    }
+    std::filesystem::remove(folder / "GameData.json");
+}
+
+TEST_F(RecordsCommandTest, AFolderThatIsNotThereIsAnError) {
+    for (const char* verb : {"show", "export"}) {
+        std::vector<std::string> args = {verb};
+        if (std::string(verb) == "export") args.push_back((folders.data() / "out").string());
+        args.insert(args.end(), {"--data-dir", "/nonexistent/purrmerge", "--assets",
+                                 folders.assets().string()});
+        Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 2) << verb;
+        EXPECT_EQ(outcome.err, "purrmerge: no data folder /nonexistent/purrmerge\n");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/ScriptedProgram.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -85,6 +86,21 @@ ScriptedProgram::Result ScriptedProgram::Run(std::string_view script,
     result.lines = JsonLines(out);
     result.errors = ReadBytes(errors);
     return result;
+}
+
+int ScriptedProgram::RunInto(std::string_view script, std::string_view output,
+                             std::string& errors) const {
+    const std::filesystem::path folder = folders_.data().parent_path();
+    const std::filesystem::path file = folder / "script.txt", status = folder / "status.txt";
+    WriteBytes(file, script);
+    std::string command = "{";
+    for (const std::string& argument : Arguments(file.string()))
+        command += " " + Quoted(argument);
+    command += " 2>" + Quoted((folder / "errors.txt").string()) + "; echo $? >" +
+               Quoted(status.string()) + "; } " + std::string(output);
+    if (std::system(command.c_str()) == -1) return -1;
+    errors = ReadBytes(folder / "errors.txt");
+    return std::atoi(ReadBytes(status).c_str());
 }
 
 ScriptSession::ScriptSession(const ScriptedProgram& program) {

@@ -31,6 +31,10 @@ class ScriptedProgram {
     // Runs the script from a file (--script FILE), with more options after the usual ones.
     Result Run(std::string_view script, const std::vector<std::string>& more = {}) const;
 
+    // Runs the script with standard output sent on as shell text ("| head -1", ">/dev/full"):
+    // the program's own exit status, with its standard error in errors.
+    int RunInto(std::string_view script, std::string_view output, std::string& errors) const;
+
     const std::filesystem::path& data() const { return folders_.data(); }
     // The program's arguments, with the script argument given.
     std::vector<std::string> Arguments(const std::string& script) const;

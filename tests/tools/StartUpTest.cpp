@@ -115,6 +115,42 @@ const DamagedAsset damagedAssets[] = {
          std::filesystem::remove(art / "ui" / "panel.svg");
      },
      "art: \"ui/panel\" is missing (.svg or .png), and the game draws it"},
+    {"ACatThatCostsCoinsToKeep",
+     [](GameFolders& f) {
+         Edit(f, "GameConfig", [](Json& j) { j["catData"]["cats"][3]["coin"] = -1; });
+     },
+     "GameConfig.catData.cats[3].coin = -1 is outside 0..1e+15"},
+    {"APriceBeyondAnyIncome",
+     [](GameFolders& f) {
+         Edit(f, "GameConfig", [](Json& j) { j["catData"]["cats"][2]["cost"] = 1e308; });
+     },
+     "GameConfig.catData.cats[2].cost = 1e+308 is outside 0..1e+15"},
+    {"ASpaceFarOffTheBoard",
+     [](GameFolders& f) {
+         Edit(f, "GameConfig",
+              [](Json& j) { j["mapData"]["mapObjects"][0]["position"][0] = 1e308; });
+     },
+     "GameConfig.mapData.mapObjects[0].position[0] = 1e+308 is outside -100..100"},
+    {"AnAchievementThatTakesCoins",
+     [](GameFolders& f) {
+         Edit(f, "GameConfig",
+              [](Json& j) { j["archivementData"]["buyCat"]["archivements"][0]["reward"] = -1; });
+     },
+     "GameConfig.archivementData.buyCat.archivements[0].reward = -1 is outside 0..1e+15"},
+    {"SampleAdsMissing",
+     [](GameFolders& f) { std::filesystem::remove(f.assets() / "SampleAds.json"); },
+     "Asset \"SampleAds\" not found"},
+    {"SampleAdsFillRateAboveOne",
+     [](GameFolders& f) { Edit(f, "SampleAds", [](Json& j) { j["fillRate"] = 2; }); },
+     "SampleAds: "},
+    {"SampleAdsNotJson", [](GameFolders& f) { Replace(f, "SampleAds", "{\"fillRate\": "); },
+     "Asset \"SampleAds\" is not valid JSON"},
+    {"NestedWithoutEnd",
+     [](GameFolders& f) {
+         Replace(f, "Device",
+                 ("{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}").c_str());
+     },
+     "Asset \"Device\" is not valid JSON"},
     {"NoCats",
      [](GameFolders& f) {
          Edit(f, "GameConfig", [](Json& j) { j["catData"]["cats"] = Json::array(); });

@@ -40,7 +40,6 @@ class HeadlessBackend : public Backend, public AudioDevice {
     uint64_t soundsPlayed = 0;
     std::vector<Capture> captures;
     std::vector<std::string> openedUrls;
-    std::vector<std::string> messages; // "title: text"
     int framesPresented = 0;
     bool fullScreen = false;        // as F11 left it
     PendingNotifications reminders; // kept, never shown
@@ -52,9 +51,6 @@ class HeadlessBackend : public Backend, public AudioDevice {
         captures.push_back({path, factor});
     }
     void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
-    void ShowMessage(std::string_view title, std::string_view text) override {
-        messages.push_back(std::string(title) + ": " + std::string(text));
-    }
     NotificationScheduler& notifications() override { return reminders; }
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
 

@@ -141,13 +141,6 @@ void SdlBackend::OpenURL(std::string_view url) {
         Debug::LogError("Cannot open " + std::string(url) + ": " + SDL_GetError());
 }
 
-void SdlBackend::ShowMessage(std::string_view title, std::string_view text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(title).c_str(),
-                                 std::string(text).c_str(), window()) != 0)
-        Debug::LogError("Cannot show the message \"" + std::string(title) +
-                        "\": " + SDL_GetError());
-}
-
 NotificationScheduler& SdlBackend::notifications() {
     return impl_->reminders.scheduler();
 }

@@ -39,7 +39,6 @@ class SdlBackend : public Backend, public AudioDevice {
     AudioDevice& audio() override { return *this; }
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override;
     void OpenURL(std::string_view url) override;
-    void ShowMessage(std::string_view title, std::string_view text) override;
     // Reminders due while the window is minimised are shown on the desktop.
     NotificationScheduler& notifications() override;
     void ToggleFullScreen() override;

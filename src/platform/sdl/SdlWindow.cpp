@@ -89,6 +89,8 @@ bool SdlWindow::Start(std::string& error, const std::optional<WindowPlacement>& 
     // Touches come as finger events only, not also as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The game's own handlers take the quit signals, so that the exit status tells which.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's class is the desktop entry's name, so the desktop shows that entry's icon
     // and name for it (X11's WM_CLASS, Wayland's app id); the player's own setting wins.
     setenv("SDL_VIDEO_X11_WMCLASS", PURRMERGE_APP_ID, 0);
