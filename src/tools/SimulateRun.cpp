@@ -43,6 +43,11 @@ Json ToJson(const SimulationResult& r) {
         samples.push_back({s.playSeconds, s.coins, s.income, s.level, s.highestKind, s.spaces});
     for (const auto& taken : r.offlineRewards)
         offline.push_back({taken.minutes, taken.coins});
+    Json hourly = Json::array(), blocked = Json::array();
+    for (const CoinSources& h : r.ledger.hourly)
+        hourly.push_back({h.cats, h.offline, h.achievements, h.spent});
+    for (const auto& [what, seconds] : r.ledger.blocked)
+        blocked.push_back({what, seconds});
     return {{"firstMerge", OptionalSeconds(r.firstMerge)},
             {"kinds", kinds},
             {"levels", levels},
@@ -50,7 +55,10 @@ Json ToJson(const SimulationResult& r) {
             {"samples", samples},
             {"merges", r.merges},
             {"claimed", r.achievementsClaimed},
-            {"offline", offline}};
+            {"offline", offline},
+            {"hourly", hourly},
+            {"spentByKind", r.ledger.spentByKind},
+            {"blocked", blocked}};
 }
 
 SimulationResult FromJson(const Json& j) {
@@ -68,6 +76,12 @@ SimulationResult FromJson(const Json& j) {
     r.achievementsClaimed = j["claimed"].get<int32_t>();
     for (const auto& taken : j["offline"])
         r.offlineRewards.push_back({taken[0].get<double>(), taken[1].get<double>()});
+    for (const auto& h : j["hourly"])
+        r.ledger.hourly.push_back(
+            {h[0].get<double>(), h[1].get<double>(), h[2].get<double>(), h[3].get<double>()});
+    r.ledger.spentByKind = j["spentByKind"].get<std::vector<double>>();
+    for (const auto& b : j["blocked"])
+        r.ledger.blocked.emplace_back(b[0].get<std::string>(), b[1].get<double>());
     return r;
 }
 

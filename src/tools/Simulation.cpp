@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "board/Map.h"
@@ -16,7 +17,6 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
-#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -112,6 +112,7 @@ SimulationResult Simulate(const SimulationOptions& options,
 
     SimulatedPlayer player(driver, options.player, options.tapsPerSecond);
     Recorder recorder(result);
+    std::optional<CoinBook> book(std::in_place, result.ledger);
     const double total = options.playSeconds();
     const double sessionSeconds = options.sessions > 0 ? options.sessionMinutes * 60.0 : total;
     // Game time runs only while the game plays; time away moves only the device clock.
@@ -130,6 +131,8 @@ SimulationResult Simulate(const SimulationOptions& options,
             player.PlayUntil(stepEnd);
             // The device clock goes on with the play, as a real one would.
             const double now = Engine::Time::timeAsDouble();
+            if (std::string cover = CoverOverTheBoard(); !cover.empty())
+                result.ledger.Block(cover, now - played);
             clockLag += now - played;
             const double whole = std::floor(clockLag);
             Engine::Clock::Advance(whole);
@@ -146,10 +149,8 @@ SimulationResult Simulate(const SimulationOptions& options,
     }
     recorder.Sample(played);
     result.merges = player.merges();
-    const AchievementData& claimed = AchievementData::instance();
-    result.achievementsClaimed = claimed.buyCatLevel + claimed.fuseCatLevel + claimed.openBoxLevel +
-                                 claimed.reachCatLevel + claimed.reachLevelLevel +
-                                 claimed.tapBoxLevel;
+    result.achievementsClaimed = AchievementLevelsClaimed();
+    book.reset(); // files the last claim while the game still stands
     driver.Quit();
     return result;
 }

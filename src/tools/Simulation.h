@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/SimulatedPlayer.h"
+#include "tools/SimulationLedger.h"
 
 struct SimulationOptions {
     double hours = 24; // of play, when there are no sessions
@@ -49,6 +50,7 @@ struct SimulationResult {
     int64_t merges = 0;
     int32_t achievementsClaimed = 0;
     std::vector<OfflineRewardTaken> offlineRewards;
+    SimulationLedger ledger;
 };
 
 // Plays one seeded game on the headless backend at the fixed frame time, in a throw-away data

@@ -173,6 +173,63 @@ std::string ProgressionTable(const SimulationOptions& options,
                   "taken (median) %.0f\n",
                   Median(merges), Median(claimed), Median(offline));
     table += head;
+    table += LedgerTable(runs);
+    return table;
+}
+
+std::string LedgerTable(const std::vector<SimulationResult>& runs) {
+    std::string table =
+        "\nhour of play   earned: cats   offline   achievements   spent in the shop "
+        "(medians)\n";
+    size_t hours = 0, kinds = 0;
+    for (const SimulationResult& run : runs) {
+        hours = std::max(hours, run.ledger.hourly.size());
+        kinds = std::max(kinds, run.ledger.spentByKind.size());
+    }
+    char line[200];
+    auto sources = [&](const char* label, auto pick) {
+        std::vector<double> cats, offline, achievements, spent;
+        for (const SimulationResult& run : runs) {
+            const CoinSources s = pick(run);
+            cats.push_back(s.cats);
+            offline.push_back(s.offline);
+            achievements.push_back(s.achievements);
+            spent.push_back(s.spent);
+        }
+        std::snprintf(line, sizeof line, "%12s %14s %9s %14s %19s\n", label,
+                      Coins(Median(cats)).c_str(), Coins(Median(offline)).c_str(),
+                      Coins(Median(achievements)).c_str(), Coins(Median(spent)).c_str());
+        table += line;
+    };
+    for (size_t h = 0; h < hours; ++h)
+        sources(std::to_string(h + 1).c_str(), [h](const SimulationResult& run) {
+            return h < run.ledger.hourly.size() ? run.ledger.hourly[h] : CoinSources{};
+        });
+    sources("all", [](const SimulationResult& run) { return run.ledger.Total(); });
+
+    table += "\ncoins spent per kind bought (median)\n";
+    for (size_t kind = 0; kind < kinds; ++kind) {
+        std::vector<double> spent;
+        for (const SimulationResult& run : runs)
+            spent.push_back(kind < run.ledger.spentByKind.size() ? run.ledger.spentByKind[kind]
+                                                                 : 0.0);
+        if (Median(spent) <= 0) continue;
+        std::snprintf(line, sizeof line, "  kind %2zu %14s\n", kind, Coins(Median(spent)).c_str());
+        table += line;
+    }
+
+    table += "\ntime the player could not act, by what covered the board (per run)\n";
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const SimulationLedger& ledger = runs[r].ledger;
+        const double played = runs[r].samples.empty() ? 0 : runs[r].samples.back().playSeconds;
+        std::snprintf(line, sizeof line, "  run %zu: %s (%.1f %% of play)", r + 1,
+                      PlayTime(ledger.BlockedSeconds()).c_str(),
+                      played > 0 ? 100.0 * ledger.BlockedSeconds() / played : 0.0);
+        table += line;
+        for (const auto& [what, seconds] : ledger.blocked)
+            table += "; " + what + " " + PlayTime(seconds);
+        table += "\n";
+    }
     return table;
 }
 

@@ -10,6 +10,9 @@
 // the 10th and 90th percentiles over the runs), progress.csv and a chart as SVG.
 std::string ProgressionTable(const SimulationOptions& options,
                              const std::vector<SimulationResult>& runs);
+// Where the coins came from each hour and where they went, and the time the player spent
+// unable to act, by what covered the board.
+std::string LedgerTable(const std::vector<SimulationResult>& runs);
 void WriteProgressCsv(std::ostream& out, const std::vector<SimulationResult>& runs);
 void WriteProgressChart(std::ostream& out, const std::vector<SimulationResult>& runs);
 

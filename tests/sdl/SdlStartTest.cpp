@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,15 @@ TEST(SdlStart, ProgramWithoutADisplaySaysSoAndStops) {
 TEST(SdlStart, ProgramWindowEndsCleanlyOnTermination) {
     TestSupport::XvfbServer xvfb;
     if (!xvfb.running()) GTEST_SKIP() << "no virtual display: " << xvfb.error();
-    std::string output;
-    // SIGTERM runs the game's quit steps, and the status says that the signal ended it.
-    EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
-                         "& sleep 2; kill -TERM $!; wait $!", output),
-              128 + SIGTERM)
-        << output;
+    // A service stop or a closed terminal runs the game's quit steps, and the status says
+    // which signal ended it.
+    for (const auto& [name, number] : {std::pair{"TERM", SIGTERM}, std::pair{"HUP", SIGHUP}}) {
+        std::string output;
+        EXPECT_EQ(RunProgram("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=dummy",
+                             std::string("& sleep 2; kill -") + name + " $!; wait $!", output),
+                  128 + number)
+            << output;
+    }
 }
 
 } // namespace

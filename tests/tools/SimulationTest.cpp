@@ -93,6 +93,32 @@ TEST_F(SimulationTest, EachReturnTakesTheOfflineReward) {
     }
 }
 
+// Every coin the game wrote is filed under one source: what was earned less what was spent is
+// what the run's balance grew by, the offline rewards file what the run took, and every coin
+// spent bought a cat of some kind.
+TEST_F(SimulationTest, TheCoinSourcesAddUpToTheCoinsEarned) {
+    SimulationOptions options = ThreeOneMinuteSessionsFiveHoursApart();
+    options.sessionMinutes = 8; // long enough to buy cats and claim achievements
+    const SimulationResult run = Simulate(options);
+    ASSERT_GE(run.samples.size(), 2u);
+    const CoinSources total = run.ledger.Total();
+    const double grown = run.samples.back().coins - run.samples.front().coins;
+    EXPECT_NEAR(total.earned() - total.spent, grown, 1e-9 * std::max(1.0, total.earned()));
+    double offline = 0;
+    for (const OfflineRewardTaken& taken : run.offlineRewards)
+        offline += taken.coins;
+    EXPECT_GT(offline, 0);
+    EXPECT_NEAR(total.offline, offline, 1e-9 * offline);
+    EXPECT_GT(total.achievements, 0) << "the greedy player claims what it has met";
+    EXPECT_GT(total.cats, 0);
+    double byKind = 0;
+    for (double spent : run.ledger.spentByKind)
+        byKind += spent;
+    EXPECT_GT(total.spent, 0);
+    EXPECT_NEAR(byKind, total.spent, 1e-9 * total.spent);
+    EXPECT_NE(ProgressionTable(options, {run}).find("could not act"), std::string::npos);
+}
+
 // A tiny XML reader: enough to tell that every tag that opens also closes, in order.
 bool WellFormedXml(const std::string& text) {
     std::vector<std::string> open;
