@@ -1,10 +1,20 @@
 // The floor for the program's start: a program linked with the same libraries as the headless
-// game (the C++ library and libcrypto) that starts, touches both and ends.
-#include <cstdio>
+// game (libcrypto, the C++ library with its unwinder, libm) that starts, touches each and ends.
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+#include <string>
 
 #include <openssl/crypto.h>
 
-int main() {
-    std::printf("%u\n", OPENSSL_version_major());
+int main(int argc, char**) {
+    std::string version = std::to_string(OPENSSL_version_major());
+    try {
+        if (argc > 1000) throw std::runtime_error("never");
+    } catch (const std::exception& e) {
+        version = e.what();
+    }
+    volatile double x = argc;
+    std::cout << version << ' ' << std::cbrt(x) << '\n';
     return 0;
 }

@@ -134,8 +134,11 @@ void Space::ProduceCoin() {
     // of the last, so two never overlap.
     if (FloatingCoin* last = lastCoin_.get()) last->End(lastCoinShowing_);
     if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true)) {
-        lastCoinShowing_ =
-            coin->Show(transform().position(), Wenlo::String::toCurrency(c, coinFormatters));
+        if (c != paidAmount_) {
+            paidText_ = Wenlo::String::toCurrency(c, coinFormatters);
+            paidAmount_ = c;
+        }
+        lastCoinShowing_ = coin->Show(transform().position(), paidText_);
         lastCoin_ = Engine::Ref(coin);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "config/GameConfig.h"
 #include "platform/Component.h"
@@ -42,4 +43,7 @@ class Space : public Engine::Component {
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     Engine::Ref<FloatingCoin> lastCoin_;
     uint32_t lastCoinShowing_ = 0;
+    // The text of the amount paid last: a cat pays the same amount each cycle.
+    double paidAmount_ = -1;
+    std::string paidText_;
 };

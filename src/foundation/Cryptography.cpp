@@ -103,6 +103,18 @@ std::optional<CipherParameters> CurrentParameters() {
     return CipherParameters{std::move(*key), settings->viKey};
 }
 
+// OpenSSL looks a named algorithm up in its providers on every use of the built-in getters;
+// fetched once here, each is looked up once a run. The getters stay as the fallback.
+const EVP_CIPHER* Aes256Cbc() {
+    static EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return fetched ? fetched : EVP_aes_256_cbc();
+}
+
+const EVP_MD* Sha1() {
+    static EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return fetched ? fetched : EVP_sha1();
+}
+
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -117,7 +129,7 @@ std::optional<std::string> RunCipher(const CipherParameters& parameters, std::st
     if (input.size() > INT_MAX) return fail();
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(parameters.key),
+        EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, Bytes(parameters.key),
                           Bytes(parameters.iv), static_cast<int>(direction)) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
         return fail();
@@ -171,7 +183,7 @@ std::optional<std::string> Cryptography::DeriveKey(std::string_view password, st
     if (password.size() > INT_MAX || salt.size() > INT_MAX || length > INT_MAX) return std::nullopt;
     std::string key(length, '\0');
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
-                          static_cast<int>(salt.size()), iterations, EVP_sha1(),
+                          static_cast<int>(salt.size()), iterations, Sha1(),
                           static_cast<int>(length),
                           reinterpret_cast<unsigned char*>(key.data())) != 1)
         return std::nullopt;

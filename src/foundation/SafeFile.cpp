@@ -1,5 +1,6 @@
 #include "foundation/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -57,9 +58,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::atomic<bool> syncs{true};
+
 } // namespace
 
 std::optional<std::string> SyncFolderOf(const std::filesystem::path& path) {
+    if (!diskSyncs()) return std::nullopt;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -83,6 +87,14 @@ std::optional<std::string> RemoveLeftover(const std::filesystem::path& path,
 
 } // namespace
 
+void SetDiskSyncs(bool on) {
+    syncs = on;
+}
+
+bool diskSyncs() {
+    return syncs;
+}
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
@@ -101,7 +113,7 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
     std::optional<std::string> error;
     if (!WriteAll(fd.get(), bytes))
         error = Failure(path, "write", temporary);
-    else if (::fsync(fd.get()) != 0)
+    else if (diskSyncs() && ::fsync(fd.get()) != 0)
         error = Failure(path, "sync", temporary);
     else if (!fd.Close())
         error = Failure(path, "close", temporary);

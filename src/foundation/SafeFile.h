@@ -15,6 +15,11 @@ namespace Wenlo {
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes);
 
+// Whether writes wait for the disk (fsync of the file and its folder); on by default. Off only
+// for files nobody keeps, such as a throw-away folder's, where the syncs were most of the cost.
+void SetDiskSyncs(bool on);
+bool diskSyncs();
+
 // path + ".tmp", in the same folder so that the rename cannot cross file systems.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 

@@ -20,6 +20,7 @@ class Transform;
 // relative to its anchors, as the anchors follow the edges.
 class Canvas : public Component {
   public:
+    Canvas() { pointerKind_ = PointerKind::Canvas; }
     Ref<Camera> worldCamera;
     float planeDistance = 10.0f;
     int sortingOrder = 0;

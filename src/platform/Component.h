@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Coroutine.h"
 #include "platform/Object.h"
 
@@ -41,6 +43,14 @@ class Component : public Object {
     virtual void OnMouseUp() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // The kinds that the pointer's routing looks for on every object it walks: told by a tag
+    // set in their constructors, as a cast per component made every press a search.
+    enum class PointerKind : uint8_t { Other, Graphic, HitArea, Canvas, Button };
+    PointerKind pointerKind() const { return pointerKind_; }
+
+  protected:
+    PointerKind pointerKind_ = PointerKind::Other;
 
   private:
     friend class GameObject;

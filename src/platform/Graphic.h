@@ -25,6 +25,7 @@ class Material {
 // as being over a screen control.
 class Graphic : public Component {
   public:
+    Graphic() { pointerKind_ = PointerKind::Graphic; }
     Color color = Colors::white;
     bool raycastTarget = true;
 };

@@ -13,6 +13,7 @@ class SpriteRenderer;
 // under the pointer, the one whose sprite is drawn on top gets the press.
 class HitArea : public Component {
   public:
+    HitArea() { pointerKind_ = PointerKind::HitArea; }
     glm::vec2 size{1.0f, 1.0f};
     glm::vec2 offset{0.0f, 0.0f};
     Ref<SpriteRenderer> drawOrder;

@@ -12,38 +12,51 @@
 namespace Engine {
 namespace {
 
+using Kind = Component::PointerKind;
+
+// The object's first component of this kind.
+template <class T> T* Own(const GameObject& object, Kind kind) {
+    for (const auto& component : object.components())
+        if (component->pointerKind() == kind) return static_cast<T*>(component.get());
+    return nullptr;
+}
+
 glm::vec2 CanvasPoint(const Canvas& canvas, const glm::vec2& screen) {
     if (const Camera* camera = canvas.worldCamera.get())
         return glm::vec2(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
     return screen;
 }
 
+// Every canvas, switched on or off, in tree order.
 void CollectCanvases(Transform& t, std::vector<Canvas*>& out) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* canvas = t.GetComponent<Canvas>()) out.push_back(canvas);
+    if (auto* canvas = Own<Canvas>(t.gameObject(), Kind::Canvas)) out.push_back(canvas);
     for (Transform* child : t.children())
         CollectCanvases(*child, out);
 }
 
-// Later siblings are drawn over earlier ones, so the last hit in draw order is on top.
-void HitGraphics(Transform& t, const glm::vec2& point, Graphic*& top) {
+// Later siblings are drawn over earlier ones, so the last hit in draw order is on top: the
+// walk goes backwards through the draw order and stops at the first hit.
+Graphic* TopHitGraphic(Transform& t, const glm::vec2& point) {
     GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy()) return;
-    if (RectTransform* rect = t.rectTransform()) {
-        for (const auto& component : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->raycastTarget &&
-                rect->ContainsWorldPoint(point))
-                top = graphic;
-        }
+    if (!object.activeInHierarchy()) return nullptr;
+    const std::vector<Transform*>& children = t.children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (Graphic* top = TopHitGraphic(*children[i], point)) return top;
+    RectTransform* rect = t.rectTransform();
+    if (!rect) return nullptr;
+    const auto& components = object.components();
+    for (size_t i = components.size(); i-- > 0;) {
+        if (components[i]->pointerKind() != Kind::Graphic) continue;
+        auto* graphic = static_cast<Graphic*>(components[i].get());
+        if (graphic->enabled() && graphic->raycastTarget && rect->ContainsWorldPoint(point))
+            return graphic;
     }
-    for (Transform* child : t.children())
-        HitGraphics(*child, point, top);
+    return nullptr;
 }
 
 void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
     if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* area = t.GetComponent<HitArea>())
+    if (auto* area = Own<HitArea>(t.gameObject(), Kind::HitArea))
         if (area->enabled() && area->ContainsWorldPoint(point) &&
             (!top || area->order() >= top->order()))
             top = area;
@@ -53,7 +66,7 @@ void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
 
 Button* ButtonOf(Graphic* graphic) {
     for (Transform* t = graphic ? &graphic->transform() : nullptr; t; t = t->parent())
-        if (auto* button = t->GetComponent<Button>()) return button;
+        if (auto* button = Own<Button>(t->gameObject(), Kind::Button)) return button;
     return nullptr;
 }
 
@@ -64,18 +77,28 @@ void PointerRouter::Queue(Kind kind, const glm::vec2& screen) {
 }
 
 Graphic* PointerRouter::TopmostGraphic(const Scene& scene, const glm::vec2& screen) const {
-    // A buffer kept between calls and an insertion sort (stable, in place): no allocation.
+    // The canvases in tree order are kept while the tree keeps its shape, and those active now
+    // taken from them; buffers kept between calls and an insertion sort (stable, in place): no
+    // allocation.
+    if (!canvasesKept_ || canvasRevision_ != scene.canvasTreeRevision()) {
+        canvasesInTree_.clear();
+        for (Transform* root : scene.roots())
+            CollectCanvases(*root, canvasesInTree_);
+        canvasRevision_ = scene.canvasTreeRevision();
+        canvasesKept_ = true;
+    }
     std::vector<Canvas*>& canvases = canvasScratch_;
     canvases.clear();
-    for (Transform* root : scene.roots())
-        CollectCanvases(*root, canvases);
+    for (Canvas* canvas : canvasesInTree_)
+        if (canvas->gameObject().activeInHierarchy()) canvases.push_back(canvas);
     for (size_t i = 1; i < canvases.size(); ++i)
         for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
             std::swap(canvases[j], canvases[j - 1]);
-    Graphic* top = nullptr;
-    for (Canvas* canvas : canvases)
-        HitGraphics(canvas->transform(), CanvasPoint(*canvas, screen), top);
-    return top;
+    for (size_t i = canvases.size(); i-- > 0;)
+        if (Graphic* top =
+                TopHitGraphic(canvases[i]->transform(), CanvasPoint(*canvases[i], screen)))
+            return top;
+    return nullptr;
 }
 
 HitArea* PointerRouter::TopmostHitArea(const Scene& scene, const glm::vec2& screen) const {

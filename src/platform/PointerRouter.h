@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -49,7 +50,10 @@ class PointerRouter {
     static void ReleaseObject(GameObject& object);
 
     std::vector<PointerEvent> queue_;
+    mutable std::vector<Canvas*> canvasesInTree_;
     mutable std::vector<Canvas*> canvasScratch_;
+    mutable uint64_t canvasRevision_ = 0;
+    mutable bool canvasesKept_ = false;
     glm::vec2 position_{0.0f, 0.0f};
     bool pressed_ = false;
     Ref<Button> pressedButton_;

@@ -63,10 +63,13 @@ void RectTransform::GetWorldCorners(std::array<glm::vec3, 4>& corners) const {
 }
 
 bool RectTransform::ContainsWorldPoint(const glm::vec2& point) const {
-    std::array<glm::vec3, 4> c;
-    GetWorldCorners(c);
-    float minX = std::min(c[0].x, c[2].x), maxX = std::max(c[0].x, c[2].x);
-    float minY = std::min(c[0].y, c[2].y), maxY = std::max(c[0].y, c[2].y);
+    // Two opposite corners bound the rectangle; the other two would cost as much again.
+    Rect r = rect();
+    const Transform& t = transform();
+    glm::vec3 low = t.TransformPoint({r.x, r.y, 0});
+    glm::vec3 high = t.TransformPoint({r.x + r.width, r.y + r.height, 0});
+    float minX = std::min(low.x, high.x), maxX = std::max(low.x, high.x);
+    float minY = std::min(low.y, high.y), maxY = std::max(low.y, high.y);
     return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
 }
 

@@ -45,6 +45,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& component) {
+    if (component.pointerKind() == Component::PointerKind::Canvas) ++canvasTreeRevision_;
     component.sceneIndex_ = components_.size();
     components_.push_back(&component);
     if (constructionDepth_ > 0) {
@@ -153,6 +154,7 @@ void Scene::EndFrameInBackground() {
         components_[component->sceneIndex_] = nullptr;
         RefreshSteps(*component);
         ++destroyedComponents_;
+        if (component->pointerKind() == Component::PointerKind::Canvas) ++canvasTreeRevision_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
     componentDestroyQueue_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ class Scene {
     PointerRouter& pointer() { return pointer_; }
     Keyboard& keyboard() { return keyboard_; }
     size_t objectCount() const { return objects_.size(); }
+    // Changes whenever an object moves in the tree or a canvas is added or destroyed: the
+    // canvases in tree order, kept, are good while it stays.
+    uint64_t canvasTreeRevision() const { return canvasTreeRevision_; }
 
   private:
     friend class GameObject;
@@ -99,6 +103,7 @@ class Scene {
     std::vector<Ref<Component>> componentDestroyQueue_;
     size_t destroyedComponents_ = 0;
     int constructionDepth_ = 0;
+    uint64_t canvasTreeRevision_ = 0;
 
     CoroutineScheduler coroutines_;
     TweenSystem tweens_;

@@ -53,6 +53,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 worldScale = lossyScale();
 
     Scene& scene = gameObject().scene();
+    ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
     else
@@ -86,6 +87,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::Detach() {
     Scene& scene = gameObject().scene();
+    ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
     else

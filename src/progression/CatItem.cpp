@@ -27,7 +27,10 @@ void CatItem::LoadState() {
     buyer->SetEnabled(open);
     render->sprite = cat.render;
     displayer->SetText(open ? cat.name : GameConfig::instance()->stringConfig.catLockedName);
-    cost->SetText(Wenlo::String::toCurrency(cat.GetCost(catId), coinFormatters));
+    if (const double price = cat.GetCost(catId); price != shownCost_ || cost->text().empty()) {
+        cost->SetText(Wenlo::String::toCurrency(price, coinFormatters));
+        shownCost_ = price;
+    }
 }
 
 void CatItem::Refresh() {

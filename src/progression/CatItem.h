@@ -27,4 +27,8 @@ class CatItem : public Engine::Component {
     // Redraws the row, then lets the player buy when the coins are enough.
     void Refresh();
     void Buy();
+
+  private:
+    // The price last written: the short-number text is made again only when it changes.
+    double shownCost_ = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,4 +90,7 @@ class UI : public Wenlo::Singleton<UI> {
     Engine::Coroutine Capture(bool hideUI);
 
     float _catProduceProgress = 0;
+    // The whole coins last shown and on how many displayers: the text depends on nothing else.
+    double shownCoins_ = std::numeric_limits<double>::quiet_NaN();
+    size_t shownCoinDisplayers_ = 0;
 };

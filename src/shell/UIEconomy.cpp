@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "board/Map.h"
@@ -10,7 +11,11 @@
 #include "state/GameData.h"
 
 void UI::UpdateCoin() {
-    std::string text = Wenlo::String::toCurrency(GameData::instance().coin(), formatters);
+    const double coins = GameData::instance().coin();
+    if (std::round(coins) == shownCoins_ && coinDisplayers.size() == shownCoinDisplayers_) return;
+    shownCoins_ = std::round(coins);
+    shownCoinDisplayers_ = coinDisplayers.size();
+    std::string text = Wenlo::String::toCurrency(coins, formatters);
     for (const auto& displayer : coinDisplayers)
         if (Engine::Text* live = displayer.get()) live->SetText(text);
 }

@@ -148,8 +148,10 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const double share = sum / runs;
         const double left = share > 0 ? real * (1 - share) / share : 0;
-        std::fprintf(stderr, "\r\033[Ksimulated %s of %s, %.0fx real time, about %s left",
-                     PlayTime(simulated / runs).c_str(),
+        std::fprintf(stderr,
+                     "\r\033[K%zu of %d runs done, simulated %s of %s, %.0fx real time, about %s "
+                     "left",
+                     finished, runs, PlayTime(simulated / runs).c_str(),
                      PlayTime(command.simulation.playSeconds()).c_str(),
                      real > 0 ? simulated / real : 0.0, PlayTime(left).c_str());
     };

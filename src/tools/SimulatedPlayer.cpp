@@ -79,6 +79,22 @@ Engine::Ref<Engine::Button> SimulatedPlayer::Control(std::string_view path) cons
     return Engine::Ref<Engine::Button>(ScreenControls::Find(driver_.scene(), path).control);
 }
 
+// A script's click by name: the same checks and the same frames, but the control is looked up
+// once and kept, as a walk of the scene by name took most of a simulated hour.
+void SimulatedPlayer::ClickNamed(std::string_view name) {
+    auto kept = named_.find(name);
+    if (kept == named_.end())
+        kept = named_.emplace(std::string(name), Control(name)).first;
+    else if (!kept->second)
+        kept->second = Control(name);
+    const Engine::Button* control = kept->second.get();
+    if (!control || driver_.scene().pointer().pressed() || !control->isActiveAndEnabled()) return;
+    const std::optional<glm::vec2> point = ScreenControls::ClickPoint(*control);
+    if (!point) return;
+    driver_.PressScreen(*point);
+    driver_.ReleaseScreen(*point);
+}
+
 // As a script's click, without looking the control up again each time.
 bool SimulatedPlayer::Click(const Engine::Ref<Engine::Button>& button) {
     if (!Clickable(button)) return false;
@@ -121,10 +137,10 @@ bool SimulatedPlayer::WatchVideos() {
         if (Click(offer)) return true;
     if (DoubleSpeed::instance && !DoubleSpeed::instance->IsDoubleSpeed() &&
         !Map::instance->IsFullCat()) {
-        Run(Script::Click{"MenuButton"});
+        ClickNamed("MenuButton");
         Run(Script::Frames{15}); // the menu slides in
         const bool started = Click(Control("DoubleSpeedButton"));
-        if (UI::instance->isNavEnable) Run(Script::Click{"MenuButton"});
+        if (UI::instance->isNavEnable) ClickNamed("MenuButton");
         return started;
     }
     return false;
@@ -147,7 +163,7 @@ bool SimulatedPlayer::ClosePopup() {
         if (Click(closer)) return true;
     // A menu left open (its closing click taken by a pop-up) covers the spaces beside it.
     if (UI::instance->isNavEnable) {
-        Run(Script::Click{"MenuButton"});
+        ClickNamed("MenuButton");
         return true;
     }
     return false;
@@ -221,27 +237,27 @@ bool SimulatedPlayer::ClaimAchievements() {
         return false;
     // A pop-up may open meanwhile and take a click, so the menu is toggled by its state.
     const UI& ui = *UI::instance;
-    if (!ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    if (!ui.isNavEnable) ClickNamed("MenuButton");
     Run(Script::Frames{15}); // the menu slides in (or is still sliding)
-    Run(Script::Click{"AchievementsButton"});
+    ClickNamed("AchievementsButton");
     const bool opened = list->achievementHandler->activeSelf();
     for (const auto& row : list->achievementBases)
         // A pop-up that opens meanwhile (a level-up) covers the list and takes the clicks.
         while (opened && claimable(row) && OnTop(list->achievementHandler.get()) &&
                Click(row->identity().claimReward)) {
         }
-    if (opened) Run(Script::Click{"CloseAchievementsButton"});
-    if (ui.isNavEnable) Run(Script::Click{"MenuButton"});
+    if (opened) ClickNamed("CloseAchievementsButton");
+    if (ui.isNavEnable) ClickNamed("MenuButton");
     return opened;
 }
 
 bool SimulatedPlayer::SwitchAutoPlayOn() {
     if (autoPlayAsked_ || GameData::instance().enableAutoPlay) return false;
     autoPlayAsked_ = true;
-    Run(Script::Click{"MenuButton"});
+    ClickNamed("MenuButton");
     Run(Script::Frames{15}); // the menu slides in
-    Run(Script::Click{"AutoPlayButton"});
-    Run(Script::Click{"MenuButton"});
+    ClickNamed("AutoPlayButton");
+    ClickNamed("MenuButton");
     return true;
 }
 

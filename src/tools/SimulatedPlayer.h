@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -48,6 +49,7 @@ class SimulatedPlayer {
     void Run(const Script::Command& command);
     Engine::Ref<Engine::Button> Control(std::string_view path) const;
     bool Click(const Engine::Ref<Engine::Button>& button);
+    void ClickNamed(std::string_view name);
 
     Engine::HeadlessDriver& driver_;
     PlayerKind kind_;
@@ -56,6 +58,7 @@ class SimulatedPlayer {
     bool autoPlayAsked_ = false;
     int64_t merges_ = 0;
     std::vector<Engine::Ref<Engine::Button>> closers_, offers_;
+    std::map<std::string, Engine::Ref<Engine::Button>, std::less<>> named_;
     Engine::Ref<Engine::Button> tapButton_, shopButton_, closeShopButton_;
     std::ostringstream discarded_;
     ScriptRunner runner_;

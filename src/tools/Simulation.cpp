@@ -9,6 +9,7 @@
 #include "board/Map.h"
 #include "config/GameConfig.h"
 #include "features/OfflineRewards.h"
+#include "foundation/SafeFile.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -21,15 +22,18 @@
 
 namespace {
 
-// A private folder for one run's records, removed afterwards: never the player's saves.
+// A private folder for one run's records, removed afterwards: never the player's saves. Its
+// writes do not wait for the disk, as nobody keeps them.
 class ThrowAwayFolder {
   public:
-    ThrowAwayFolder() {
+    ThrowAwayFolder() : syncedBefore_(Wenlo::diskSyncs()) {
+        Wenlo::SetDiskSyncs(false);
         std::string pattern =
             (std::filesystem::temp_directory_path() / "purrmerge-simulate-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ThrowAwayFolder() {
+        Wenlo::SetDiskSyncs(syncedBefore_);
         std::error_code ignored;
         if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
@@ -38,6 +42,7 @@ class ThrowAwayFolder {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    bool syncedBefore_;
     std::filesystem::path path_;
 };
 

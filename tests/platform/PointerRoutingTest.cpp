@@ -101,3 +101,51 @@ TEST_F(PointerRoutingTest, ScreenElementsHaveWorldCornersInTheBoardsWorld) {
 }
 
 } // namespace
+
+// What is drawn last takes the press: the later sibling, the canvas of the higher order. Canvases
+// that come, switch off and go after the first press must count as they are now.
+TEST_F(PointerRoutingTest, TheLastDrawnElementTakesThePressAsCanvasesComeAndGo) {
+    const glm::vec2 corner{50, 1870};
+    auto makeButton = [&](Engine::Transform& parent, int& counter) -> Engine::GameObject& {
+        auto& object = Engine::GameObject::Create("over", &parent);
+        object.AddComponent<Engine::RectTransform>().Set({0, 1}, {0, 1}, {0, 1}, {0, 0},
+                                                         {200, 200});
+        object.AddComponent<Engine::Image>();
+        object.AddComponent<Engine::Button>().onClick.Add([&counter] { ++counter; });
+        return object;
+    };
+    auto click = [&] {
+        driver.PressScreen(corner);
+        driver.ReleaseScreen(corner);
+    };
+    click();
+    ASSERT_EQ(clicks, 1);
+
+    int sibling = 0, above = 0;
+    Engine::GameObject& later = makeButton(button->transform().parent()->transform(), sibling);
+    click();
+    EXPECT_EQ(sibling, 1) << "a later sibling is drawn over the button";
+
+    Engine::Canvas& top = Engine::Canvas::Create("top", *camera);
+    top.sortingOrder = 5;
+    makeButton(top.transform(), above);
+    click();
+    EXPECT_EQ(above, 1) << "a canvas of a higher order is drawn over the first";
+
+    top.gameObject().SetActive(false);
+    click();
+    EXPECT_EQ(sibling, 2) << "a canvas switched off takes nothing";
+
+    top.gameObject().SetActive(true);
+    top.sortingOrder = -1;
+    click();
+    EXPECT_EQ(sibling, 3) << "its order lowered, it is drawn under the first";
+
+    top.sortingOrder = 5;
+    driver.scene().Destroy(top.gameObject());
+    driver.Frames(1);
+    later.SetActive(false);
+    click();
+    EXPECT_EQ(above, 1) << "a destroyed canvas takes nothing";
+    EXPECT_EQ(clicks, 2);
+}

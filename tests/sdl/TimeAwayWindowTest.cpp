@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "shell/BG.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -45,8 +46,12 @@ TEST_F(TimeAwayWindowTest, MinimisedForHoursTheReminderShowsAndTheOfflinePanelWa
     Window(SDL_WINDOWEVENT_MINIMIZED);
     ASSERT_TRUE(app->paused());
     EXPECT_TRUE(Logged("Scheduled notification"));
+    const int64_t frame = Engine::Time::frameCount();
+    const double coins = GameData::instance().coin();
     Engine::Clock::Advance(5 * 3600);
     Frames(2);
+    EXPECT_EQ(Engine::Time::frameCount(), frame) << "no game frame runs while minimised";
+    EXPECT_EQ(GameData::instance().coin(), coins);
     EXPECT_TRUE(Logged("Reminder: Your cats miss you!: They have been earning coins. Come back "
                        "and collect them."))
         << "due four hours after leaving, shown while away";

@@ -141,4 +141,14 @@ void SdlAudio::Start(int channel, AudioSource& source, Mix_Chunk* chunk, bool lo
         Debug::LogError(std::string("A sound cannot be played: ") + Mix_GetError());
 }
 
+void SdlAudio::SetAway(bool away) {
+    if (away == away_) return;
+    away_ = away;
+    if (!open_) return;
+    if (away)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 } // namespace Engine::Sdl

@@ -31,6 +31,8 @@ class SdlAudio {
     void Play(AudioSource& source);
     void Stop(AudioSource& source);
     void MuteChanged(AudioSource& source);
+    // Every channel holds still while the app is in the background, as a phone's sound does.
+    void SetAway(bool away);
 
   private:
     Mix_Chunk* Clip(std::string_view name);
@@ -40,6 +42,7 @@ class SdlAudio {
 
     bool open_ = false;
     bool mixer_ = false;
+    bool away_ = false;
     // A clip that cannot be loaded stays here as null, so it is reported once.
     NameMap<ChunkPtr> clips_;
     std::array<Ref<AudioSource>, kChannels> owners_;

@@ -16,8 +16,9 @@ namespace Engine {
 namespace {
 
 #ifndef __EMSCRIPTEN__
-// Frames per second while the window is minimised or hidden.
-constexpr float kPausedRate = 10.0f;
+// Asleep in the background, the loop wakes at an event or after this long, to show the
+// reminders that fell due.
+constexpr Uint32 kAwayWakeMs = 1000;
 // Pacing leaves vsync, when it works, a little room to set the beat itself.
 constexpr float kPaceSlack = 0.9f;
 #endif
@@ -98,20 +99,24 @@ float SdlBackend::BeginFrame(App& app) {
     // The browser's animation frames set the beat and stop while the page is hidden.
     impl_->window->FitToPage();
 #else
-    // Frames are paced to the display's rate (slower while nothing is seen) even when vsync
-    // is missing or does not block, so that the loop never spins.
-    if (fixedStep_ <= 0) {
-        float rate =
-            app.hidden() ? kPausedRate : static_cast<float>(impl_->refreshRate) / kPaceSlack;
-        impl_->clock.WaitSinceLastTick(1.0f / rate);
-    }
+    // Frames are paced to the display's rate even when vsync is missing or does not block, so
+    // that the loop never spins; hidden, the loop waits for events instead (below).
+    if (fixedStep_ <= 0 && !app.hidden())
+        impl_->clock.WaitSinceLastTick(1.0f /
+                                       (static_cast<float>(impl_->refreshRate) / kPaceSlack));
 #endif
     impl_->FollowSurface();
     ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
+#ifndef __EMSCRIPTEN__
+    // A fixed step is a test's beat: it waits for nothing.
+    if (app.hidden() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
+        impl_->input.Handle(event, app, mapping);
+#endif
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
+    impl_->sound.SetAway(app.hidden());
     impl_->FollowSurface();
     impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.hidden()) impl_->reminders.ShowDue();
