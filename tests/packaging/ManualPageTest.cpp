@@ -1,7 +1,7 @@
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,12 +27,25 @@ std::string PackagingFile(const std::string& name) {
     return text.str();
 }
 
+// Every "--word" or "--two-words" in the text.
 std::set<std::string> Options(const std::string& text) {
-    static const std::regex option(R"(--[a-z][a-z-]*[a-z])");
     std::set<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-        found.insert(it->str());
+    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) ||
+                                     (text[end] == '-' && end + 1 < text.size() &&
+                                      std::islower(static_cast<unsigned char>(text[end + 1])))))
+            ++end;
+        if (end > at + 3) found.insert(text.substr(at, end - at));
+    }
     return found;
+}
+
+// roff writes a hyphen that must stay one as \-.
+std::string Unescaped(std::string page) {
+    for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.erase(at, 1);
+    return page;
 }
 
 } // namespace
@@ -40,9 +53,7 @@ std::set<std::string> Options(const std::string& text) {
 TEST(ManualPage, NamesEveryOptionTheHelpLists) {
     std::string page = PackagingFile("purrmerge.6.in");
     ASSERT_FALSE(page.empty());
-    // roff writes a hyphen that must stay one as \-.
-    page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
-    const std::set<std::string> inPage = Options(page);
+    const std::set<std::string> inPage = Options(Unescaped(page));
     const std::set<std::string> inHelp = Options(ProgramOutput("--help"));
     ASSERT_GT(inHelp.size(), 10u);
     for (const std::string& option : inHelp)
