@@ -7,10 +7,11 @@
 #include "board/Space.h"
 #include "foundation/Audio.h"
 #include "foundation/PlayerPrefs.h"
+#include "platform/AppDriver.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/MainScreen.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
@@ -112,7 +113,9 @@ Json Screen(const Engine::Scene& scene) {
 } // namespace
 
 Json GameStateJson::NewSounds() {
-    const auto& backend = driver_.backend();
+    const Engine::HeadlessBackend* recorder = driver_.recorder();
+    if (!recorder) return Json::array();
+    const auto& backend = *recorder;
     const auto& sounds = backend.sounds;
     const uint64_t firstKept = backend.soundsPlayed - sounds.size();
     const Wenlo::Audio* catalogue = Wenlo::Audio::instance();
@@ -154,7 +157,8 @@ Json GameStateJson::Next() {
     state["time"] = Engine::Time::timeAsDouble();
     state["paused"] = driver_.app().paused();
     AddGame(state, driver_.scene());
-    state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
+    const Engine::HeadlessBackend* recorder = driver_.recorder();
+    state["reminder"] = recorder ? TimeAwayJson::Reminder(recorder->reminders) : Json(nullptr);
     state["ads"] = AdsStateJson();
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();

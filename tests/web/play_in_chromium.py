@@ -15,6 +15,7 @@ Chromium is looked for as $PURRMERGE_CHROMIUM, else chromium or chromium-browser
 """
 import argparse
 import base64
+import datetime
 import json
 import os
 import shutil
@@ -89,6 +90,19 @@ class DevTools:
     def state(self):
         return json.loads(self.evaluate("UTF8ToString(Module._purrmerge_state())"))
 
+    def run(self, line):
+        """One command of the scripts, run in the page (window.purrmerge.run): what it printed."""
+        result = self.call("Runtime.evaluate", expression=f"purrmerge.run({json.dumps(line)})", returnByValue=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            fail(f"the page could not run '{line}': {details.get('exception', {}).get('description', details['text'])}")
+        return result["result"].get("value")
+
+    def run_error(self, line):
+        """The message of the Error that window.purrmerge.run(line) throws, or None."""
+        return self.evaluate(f"(() => {{ try {{ purrmerge.run({json.dumps(line)}); return null; }}"
+                             " catch (e) { return e.message; } })()")
+
     def point(self, function, argument):
         text = self.evaluate(f"UTF8ToString(Module.ccall('{function}', 'number', "
                              f"['{'number' if isinstance(argument, int) else 'string'}'], [{json.dumps(argument)}]))")
@@ -118,10 +132,6 @@ class DevTools:
             self.frames(1)
         self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x1, y=y1, button="left", clickCount=1)
 
-    def key(self, name, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code)
-
     def close_popups(self):
         """Esc closes the topmost panel or pop-up, as on the desktop, until none is open."""
         for _ in range(8):
@@ -129,11 +139,11 @@ class DevTools:
             if not open_now:
                 return
             if open_now == ["NavMenu"]:  # the menu is no pop-up: its button closes it
-                self.tap(self.point("purrmerge_control_point", "MenuButton"), touch=False)
-                self.frames(30)
+                self.run("click MenuButton")
+                self.run("frames 30")
                 continue
-            self.key("Escape", 27)
-            self.frames(70)
+            self.run("key Escape")
+            self.run("frames 70")
         fail(f"Esc left these open: {self.state()['ui']['open']}")
 
     def frames(self, count):
@@ -156,14 +166,15 @@ class DevTools:
                       "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the game to run")
         return first
 
-    def set_hidden(self, hidden):
+    def set_hidden(self, hidden, then="true"):
         # Headless Chromium keeps its one page visible, so the page is told it is hidden the
         # way a browser tells it: the visibility state changes, then visibilitychange fires.
+        # then runs in the same task, before the browser draws another frame.
         state = "hidden" if hidden else "visible"
-        self.evaluate(
+        return self.evaluate(
             f"Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});"
             f"Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});"
-            "document.dispatchEvent(new Event('visibilitychange')); true")
+            f"document.dispatchEvent(new Event('visibilitychange')); {then}")
 
 
 def start_server():
@@ -226,6 +237,13 @@ class Tabs:
         page.call("Runtime.enable")
         page.call("Page.enable")
         return page
+
+    def pages(self):
+        return [t for t in json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+                if t["type"] == "page"]
+
+    def close_target(self, target):
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{target}").read()
 
     def close(self, page):
         """Closes the tab the way its close button does: the page is told it goes away."""
@@ -303,6 +321,8 @@ def play(page, tabs, server, url, shots, figures):
              f"{pair[1]['mapId']} did not merge them: {merged}")
     box = pair[1]["mapId"]
     page.close_popups()
+    check_script_driver(page)
+    check_back_from_link(page, tabs)
 
     # Sharing from the menu offers the screenshot as a PNG download at the screen's size, and
     # what it took is given back: a second share takes no more of the page's memory.
@@ -451,18 +471,64 @@ def play(page, tabs, server, url, shots, figures):
     check_no_errors(page)
 
 
+def check_script_driver(page):
+    """The page runs the scripts' commands by name and says why when it cannot."""
+    controls = json.loads(page.run("controls"))["controls"]
+    if "TapButton" not in controls or "MenuButton" not in controls:
+        fail(f"the page's controls command does not list the main screen's controls: {controls}")
+    line = json.loads(page.run("state"))
+    if line["records"] != page.state()["records"] or "frame" not in line or "log" not in line:
+        fail(f"the page's state command does not give the game's state line: {sorted(line)}")
+    taps = line["records"]["ArchivementData"]["tapBoxProgress"]
+    if page.run("tap") != "" or json.loads(page.run("state"))["records"]["ArchivementData"]["tapBoxProgress"] != taps + 1:
+        fail("the page's tap command did not tap the production control")
+    for bad, said in (("click Nope", "click: no control 'Nope'"), ("jump", "unknown command 'jump'"),
+                      ("frames 1\nframes 2", "one command at a time"), ("frames ten", "frames: bad N 'ten'")):
+        error = page.run_error(bad)
+        if not error or said not in error:
+            fail(f"the page ran '{bad}' or said something else: {error}")
+
+
+def check_back_from_link(page, tabs):
+    """Back from a link opened in another tab after seconds: no offline reward. After more than
+    five minutes the reward's panel opens, and takes no press in its first half second."""
+    stored = page.state()["records"]["OfflineData"]["lastOfflineTime"]
+    start = datetime.datetime(stored["Year"], stored["Month"], stored["Day"], stored["Hour"],
+                              stored["Minute"], stored["Second"]) + datetime.timedelta(seconds=60)
+    page.run(f"clock set {start:%Y-%m-%d %H:%M:%S}")  # the device clock stands still from here
+    targets = {t["id"] for t in tabs.pages()}
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30", "click MoreGamesButton"):
+        page.run(line)
+    page.set_hidden(True)
+    page.run("clock advance 20")
+    page.set_hidden(False)
+    page.run("frames 5")
+    if "OfflineRewardPanel" in page.state()["ui"]["open"]:
+        fail("coming back after 20 seconds away offered an offline reward")
+    page.set_hidden(True)
+    page.run("clock advance 600")
+    coins = page.state()["records"]["GameData"]["_coin"]
+    # Shown, and pressed at once, in one task of the page: no frame of the browser between.
+    page.set_hidden(False, then="purrmerge.run('click OfflineCollectButton')")
+    after = page.state()
+    if "OfflineRewardPanel" not in after["ui"]["open"] or after["records"]["GameData"]["_coin"] != coins:
+        fail(f"the offline panel took a press in its first frame: open {after['ui']['open']}")
+    page.run("frames 30")
+    page.run("click OfflineCollectButton")
+    after = page.state()
+    if "OfflineRewardPanel" in after["ui"]["open"] or after["records"]["GameData"]["_coin"] <= coins:
+        fail(f"the offline panel took no press half a second after it opened: open {after['ui']['open']}")
+    page.close_popups()
+    for target in tabs.pages():
+        if target["id"] not in targets:
+            tabs.close_target(target["id"])
+
+
 def toggle_music(page):
     """Flips the settings' music switch: a change of the saved game that no save has seen."""
     before = page.state()["records"]["GameData"]["enableMusic"]
-    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
-    page.frames(30)  # the menu slides in
-    page.tap(page.point("purrmerge_control_point", "SettingsButton"), touch=False)
-    page.frames(30)
-    toggle = page.point("purrmerge_control_point", "MusicToggle")
-    if not toggle:
-        fail("the settings' music switch is not on the screen")
-    page.tap(toggle, touch=False)
-    page.frames(3)
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30", "click MusicToggle"):
+        page.run(line)
     after = page.state()["records"]["GameData"]["enableMusic"]
     if after == before:
         fail("the music switch did not change")
