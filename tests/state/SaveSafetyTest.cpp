@@ -93,6 +93,38 @@ TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
     }
 }
 
+// A folder with files in it where a save's temporary file goes (NAME.ea.tmp) stays, and every
+// save of the game still lands, autosave, pause and quit alike; the log tells of it once.
+TEST_F(SaveSafetyTest, AFolderLeftAtATemporaryNameIsToldOnceAndEverySaveStillLands) {
+    const fs::path inTheWay = record.string() + ".tmp";
+    fs::create_directories(inTheWay / "inside");
+    auto savedCoins = [&] {
+        return nlohmann::ordered_json::parse(
+            Wenlo::DecodeRecordFile(ReadBytes(record)).json.value_or("{}"))["_coin"];
+    };
+    {
+        Engine::HeadlessDriver driver;
+        driver.Start([] {});
+        OfflineData::instance(); // two records: the saves go as one set
+        for (double coins : {11.0, 12.0, 13.0}) {
+            GameData::instance().SetCoin(coins);
+            driver.Seconds(31); // past an autosave
+            Wenlo::RecordWriter::shared().Wait();
+            EXPECT_EQ(savedCoins(), coins);
+        }
+        driver.Pause();
+        GameData::instance().SetCoin(14);
+        driver.Quit();
+        int told = 0;
+        for (const auto& entry : Engine::Debug::Entries())
+            told += entry.text.find(inTheWay.string()) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1);
+    }
+    EXPECT_EQ(savedCoins(), 14.0);
+    EXPECT_TRUE(fs::exists(inTheWay / "inside"));
+    EXPECT_FALSE(fs::exists(record.string() + ".tmp2"));
+}
+
 TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
     struct Case {
         const char* device;
