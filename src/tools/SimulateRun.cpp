@@ -58,7 +58,18 @@ Json ToJson(const SimulationResult& r) {
             {"offline", offline},
             {"hourly", hourly},
             {"spentByKind", r.ledger.spentByKind},
-            {"blocked", blocked}};
+            {"blocked", blocked},
+            {"longestBlock", {r.ledger.longestBlock.first, r.ledger.longestBlock.second}}};
+}
+
+Json ToJson(const SimulationOptions& o) {
+    return {{"player", NameOf(o.player)},
+            {"tapsPerSecond", o.tapsPerSecond},
+            {"hours", o.hours},
+            {"sessions", o.sessions},
+            {"sessionMinutes", o.sessionMinutes},
+            {"awayHours", o.awayHours},
+            {"seed", o.seed}};
 }
 
 SimulationResult FromJson(const Json& j) {
@@ -82,6 +93,8 @@ SimulationResult FromJson(const Json& j) {
     r.ledger.spentByKind = j["spentByKind"].get<std::vector<double>>();
     for (const auto& b : j["blocked"])
         r.ledger.blocked.emplace_back(b[0].get<std::string>(), b[1].get<double>());
+    r.ledger.longestBlock = {j["longestBlock"][0].get<std::string>(),
+                             j["longestBlock"][1].get<double>()};
     return r;
 }
 
@@ -224,7 +237,13 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
         WriteProgressCsv(csv, results);
         std::ofstream svg(command.out / "progress.svg");
         WriteProgressChart(svg, results);
-        if (!csv || !svg) {
+        // Everything measured, for tools/balance_report.py to compare players.
+        Json all = {{"options", ToJson(command.simulation)}, {"runs", Json::array()}};
+        for (const SimulationResult& result : results)
+            all["runs"].push_back(ToJson(result));
+        std::ofstream json(command.out / "runs.json");
+        json << all.dump() << "\n";
+        if (!csv || !svg || !json) {
             std::fprintf(stderr, "purrmerge simulate: cannot write into %s\n", command.out.c_str());
             return 1;
         }
