@@ -41,7 +41,8 @@ std::string SimulateUsage() {
            "        auto     switches auto play on and leaves it to the game\n"
            "      H from 0 to 10000 (default 24), R from 0 to 60 (2), N from 1 to 10000,\n"
            "      M from 0 to 1440 (20), A from 0 to 10000 (0), K from 1 to 1000 (1, run in\n"
-           "      parallel), S from 0 to 4294967295 (1; run i plays seed S + i)\n";
+           "      parallel), S from 0 to 4294967295 (1; run i plays seed S + i);\n"
+           "      purrmerge simulate --help prints this\n";
 }
 
 SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args) {
@@ -54,6 +55,10 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            c.help = true;
+            return result;
+        }
         if (i + 1 >= args.size())
             return fail(arg.starts_with("--") ? arg + " needs a value"
                                               : "unknown word '" + arg + "'");
