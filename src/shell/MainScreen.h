@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -28,10 +26,3 @@ Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
 
 // Registers the screen's templates: the shop row and the music source.
 void RegisterScreenTemplates();
-
-// Scene object names of the panels and pop-ups that the screen shows over the board; scripts
-// list those that are open. A feature that adds a panel adds its name here.
-inline constexpr auto screenPanels = std::to_array<std::string_view>(
-    {"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
-     "OfflineRewardPanel", "SpinnerPanel", "AchievementsPanel", "CollectionPanel",
-     "SaveNoticePanel", "RestorePanel", "ReplaceGamePanel"});
