@@ -19,6 +19,8 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSystem.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
@@ -458,6 +460,9 @@ void BuildMainScreen(Engine::Camera& camera) {
     DoubleSpeed& bonus = BuildManagers();
     Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();
     Engine::GameObject::Create("DesktopKeys").AddComponent<DesktopKeys>();
+    Engine::GameObject& rules = Engine::GameObject::Create("Progression");
+    rules.AddComponent<BoxProduction>();
+    rules.AddComponent<Levels>();
     UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
     ShopManager& shopManager =
         Engine::GameObject::Create("ShopManager").AddComponent<ShopManager>();
