@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -93,7 +94,39 @@ TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
     }
 }
 
-TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
+// A folder with files in it where a save's temporary file goes (NAME.ea.tmp) stays, and every
+// save of the game still lands, autosave, pause and quit alike; the log tells of it once.
+TEST_F(SaveSafetyTest, AFolderLeftAtATemporaryNameIsToldOnceAndEverySaveStillLands) {
+    const fs::path inTheWay = record.string() + ".tmp";
+    fs::create_directories(inTheWay / "inside");
+    auto savedCoins = [&] {
+        return nlohmann::ordered_json::parse(
+            Wenlo::DecodeRecordFile(ReadBytes(record)).json.value_or("{}"))["_coin"];
+    };
+    {
+        Engine::HeadlessDriver driver;
+        driver.Start([] {});
+        OfflineData::instance(); // two records: the saves go as one set
+        for (double coins : {11.0, 12.0, 13.0}) {
+            GameData::instance().SetCoin(coins);
+            driver.Seconds(31); // past an autosave
+            Wenlo::RecordWriter::shared().Wait();
+            EXPECT_EQ(savedCoins(), coins);
+        }
+        driver.Pause();
+        GameData::instance().SetCoin(14);
+        driver.Quit();
+        int told = 0;
+        for (const auto& entry : Engine::Debug::Entries())
+            told += entry.text.find(inTheWay.string()) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1);
+    }
+    EXPECT_EQ(savedCoins(), 14.0);
+    EXPECT_TRUE(fs::exists(inTheWay / "inside"));
+    EXPECT_FALSE(fs::exists(record.string() + ".tmp2"));
+}
+
+TEST_F(SaveSafetyTest, AutosaveWritesAChangedRecordInTheBackground) {
     struct Case {
         const char* device;
         float seconds;
@@ -125,6 +158,90 @@ TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
             EXPECT_EQ(ReadBytes(record), before);
         }
     }
+}
+
+// Each autosave hands over the records whose text changed since their last save, named in one
+// log line; a record whose write failed is handed over again at the next one.
+TEST_F(SaveSafetyTest, AnAutosaveWritesOnlyTheRecordsThatChanged) {
+    folders.ChangeAsset("Device",
+                        R"({"logType":["Info"],"saveEvent":["OnQuit"],"autosaveSeconds":5})");
+    const fs::path offline = folders.record("OfflineData");
+    // Folders with files in them at both temporary names make the write fail.
+    const std::vector<fs::path> blocked = {record.string() + ".tmp", record.string() + ".tmp2"};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<fs::path> handed, written;
+    };
+    auto coins = [](double value) { return [value] { GameData::instance().SetCoin(value); }; };
+    const std::vector<Step> steps = {
+        {"nothing changed since the records were made", [] {}, {}, {}},
+        {"coins changed", coins(7), {record}, {record}},
+        {"nothing changed since that autosave", [] {}, {}, {}},
+        {"a change undone",
+         [] {
+             GameData::instance().SetCoin(8);
+             GameData::instance().SetCoin(7);
+         },
+         {},
+         {}},
+        {"both changed",
+         [] {
+             GameData::instance().SetCoin(9);
+             OfflineData::instance().lastOfflineTime.Year = 2030;
+         },
+         {record, offline},
+         {record, offline}},
+        {"the write fails",
+         [&] {
+             GameData::instance().SetCoin(10);
+             for (const fs::path& folder : blocked) {
+                 fs::create_directory(folder);
+                 WriteBytes(folder / "inside", "x");
+             }
+         },
+         {record},
+         {}},
+        {"every record again after the failure, though nothing changed",
+         [&] {
+             for (const fs::path& folder : blocked)
+                 fs::remove_all(folder);
+         },
+         {record, offline},
+         {record, offline}},
+    };
+    Engine::HeadlessDriver driver;
+    driver.Start([] {});
+    GameData::instance();
+    OfflineData::instance();
+    const auto dayOld = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        fs::last_write_time(record, dayOld);
+        fs::last_write_time(offline, dayOld);
+        const size_t logged = Engine::Debug::Entries().size();
+        step.change();
+        driver.Seconds(5);
+        Wenlo::RecordWriter::shared().Wait();
+        driver.Frames(1); // the outcome is told on the main thread
+        std::vector<std::string> lines;
+        const auto& entries = Engine::Debug::Entries();
+        for (size_t i = logged; i < entries.size(); ++i)
+            if (entries[i].text.starts_with("File saved")) lines.push_back(entries[i].text);
+        std::string line = "File saved, event Autosave";
+        for (const fs::path& path : step.handed)
+            line += "\n" + path.string();
+        EXPECT_EQ(lines, step.handed.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{line});
+        for (const fs::path& path : {record, offline}) {
+            const bool written =
+                std::find(step.written.begin(), step.written.end(), path) != step.written.end();
+            EXPECT_EQ(fs::last_write_time(path) != dayOld, written) << path;
+        }
+    }
+    auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 10.0);
 }
 
 TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
