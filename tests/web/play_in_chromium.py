@@ -234,6 +234,7 @@ class Tabs:
         browser.socket.close()
         page = DevTools(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
         page.target = target
+        page.context = context
         page.call("Runtime.enable")
         page.call("Page.enable")
         return page
@@ -255,7 +256,7 @@ def cats(state):
     return [s["cat"] for s in state["board"]["spaces"] if s["cat"]]
 
 
-def play(page, tabs, server, url, shots, figures):
+def play(page, tabs, server, url, shots, figures, desktop):
     check_served(url, figures)
     page.call("Runtime.enable")
     page.call("Page.enable")
@@ -443,6 +444,15 @@ def play(page, tabs, server, url, shots, figures):
     check_no_errors(phone)
     tabs.close(phone)
 
+    # Save codes travel between the desktop build and the page, both ways, and a backup in
+    # the page's IndexedDB puts the page's earlier game back.
+    if desktop:
+        codes = tabs.open_fresh()
+        codes.viewport(DESKTOP, mobile=False)
+        check_codes_across_builds(codes, url, desktop, shots)
+        check_no_errors(codes)
+        tabs.close(codes)
+
     # No server at all: the service worker's copy starts the game.
     server.kill()
     server.wait()
@@ -524,6 +534,124 @@ def check_back_from_link(page, tabs):
             tabs.close_target(target["id"])
 
 
+def desktop_run(desktop, *args, stdin=""):
+    done = subprocess.run([desktop, *args], input=stdin, capture_output=True, text=True, timeout=120)
+    if done.returncode != 0:
+        fail(f"purrmerge {' '.join(args)} failed ({done.returncode}): {done.stderr.strip()[-400:]}")
+    return done.stdout
+
+
+def desktop_records(desktop, folder):
+    """The records of the state line of the desktop's game on folder, at its first frame."""
+    out = desktop_run(desktop, "--headless", "--data-dir", folder, "--script", "-", stdin="state\n")
+    return json.loads(out.splitlines()[0])["records"]
+
+
+def same_game(page_records, desktop_records_, what):
+    """The same records, but the coins the page's cats earned while it played on in real time."""
+    def steady(records):
+        copy = json.loads(json.dumps(records))
+        copy["GameData"].pop("_coin", None)
+        return copy
+    if steady(page_records) != steady(desktop_records_):
+        fail(f"{what}: the records differ: page {json.dumps(steady(page_records))[:600]} "
+             f"desktop {json.dumps(steady(desktop_records_))[:600]}")
+    if page_records["GameData"]["_coin"] < desktop_records_["GameData"]["_coin"]:
+        fail(f"{what}: the page has fewer coins: {page_records['GameData']['_coin']} < "
+             f"{desktop_records_['GameData']['_coin']}")
+
+
+def open_settings(page):
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30"):
+        page.run(line)
+
+
+def wait_for_reload(page, before):
+    page.wait_for(f"performance.timeOrigin !== {before} && window.purrmerge && window.purrmerge.firstFrame && "
+                  "typeof Module._purrmerge_state === 'function' && "
+                  "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the page to start again on the new game")
+    page.frames(5)
+
+
+def replace_game(page):
+    """Says Replace on the replace panel; the page keeps the new game and loads itself again.
+    The records of the game it replaced, at the moment of the press."""
+    page.wait_for("JSON.parse(UTF8ToString(Module._purrmerge_state())).ui.open.includes('ReplaceGamePanel')",
+                  "the replace panel")
+    before = page.evaluate("performance.timeOrigin")
+    replaced = json.loads(page.evaluate("(() => { const s = UTF8ToString(Module._purrmerge_state());"
+                                        " purrmerge.run('click ReplaceGameButton'); return s; })()"))
+    wait_for_reload(page, before)
+    return replaced["records"]
+
+
+def check_codes_across_builds(page, url, desktop, shots):
+    work = tempfile.mkdtemp(prefix="purrmerge-codes-")
+    try:
+        # A game played on the desktop, its code, and the same code imported into a new folder there.
+        made, moved = os.path.join(work, "made"), os.path.join(work, "moved")
+        desktop_run(desktop, "--headless", "--data-dir", made, "--seed", "3", "--seconds", "40")
+        code = desktop_run(desktop, "records", "export", "--code", "--data-dir", made).strip()
+        desktop_run(desktop, "records", "import", "--code", "-", "--data-dir", moved, stdin=code)
+        wanted = desktop_records(desktop, moved)
+
+        # The page imports it from a file its chooser is given.
+        page.load(url)
+        open_settings(page)
+        page.run("click ImportButton")
+        page.wait_for("document.getElementById('purrmerge-file') !== null", "the page's file chooser")
+        code_file = os.path.join(work, "from-desktop.purrsave")
+        with open(code_file, "w") as out:
+            out.write(code + "\n")
+        node = page.call("DOM.querySelector", nodeId=page.call("DOM.getDocument")["root"]["nodeId"],
+                         selector="#purrmerge-file")["nodeId"]
+        page.call("DOM.setFileInputFiles", files=[code_file], nodeId=node)
+        page.screenshot(os.path.join(shots, "web-import-asks.png"))
+        first_game = replace_game(page)
+        same_game(page.state()["records"], wanted, "a desktop code imported in the page")
+
+        # The page's game exported: a download, which the desktop imports.
+        downloads = os.path.join(work, "downloads")
+        os.makedirs(downloads)
+        page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads,
+                  browserContextId=page.context)
+        open_settings(page)
+        exported = json.loads(page.evaluate("(() => { purrmerge.run('click ExportButton');"
+                                            " return purrmerge.run('state'); })()"))["records"]
+        deadline = time.monotonic() + 20
+        while not [f for f in os.listdir(downloads) if f.endswith(".purrsave")]:
+            if time.monotonic() > deadline:
+                fail(f"Export in the page downloaded no .purrsave file: {os.listdir(downloads)}")
+            page.frames(5)
+        page.frames(20)
+        told = [text for _, text in page.console if "The save code is" in text]
+        if not told or "downloaded as purrmerge-" not in told[-1]:
+            fail(f"Export in the page did not say where the code went: {told}")
+        page.screenshot(os.path.join(shots, "web-export.png"))
+        download = os.path.join(downloads, [f for f in os.listdir(downloads) if f.endswith(".purrsave")][0])
+        back = os.path.join(work, "back")
+        desktop_run(desktop, "records", "import", download, "--data-dir", back)
+        mine = desktop_records(desktop, back)
+        if mine != exported:
+            fail(f"a code exported in the page gives another game on the desktop: page {json.dumps(exported)[:600]} "
+                 f"desktop {json.dumps(mine)[:600]}")
+        page.close_popups()
+
+        # The game the import replaced is a backup in IndexedDB: Restore puts it back.
+        open_settings(page)
+        page.run("click RestoreButton")
+        page.run("frames 10")
+        state = page.state()
+        if "RestorePanel" not in state["ui"]["open"] or not state.get("backups", {}).get("count", 1):
+            fail(f"Restore in the page lists no backup: {state['ui']['open']}")
+        page.screenshot(os.path.join(shots, "web-restore.png"))
+        page.run("click Backup[0]")
+        replace_game(page)
+        same_game(page.state()["records"], first_game, "the page's backup restored")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def toggle_music(page):
     """Flips the settings' music switch: a change of the saved game that no save has seen."""
     before = page.state()["records"]["GameData"]["enableMusic"]
@@ -584,6 +712,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshots", default=tempfile.gettempdir())
     parser.add_argument("--figures", help="write the measured figures (JSON) here")
+    parser.add_argument("--desktop", help="the desktop build's purrmerge, to move save codes between the two")
     args = parser.parse_args()
     os.makedirs(args.screenshots, exist_ok=True)
     server, url = start_server()
@@ -594,7 +723,7 @@ def main():
         figures = {}
         first = DevTools(tabs.first["webSocketDebuggerUrl"])
         first.target = tabs.first["id"]
-        play(first, tabs, server, url, args.screenshots, figures)
+        play(first, tabs, server, url, args.screenshots, figures, args.desktop)
         print("play_in_chromium: passed; " + ", ".join(f"{k} {v}" for k, v in figures.items()))
         if args.figures:
             with open(args.figures, "w") as out:
