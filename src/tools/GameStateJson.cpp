@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/BoxProduction.h"
-#include "shell/MainScreen.h"
+#include "shell/ScreenPanels.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/Backups.h"
