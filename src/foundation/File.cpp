@@ -88,9 +88,12 @@ void File::Write(SerializableBase& record, const std::filesystem::path& path,
     }
     // The same bytes are encoded the same way each time, so the file would come out unchanged;
     // leaving it saves the disk syncs of a run that changed nothing.
-    if (record.onDisk && record.onDisk->bytes == *bytes && StampOf(path) == record.onDisk->stamp)
+    if (record.onDisk && record.onDisk->bytes == *bytes && StampOf(path) == record.onDisk->stamp) {
+        record.savedText = text;
         return;
+    }
     record.onDisk.reset();
+    record.savedText = text;
     if (SaveRound* round = SaveRound::current()) {
         round->Add(record, path, std::move(*bytes));
         return;
@@ -98,6 +101,7 @@ void File::Write(SerializableBase& record, const std::filesystem::path& path,
     // A background save of the same file must not land after this one.
     RecordWriter::shared().Wait();
     if (auto failure = WriteFileAtomically(path, *bytes)) {
+        record.savedText.reset();
         Engine::Debug::LogError(*failure);
         return;
     }
@@ -143,7 +147,7 @@ void File::TellUnreadable(const std::filesystem::path& path, const std::string& 
 }
 
 void File::Register(SerializableBase& record, const std::filesystem::path& path,
-                    std::function<void()> save, std::function<void()> autosave) {
+                    std::function<void()> save, std::function<bool(bool)> autosave) {
     record.path = path.string();
     FileDelegate& relay = FileDelegate::instance();
     if (std::find(relay.openedFiles.begin(), relay.openedFiles.end(), record.path) !=
@@ -171,19 +175,28 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
         });
 }
 
-void File::QueueAutosave(SerializableBase& record, const std::string& text) {
-    // Written later, on the writer's thread: what the file will hold is not known here.
-    record.onDisk.reset();
-    if (record.keepsFileAsIs) return;
+bool File::QueueAutosave(SerializableBase& record, std::string text, bool rewrite) {
+    if (record.keepsFileAsIs) return false;
+    if (!rewrite && record.savedText == text) return false;
     std::optional<std::string> bytes = EncodeRecordFile(text);
     if (!bytes) {
         Engine::Debug::LogError("Not saved (the cipher settings are unusable): " + record.path);
-        return;
+        return false;
     }
+    // Unchanged since it was read: the file holds these bytes already.
+    if (!rewrite && record.onDisk && record.onDisk->bytes == *bytes &&
+        StampOf(record.path) == record.onDisk->stamp) {
+        record.savedText = std::move(text);
+        return false;
+    }
+    // Written later, on the writer's thread: what the file will hold is not known here.
+    record.onDisk.reset();
+    record.savedText = std::move(text);
     if (SaveRound* round = SaveRound::current())
         round->Add(record, record.path, std::move(*bytes));
     else
         RecordWriter::shared().Queue(record.path, std::move(*bytes));
+    return true;
 }
 
 } // namespace Wenlo

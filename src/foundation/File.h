@@ -34,6 +34,9 @@ class SerializableBase {
         FileStamp stamp;
     };
     std::optional<OnDisk> onDisk;
+    // The JSON text of the last save this run wrote or handed to the background writer: an
+    // autosave of the same text is left out.
+    std::optional<std::string> savedText;
 };
 
 // Reads and writes saved record files. Reads and the saves at quit and pause run on a fresh
@@ -107,8 +110,10 @@ class File {
                             const std::string& bytes, const std::vector<std::string>& changes);
     static void TellUnreadable(const std::filesystem::path& path, const std::string& reason);
     static void Register(SerializableBase& record, const std::filesystem::path& path,
-                         std::function<void()> save, std::function<void()> autosave);
-    static void QueueAutosave(SerializableBase& record, const std::string& text);
+                         std::function<void()> save, std::function<bool(bool)> autosave);
+    // Hands the record to the background writer unless its text is the one saved last (or
+    // rewrite is set); returns whether it did.
+    static bool QueueAutosave(SerializableBase& record, std::string text, bool rewrite);
 };
 
 template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
@@ -165,8 +170,9 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
             [weak] {
                 if (auto live = weak.lock()) Save<T>(*live);
             },
-            [weak] {
-                if (auto live = weak.lock()) QueueAutosave(*live, Text(*live));
+            [weak](bool rewrite) {
+                auto live = weak.lock();
+                return live && QueueAutosave(*live, Text(*live), rewrite);
             });
     });
     if (!unreadable.empty()) TellUnreadable(path, unreadable);

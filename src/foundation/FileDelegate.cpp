@@ -14,16 +14,24 @@ void FileDelegate::Update() {
     sinceAutosave_ += Engine::Time::deltaTime();
     if (sinceAutosave_ < every) return;
     sinceAutosave_ = 0;
-    ++autosaveRounds_;
     // The writes' outcomes come back over the next frames: room for them is made now.
     outcomes_.reserve(autosaves.size());
-    const bool info = Device::settings().logs(LogType::Info);
-    SaveRound round(SaveRound::Writes::InBackground);
-    for (size_t i = 0; i < autosaves.size(); ++i) {
-        // Told when handed over, not when written, so that a run's log stays the same each time.
-        if (info) Engine::Debug::Log("File saved, event Autosave\n" + openedFiles[i]);
-        autosaves[i]();
+    // One line names the records handed over; told then, not when written, so that a run's log
+    // stays the same each time.
+    savedLine_ = "File saved, event Autosave";
+    bool handed = false;
+    {
+        SaveRound round(SaveRound::Writes::InBackground);
+        for (size_t i = 0; i < autosaves.size(); ++i)
+            if (autosaves[i](rewriteAll_)) {
+                handed = true;
+                savedLine_ += "\n" + openedFiles[i];
+            }
     }
+    rewriteAll_ = false;
+    if (!handed) return;
+    ++autosaveRounds_;
+    if (Device::settings().logs(LogType::Info)) Engine::Debug::Log(savedLine_);
 }
 
 void FileDelegate::OnApplicationPause(bool status) {
@@ -41,7 +49,10 @@ void FileDelegate::ReportFailedWrites() {
     RecordWriter::shared().TakeOutcomes(outcomes_);
     if (outcomes_.empty()) return;
     for (const RecordWriter::Outcome& outcome : outcomes_)
-        if (outcome.error) Engine::Debug::LogError(*outcome.error);
+        if (outcome.error) {
+            Engine::Debug::LogError(*outcome.error);
+            rewriteAll_ = true;
+        }
     outcomes_.clear();
 }
 

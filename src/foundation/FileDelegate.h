@@ -27,11 +27,12 @@ class FileDelegate : public Scripton<FileDelegate> {
     Engine::Event<void(bool)> onPause;
     Engine::Event<void()> onQuit;
     std::vector<std::string> openedFiles;
-    // One per opened file, in the same order: hands the record's bytes to the background writer.
-    std::vector<std::function<void()>> autosaves;
+    // One per opened file, in the same order: hands the record's bytes to the background writer
+    // when they changed since its last save (always, given true); returns whether it did.
+    std::vector<std::function<bool(bool)>> autosaves;
 
     void Update() override;
-    // How many times every opened record has been handed to the background writer.
+    // How many autosaves have handed records to the background writer.
     uint64_t autosaveRounds() const { return autosaveRounds_; }
     // The records each event saves are written as one set.
     void OnApplicationPause(bool status) override;
@@ -42,6 +43,9 @@ class FileDelegate : public Scripton<FileDelegate> {
 
     float sinceAutosave_ = 0;
     uint64_t autosaveRounds_ = 0;
+    // A background write failed: the next autosave writes every record again.
+    bool rewriteAll_ = false;
+    std::string savedLine_;
     std::vector<RecordWriter::Outcome> outcomes_;
 };
 

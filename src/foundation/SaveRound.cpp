@@ -38,6 +38,8 @@ SaveRound::~SaveRound() {
     std::optional<std::string> failure;
     File::OnWorker([&] { failure = WriteAsOneSet(files_); });
     if (failure) {
+        for (SerializableBase* record : records_)
+            record->savedText.reset();
         Engine::Debug::LogError(*failure);
         return;
     }

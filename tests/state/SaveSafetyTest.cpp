@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -93,7 +94,7 @@ TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
     }
 }
 
-TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
+TEST_F(SaveSafetyTest, AutosaveWritesAChangedRecordInTheBackground) {
     struct Case {
         const char* device;
         float seconds;
@@ -125,6 +126,84 @@ TEST_F(SaveSafetyTest, AutosaveWritesEveryOpenedRecordInTheBackground) {
             EXPECT_EQ(ReadBytes(record), before);
         }
     }
+}
+
+// Each autosave hands over the records whose text changed since their last save, named in one
+// log line; a record whose write failed is handed over again at the next one.
+TEST_F(SaveSafetyTest, AnAutosaveWritesOnlyTheRecordsThatChanged) {
+    folders.ChangeAsset("Device",
+                        R"({"logType":["Info"],"saveEvent":["OnQuit"],"autosaveSeconds":5})");
+    const fs::path offline = folders.record("OfflineData");
+    const fs::path blocked = record.string() + ".tmp"; // a folder there makes the write fail
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<fs::path> handed, written;
+    };
+    auto coins = [](double value) { return [value] { GameData::instance().SetCoin(value); }; };
+    const std::vector<Step> steps = {
+        {"nothing changed since the records were made", [] {}, {}, {}},
+        {"coins changed", coins(7), {record}, {record}},
+        {"nothing changed since that autosave", [] {}, {}, {}},
+        {"a change undone",
+         [] {
+             GameData::instance().SetCoin(8);
+             GameData::instance().SetCoin(7);
+         },
+         {},
+         {}},
+        {"both changed",
+         [] {
+             GameData::instance().SetCoin(9);
+             OfflineData::instance().lastOfflineTime.Year = 2030;
+         },
+         {record, offline},
+         {record, offline}},
+        {"the write fails",
+         [&] {
+             GameData::instance().SetCoin(10);
+             fs::create_directory(blocked);
+             WriteBytes(blocked / "inside", "x");
+         },
+         {record},
+         {}},
+        {"every record again after the failure, though nothing changed",
+         [&] { fs::remove_all(blocked); },
+         {record, offline},
+         {record, offline}},
+    };
+    Engine::HeadlessDriver driver;
+    driver.Start([] {});
+    GameData::instance();
+    OfflineData::instance();
+    const auto dayOld = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        fs::last_write_time(record, dayOld);
+        fs::last_write_time(offline, dayOld);
+        const size_t logged = Engine::Debug::Entries().size();
+        step.change();
+        driver.Seconds(5);
+        Wenlo::RecordWriter::shared().Wait();
+        driver.Frames(1); // the outcome is told on the main thread
+        std::vector<std::string> lines;
+        const auto& entries = Engine::Debug::Entries();
+        for (size_t i = logged; i < entries.size(); ++i)
+            if (entries[i].text.starts_with("File saved")) lines.push_back(entries[i].text);
+        std::string line = "File saved, event Autosave";
+        for (const fs::path& path : step.handed)
+            line += "\n" + path.string();
+        EXPECT_EQ(lines, step.handed.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{line});
+        for (const fs::path& path : {record, offline}) {
+            const bool written =
+                std::find(step.written.begin(), step.written.end(), path) != step.written.end();
+            EXPECT_EQ(fs::last_write_time(path) != dayOld, written) << path;
+        }
+    }
+    auto text = Wenlo::DecodeRecordFile(ReadBytes(record)).json;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text)["_coin"], 10.0);
 }
 
 TEST_F(SaveSafetyTest, AQuitSaveLandsAfterAnAutosaveStillBeingWritten) {
