@@ -32,7 +32,8 @@ std::string SimulateUsage() {
            "      and prints a progression table; --out writes DIR/progress.csv and\n"
            "      DIR/progress.svg. H from 0 to 10000 (default 24), R from 0 to 60 (2),\n"
            "      N from 1 to 10000, M from 0 to 1440 (20), A from 0 to 10000 (0),\n"
-           "      K from 1 to 1000 (1, run in parallel), S from 0 to 4294967295 (1)\n";
+           "      K from 1 to 1000 (1, run in parallel), S from 0 to 4294967295 (1);\n"
+           "      purrmerge simulate --help prints this\n";
 }
 
 SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args) {
@@ -45,6 +46,10 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            c.help = true;
+            return result;
+        }
         if (i + 1 >= args.size())
             return fail(arg.starts_with("--") ? arg + " needs a value"
                                               : "unknown word '" + arg + "'");

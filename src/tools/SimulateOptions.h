@@ -10,6 +10,7 @@ struct SimulateCommand {
     SimulationOptions simulation;
     int32_t runs = 1;
     std::filesystem::path out; // empty: write no files
+    bool help = false;         // print the usage and play nothing
 };
 
 struct SimulateCommandResult {
