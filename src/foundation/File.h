@@ -61,6 +61,12 @@ class File {
 
     static void OnWorker(const std::function<void()>& work);
 
+    // Tells the readers of the other records the fields T saves (RecordFields.h). Once per
+    // type, at load, from its own source file: `static const bool known = KnowsRecord<T>();`.
+    template <class T> static bool KnowsRecord() {
+        return KnowRecordFields(T::typeName, Fields(T{}));
+    }
+
     // Fills a new record from the JSON object of its file, one field at a time, and fits it to
     // the configuration; the lines say what had to change (empty when nothing did).
     // Throws when the object is not a record of type T at all (RecordFields.h).

@@ -153,4 +153,8 @@ void from_json(const nlohmann::ordered_json& json, PlayerPrefs& p) {
     ReadStore(json, "Color32", p.Color32);
 }
 
+namespace {
+const bool known = File::KnowsRecord<PlayerPrefs>();
+} // namespace
+
 } // namespace Wenlo

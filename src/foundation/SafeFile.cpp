@@ -2,12 +2,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/Statics.h"
 
 namespace Wenlo {
 namespace {
@@ -74,18 +79,65 @@ std::optional<std::string> SyncFolderOf(const std::filesystem::path& path) {
 namespace {
 
 // Whatever a crash or someone else left at the temporary name goes first: a file, a symlink
-// (removed, not what it points to), a FIFO or an empty folder.
-std::optional<std::string> RemoveLeftover(const std::filesystem::path& path,
-                                          const std::filesystem::path& temporary) {
+// (removed, not what it points to), a FIFO or an empty folder. False with errno set when it
+// stays.
+bool RemoveLeftover(const std::filesystem::path& temporary) {
     struct stat status {};
-    if (::lstat(temporary.c_str(), &status) != 0) return std::nullopt;
+    if (::lstat(temporary.c_str(), &status) != 0) return true;
     // A folder only when empty: what someone put in one is not the game's to delete.
-    if ((S_ISDIR(status.st_mode) ? ::rmdir(temporary.c_str()) : ::unlink(temporary.c_str())) == 0)
+    return (S_ISDIR(status.st_mode) ? ::rmdir(temporary.c_str()) : ::unlink(temporary.c_str())) ==
+           0;
+}
+
+// The folders in the way that this run has told of: a save that keeps meeting one says so once.
+struct FoldersInTheWay {
+    std::mutex mutex;
+    std::set<std::filesystem::path> told;
+};
+
+FoldersInTheWay& InTheWay() {
+    static FoldersInTheWay folders;
+    return folders;
+}
+
+void TellFolderInTheWay(const std::filesystem::path& temporary,
+                        const std::filesystem::path& spare) {
+    FoldersInTheWay& folders = InTheWay();
+    {
+        std::lock_guard lock(folders.mutex);
+        if (!folders.told.insert(temporary).second) return;
+    }
+    Engine::Debug::LogWarning("A folder with files in it stands at " + Quoted(temporary) +
+                              ", where the game writes a save before it renames it into place; "
+                              "it is not the game's to delete, so the save goes through " +
+                              Quoted(spare) + " instead. Move the folder away to stop this.");
+}
+
+// Takes a temporary name for path: its leftover removed, or the spare name when a folder with
+// files in it stands there.
+std::optional<std::string> TakeTemporaryName(const std::filesystem::path& path,
+                                             std::filesystem::path& temporary) {
+    temporary = TemporaryPathFor(path);
+    const std::filesystem::path spare = SpareTemporaryPathFor(path);
+    if (RemoveLeftover(temporary)) {
+        // A spare left by an earlier run goes too, if it can.
+        (void)RemoveLeftover(spare);
         return std::nullopt;
+    }
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        return Failure(path, "removing the leftover", temporary);
+    TellFolderInTheWay(temporary, spare);
+    temporary = spare;
+    if (RemoveLeftover(temporary)) return std::nullopt;
     return Failure(path, "removing the leftover", temporary);
 }
 
 } // namespace
+
+ENGINE_ON_RESET(ForgetFoldersInTheWay) {
+    std::lock_guard lock(InTheWay().mutex);
+    InTheWay().told.clear();
+}
 
 void SetDiskSyncs(bool on) {
     syncs = on;
@@ -101,10 +153,16 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return temporary;
 }
 
+std::filesystem::path SpareTemporaryPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp2";
+    return temporary;
+}
+
 std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
-                                              std::string_view bytes) {
-    std::filesystem::path temporary = TemporaryPathFor(path);
-    if (auto error = RemoveLeftover(path, temporary)) return error;
+                                              std::string_view bytes,
+                                              std::filesystem::path& temporary) {
+    if (auto error = TakeTemporaryName(path, temporary)) return error;
     // Made fresh: never written through a symlink planted there, nor into a FIFO.
     FileDescriptor fd(::open(temporary.c_str(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
@@ -121,8 +179,8 @@ std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
     return error;
 }
 
-std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path) {
-    std::filesystem::path temporary = TemporaryPathFor(path);
+std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path,
+                                                    const std::filesystem::path& temporary) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         std::string error = Failure(path, "rename", temporary);
         ::unlink(temporary.c_str());
@@ -133,8 +191,9 @@ std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path&
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes) {
-    if (auto error = WriteTemporaryFile(path, bytes)) return error;
-    return ReplaceWithTemporaryFile(path);
+    std::filesystem::path temporary;
+    if (auto error = WriteTemporaryFile(path, bytes, temporary)) return error;
+    return ReplaceWithTemporaryFile(path, temporary);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -20,15 +20,21 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 void SetDiskSyncs(bool on);
 bool diskSyncs();
 
-// path + ".tmp", in the same folder so that the rename cannot cross file systems.
+// The temporary names a write of path takes, in the same folder so that the rename cannot
+// cross file systems: path + ".tmp", or path + ".tmp2" while something that is not the game's
+// to remove (a folder with files in it) stands at the first; that is said once a run.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+std::filesystem::path SpareTemporaryPathFor(const std::filesystem::path& path);
 
-// Writes bytes to TemporaryPathFor(path) and syncs them to the disk; removes it on failure.
+// Writes bytes to a fresh temporary file for path (its name in temporary) and syncs them to
+// the disk; removes it on failure.
 std::optional<std::string> WriteTemporaryFile(const std::filesystem::path& path,
-                                              std::string_view bytes);
+                                              std::string_view bytes,
+                                              std::filesystem::path& temporary);
 
 // Renames the temporary file over path and syncs the folder; removes it on failure.
-std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path);
+std::optional<std::string> ReplaceWithTemporaryFile(const std::filesystem::path& path,
+                                                    const std::filesystem::path& temporary);
 
 // Syncs the folder that holds path, so that renames and removals in it last.
 std::optional<std::string> SyncFolderOf(const std::filesystem::path& path);

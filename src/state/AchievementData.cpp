@@ -60,3 +60,7 @@ void from_json(const nlohmann::ordered_json& json, AchievementData& data) {
     Wenlo::ReadField(json, "reachLevelLevel", data.reachLevelLevel);
     Wenlo::ReadField(json, "tapBoxLevel", data.tapBoxLevel);
 }
+
+namespace {
+const bool known = Wenlo::File::KnowsRecord<AchievementData>();
+} // namespace

@@ -11,6 +11,7 @@
 namespace {
 const bool forgetListeners =
     (Engine::Statics::OnReset([] { GameData::onCoinChange.Clear(); }), true);
+const bool known = Wenlo::File::KnowsRecord<GameData>();
 } // namespace
 
 void GameData::SetCoin(double value) {

@@ -17,3 +17,8 @@ void to_json(nlohmann::ordered_json& json, const DoubleSpeedRecord& data) {
 void from_json(const nlohmann::ordered_json& json, DoubleSpeedRecord& data) {
     Wenlo::ReadField(json, "endTime", data.endTime);
 }
+
+namespace {
+const bool knownOffline = Wenlo::File::KnowsRecord<OfflineData>();
+const bool knownDoubleSpeed = Wenlo::File::KnowsRecord<DoubleSpeedRecord>();
+} // namespace

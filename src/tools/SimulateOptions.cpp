@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -25,14 +26,22 @@ bool ParseWhole(const std::string& text, long long& out) {
 } // namespace
 
 std::string SimulateUsage() {
-    return "  purrmerge simulate [--hours H] [--player greedy|auto|idle] [--taps-per-second R]\n"
+    return "  purrmerge simulate [--hours H] [--player greedy|session|idle|auto]\n"
+           "                     [--taps-per-second R]\n"
            "                     [--sessions N --session-minutes M --away-hours A]\n"
            "                     [--runs K] [--seed S] [--out DIR] [--assets DIR]\n"
            "      plays the game headless with a simulated player in a throw-away data folder\n"
-           "      and prints a progression table; --out writes DIR/progress.csv and\n"
-           "      DIR/progress.svg. H from 0 to 10000 (default 24), R from 0 to 60 (2),\n"
-           "      N from 1 to 10000, M from 0 to 1440 (20), A from 0 to 10000 (0),\n"
-           "      K from 1 to 1000 (1, run in parallel), S from 0 to 4294967295 (1);\n"
+           "      and prints a progression table and the balance targets; --out writes\n"
+           "      DIR/progress.csv, DIR/progress.svg and DIR/runs.json. The players:\n"
+           "        greedy   taps R times a second, opens, merges, claims, buys whenever it\n"
+           "                 can and watches every video, in one stretch of H hours\n"
+           "        session  the greedy player in three sessions of M minutes a day for two\n"
+           "                 weeks (N 42, A 8 h less M)\n"
+           "        idle     opens boxes and merges, never taps, buys once a minute\n"
+           "        auto     switches auto play on and leaves it to the game\n"
+           "      H from 0 to 10000 (default 24), R from 0 to 60 (2), N from 1 to 10000,\n"
+           "      M from 0 to 1440 (20), A from 0 to 10000 (0), K from 1 to 1000 (1, run in\n"
+           "      parallel), S from 0 to 4294967295 (1; run i plays seed S + i);\n"
            "      purrmerge simulate --help prints this\n";
 }
 
@@ -70,7 +79,7 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
             o.hours = number;
         } else if (arg == "--player") {
             auto kind = PlayerKindNamed(v);
-            if (!kind) return fail("unknown player '" + v + "' (greedy, auto or idle)");
+            if (!kind) return fail("unknown player '" + v + "' (greedy, session, idle or auto)");
             o.player = *kind;
         } else if (arg == "--taps-per-second") {
             if (!inRange(0, 60)) return bad("0 to 60");
@@ -98,10 +107,15 @@ SimulateCommandResult ParseSimulateCommand(const std::vector<std::string>& args)
             return fail("unknown option '" + arg + "'");
         }
     }
-    const bool sessionParts =
-        std::find(args.begin(), args.end(), "--session-minutes") != args.end() ||
-        std::find(args.begin(), args.end(), "--away-hours") != args.end();
-    if (sessionParts && o.sessions == 0)
-        return fail("--session-minutes and --away-hours go with --sessions");
+    auto given = [&](std::string_view option) {
+        return std::find(args.begin(), args.end(), option) != args.end();
+    };
+    if (o.player == PlayerKind::Session) {
+        // Three sessions a day for two weeks, unless told otherwise.
+        if (o.sessions == 0) o.sessions = 42;
+        if (!given("--away-hours")) o.awayHours = std::max(0.0, 8.0 - o.sessionMinutes / 60.0);
+    }
+    if ((given("--session-minutes") || given("--away-hours")) && o.sessions == 0)
+        return fail("--session-minutes and --away-hours go with --sessions or --player session");
     return result;
 }

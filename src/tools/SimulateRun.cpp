@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 #include "tools/SimulateOptions.h"
 #include "tools/SimulationReport.h"
+#include "tools/SimulationResultJson.h"
 #include "tools/SimulationRuns.h"
 #include "tools/StartUp.h"
 
@@ -28,7 +29,14 @@ int Report(const SimulateCommand& command, const std::vector<SimulationResult>& 
     WriteProgressCsv(csv, results);
     std::ofstream svg(command.out / "progress.svg");
     WriteProgressChart(svg, results);
-    if (csv && svg) return 0;
+    // Everything measured, for tools/balance_report.py to set players side by side.
+    nlohmann::json all = {{"options", ToJson(command.simulation)},
+                          {"runs", nlohmann::json::array()}};
+    for (const SimulationResult& result : results)
+        all["runs"].push_back(ToJson(result));
+    std::ofstream json(command.out / "runs.json");
+    json << all.dump() << "\n";
+    if (csv && svg && json) return 0;
     std::fprintf(stderr, "purrmerge simulate: cannot write into %s\n", command.out.c_str());
     return 1;
 }

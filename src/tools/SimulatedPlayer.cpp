@@ -47,8 +47,9 @@ const Cat* CatOn(const Space& space) {
 
 std::optional<PlayerKind> PlayerKindNamed(std::string_view name) {
     if (name == "greedy") return PlayerKind::Greedy;
-    if (name == "auto") return PlayerKind::Auto;
+    if (name == "session") return PlayerKind::Session;
     if (name == "idle") return PlayerKind::Idle;
+    if (name == "auto") return PlayerKind::Auto;
     return std::nullopt;
 }
 
@@ -56,18 +57,22 @@ std::string_view NameOf(PlayerKind kind) {
     switch (kind) {
     case PlayerKind::Greedy:
         return "greedy";
-    case PlayerKind::Auto:
-        return "auto";
+    case PlayerKind::Session:
+        return "session";
     case PlayerKind::Idle:
         return "idle";
+    case PlayerKind::Auto:
+        return "auto";
     }
     return "";
 }
 
 SimulatedPlayer::SimulatedPlayer(Engine::HeadlessDriver& driver, PlayerKind kind,
                                  float tapsPerSecond)
-    : driver_(driver), kind_(kind),
-      tapInterval_(tapsPerSecond > 0 ? 1.0 / static_cast<double>(tapsPerSecond) : 0),
+    : driver_(driver), kind_(kind == PlayerKind::Session ? PlayerKind::Greedy : kind),
+      tapInterval_(kind_ == PlayerKind::Greedy && tapsPerSecond > 0
+                       ? 1.0 / static_cast<double>(tapsPerSecond)
+                       : 0),
       runner_(driver, discarded_) {}
 
 void SimulatedPlayer::Run(const Script::Command& command) {
@@ -199,24 +204,42 @@ bool SimulatedPlayer::Merge() {
     }
     if (from < 0) return false;
     Run(Script::Drag{from, to});
-    ++merges_;
     return true;
 }
 
 bool SimulatedPlayer::Buy() {
     if (Map::instance->IsFullCat()) return false;
     const ShopManager& shop = *ShopManager::instance;
-    const double coins = GameData::instance().coin();
+    // The kind that brings the most cats per coin (one of kind k is worth 2^k of kind 0) is
+    // bought once the player can afford it, and saved for until then: spending every coin on
+    // whatever is affordable left it buying kind-0 boxes at ever higher prices and never
+    // reaching the kinds that the shop was to bring.
     int32_t best = -1;
-    for (const auto& item : shop.catItems)
-        if (item->Unlocked() && item->cat.GetCost(item->catId) <= coins) best = item->catId;
+    double bestWorth = 0;
+    for (const auto& item : shop.catItems) {
+        if (!item->Unlocked()) continue;
+        const double worth = std::ldexp(1.0, item->catId) / item->cat.GetCost(item->catId);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            best = item->catId;
+        }
+    }
     if (best < 0) return false;
+    const auto& item = *shop.catItems[static_cast<size_t>(best)];
+    if (item.cat.GetCost(best) > GameData::instance().coin()) return false;
     if (!shopButton_) shopButton_ = Control("ShopButton");
     if (!closeShopButton_) closeShopButton_ = Control("CloseShopButton");
     Click(shopButton_);
     Click(shop.catItems[static_cast<size_t>(best)]->buyer);
     Click(closeShopButton_);
     return true;
+}
+
+bool SimulatedPlayer::BuyOnceAMinute() {
+    const double now = Engine::Time::timeAsDouble();
+    if (now < nextBuy_) return false;
+    nextBuy_ = now + 60;
+    return Buy();
 }
 
 namespace {
@@ -271,15 +294,16 @@ void SimulatedPlayer::PlayUntil(double until) {
         if (kind_ == PlayerKind::Auto && SwitchAutoPlayOn()) continue;
         if (kind_ == PlayerKind::Greedy && (OpenBox() || Merge() || ClaimAchievements() || Buy()))
             continue;
+        if (kind_ == PlayerKind::Idle && (OpenBox() || Merge() || BuyOnceAMinute())) continue;
         const double now = Engine::Time::timeAsDouble();
-        if (kind_ == PlayerKind::Greedy && tapInterval_ > 0 && now >= nextTap_) {
+        if (tapInterval_ > 0 && now >= nextTap_) {
             if (!tapButton_) tapButton_ = Control("TapButton");
             Click(tapButton_);
             nextTap_ = std::max(nextTap_ + tapInterval_, now);
             continue;
         }
         // Nothing to do until the next tap, or for a second.
-        const double wait = kind_ == PlayerKind::Greedy && tapInterval_ > 0 ? nextTap_ - now : 1.0;
+        const double wait = tapInterval_ > 0 ? nextTap_ - now : 1.0;
         const double end = std::min(until, now + std::max(wait, 1.0 / 60.0));
         driver_.Seconds(static_cast<float>(end - now));
     }

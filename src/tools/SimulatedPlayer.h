@@ -17,26 +17,27 @@ namespace Engine {
 class HeadlessDriver;
 }
 
-enum class PlayerKind { Greedy, Auto, Idle };
+enum class PlayerKind { Greedy, Session, Idle, Auto };
 
 std::optional<PlayerKind> PlayerKindNamed(std::string_view name);
 std::string_view NameOf(PlayerKind kind);
 
 // A player for the balance simulator. It plays through the same controls and pointer routing
 // as a person (every action is a script command), so what it reaches a person can reach.
-//   greedy: taps at its rate, closes pop-ups, opens boxes, merges equal cats (highest kind
-//           first), claims every achievement level it has met and buys the best cat it can
-//           afford while the board has room; it watches every rewarded video on offer (the
-//           doubled offline reward, double speed, the spinner's second spin) to its end;
-//   auto:   switches auto play on and otherwise only closes pop-ups;
-//   idle:   only closes pop-ups.
+//   greedy:  taps at its rate, closes pop-ups, opens boxes, merges equal cats (highest kind
+//            first), claims every achievement level it has met and buys the best cat it can
+//            afford while the board has room; it watches every rewarded video on offer (the
+//            doubled offline reward, double speed, the spinner's second spin) to its end;
+//   session: plays as greedy does, in short sessions (the simulation sets them);
+//   idle:    closes pop-ups, opens boxes and merges, never taps, watches no video, claims
+//            nothing and buys the best cat it can afford once a minute;
+//   auto:    switches auto play on and otherwise only closes pop-ups.
 class SimulatedPlayer {
   public:
     SimulatedPlayer(Engine::HeadlessDriver& driver, PlayerKind kind, float tapsPerSecond);
 
     // Plays until the game time reaches `until` (seconds since the start).
     void PlayUntil(double until);
-    int64_t merges() const { return merges_; }
 
   private:
     bool WatchVideos();
@@ -45,6 +46,7 @@ class SimulatedPlayer {
     bool Merge();
     bool ClaimAchievements();
     bool Buy();
+    bool BuyOnceAMinute();
     bool SwitchAutoPlayOn();
     void Run(const Script::Command& command);
     Engine::Ref<Engine::Button> Control(std::string_view path) const;
@@ -55,8 +57,8 @@ class SimulatedPlayer {
     PlayerKind kind_;
     double tapInterval_;
     double nextTap_ = 0;
+    double nextBuy_ = 0;
     bool autoPlayAsked_ = false;
-    int64_t merges_ = 0;
     std::vector<Engine::Ref<Engine::Button>> closers_, offers_;
     std::map<std::string, Engine::Ref<Engine::Button>, std::less<>> named_;
     Engine::Ref<Engine::Button> tapButton_, shopButton_, closeShopButton_;

@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
+#include "state/AchievementData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -62,17 +63,25 @@ class Recorder {
         claim_ = OfflineRewards::onOfflineRewardClaim.Add([this](double minutes) {
             result_.offlineRewards.push_back({minutes, coinAfter_ - coinBefore_});
         });
+        // Every merge the game makes, the player's and auto play's alike; a claim sets the
+        // counter back to 0.
+        merged_ = AchievementData::onFuseCatProgress.Add([this] {
+            const int32_t counted = AchievementData::instance().fuseCatProgress();
+            if (counted > mergesSeen_) result_.merges += counted - mergesSeen_;
+            mergesSeen_ = counted;
+        });
     }
     ~Recorder() {
         GameData::onCoinChange.Remove(coinWrite_);
         OfflineRewards::onOfflineRewardClaim.Remove(claim_);
+        AchievementData::onFuseCatProgress.Remove(merged_);
     }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    void Look(double playSeconds, int64_t merges) {
+    void Look(double playSeconds) {
         const GameData& game = GameData::instance();
-        if (merges > 0 && !result_.firstMerge) result_.firstMerge = playSeconds;
+        if (result_.merges > 0 && !result_.firstMerge) result_.firstMerge = playSeconds;
         for (int32_t kind = 0; kind <= game.unlockedCat; ++kind)
             Reach(result_.kindReached, kind, playSeconds);
         for (int32_t level = 0; level <= game.level; ++level)
@@ -96,7 +105,8 @@ class Recorder {
 
     SimulationResult& result_;
     double coinBefore_ = 0, coinAfter_ = GameData::instance().coin();
-    uint64_t coinWrite_ = 0, claim_ = 0;
+    uint64_t coinWrite_ = 0, claim_ = 0, merged_ = 0;
+    int32_t mergesSeen_ = AchievementData::instance().fuseCatProgress();
 };
 
 } // namespace
@@ -137,13 +147,13 @@ SimulationResult Simulate(const SimulationOptions& options,
             // The device clock goes on with the play, as a real one would.
             const double now = Engine::Time::timeAsDouble();
             if (std::string cover = CoverOverTheBoard(); !cover.empty())
-                result.ledger.Block(cover, now - played);
+                result.ledger.Block(cover, played, now);
             clockLag += now - played;
             const double whole = std::floor(clockLag);
             Engine::Clock::Advance(whole);
             clockLag -= whole;
             played = now;
-            recorder.Look(played, player.merges());
+            recorder.Look(played);
             if (progress) progress(std::min(played / total, 1.0));
         }
         if (options.sessions > 0 && played < total) {
@@ -153,7 +163,6 @@ SimulationResult Simulate(const SimulationOptions& options,
         }
     }
     recorder.Sample(played);
-    result.merges = player.merges();
     result.achievementsClaimed = AchievementLevelsClaimed();
     book.reset(); // files the last claim while the game still stands
     driver.Quit();

@@ -21,11 +21,16 @@ CoinSources& CoinSources::operator+=(const CoinSources& more) {
     return *this;
 }
 
-void SimulationLedger::Block(std::string_view what, double seconds) {
+void SimulationLedger::Block(std::string_view what, double from, double to) {
     auto known = std::find_if(blocked.begin(), blocked.end(),
                               [&](const auto& entry) { return entry.first == what; });
     if (known == blocked.end()) known = blocked.insert(blocked.end(), {std::string(what), 0.0});
-    known->second += seconds;
+    known->second += to - from;
+    const bool goesOn = stretch_.first == what && std::abs(from - stretchEnd_) < 1e-9;
+    if (!goesOn) stretch_ = {std::string(what), 0.0};
+    stretch_.second += to - from;
+    stretchEnd_ = to;
+    if (stretch_.second > longestBlock.second) longestBlock = stretch_;
 }
 
 CoinSources SimulationLedger::Total() const {

@@ -25,10 +25,18 @@ struct SimulationLedger {
     // Seconds of play under each cover (an ad over the window, or the topmost panel), in the
     // order first met.
     std::vector<std::pair<std::string, double>> blocked;
+    // The longest unbroken stretch under one cover.
+    std::pair<std::string, double> longestBlock;
 
-    void Block(std::string_view what, double seconds);
+    // The play from `from` to `to` (seconds) passed under `what`; a stretch that starts where
+    // the last one under the same cover ended goes on with it.
+    void Block(std::string_view what, double from, double to);
     CoinSources Total() const;
     double BlockedSeconds() const;
+
+  private:
+    std::pair<std::string, double> stretch_; // the one going on, or the last
+    double stretchEnd_ = 0;
 };
 
 // The levels claimed of all six achievements together.

@@ -63,19 +63,26 @@ struct Wait {
     std::string from, to;
 };
 
-Wait LongestWait(const SimulationResult& run) {
+// With `untilLastKind`, only the stretches up to the last kind count (the levels after it do
+// not), and a run without the last kind counts the stretch to its end.
+Wait LongestWait(const SimulationResult& run, bool untilLastKind = false) {
     std::vector<std::pair<double, std::string>> moments = {{0.0, "start"}};
+    const std::optional<double> lastKind =
+        run.kindReached.empty() ? std::nullopt : run.kindReached.back();
     bool all = true;
     auto add = [&](const std::vector<std::optional<double>>& reached, const char* name) {
         for (size_t i = 1; i < reached.size(); ++i) {
-            if (reached[i])
-                moments.push_back({*reached[i], name + std::to_string(i)});
-            else
+            if (reached[i]) {
+                if (!untilLastKind || !lastKind || *reached[i] <= *lastKind)
+                    moments.push_back({*reached[i], name + std::to_string(i)});
+            } else if (!untilLastKind) {
                 all = false;
+            }
         }
     };
     add(run.kindReached, "kind ");
     add(run.levelReached, "level ");
+    if (untilLastKind && !lastKind) all = false;
     if (!all && !run.samples.empty()) moments.push_back({run.samples.back().playSeconds, "end"});
     std::stable_sort(moments.begin(), moments.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -87,7 +94,99 @@ Wait LongestWait(const SimulationResult& run) {
     return longest;
 }
 
+std::string TargetRow(const char* name, const std::vector<std::optional<double>>& times,
+                      size_t runs, const char* aim, bool met) {
+    std::string row = Row(name, times, runs);
+    row.pop_back();
+    return row + "   " + aim + (met ? "  met\n" : "  NOT MET\n");
+}
+
+// The worst of the runs; none when a run never got there.
+std::optional<double> Worst(const std::vector<std::optional<double>>& times) {
+    double worst = 0;
+    for (const auto& t : times) {
+        if (!t) return std::nullopt;
+        worst = std::max(worst, *t);
+    }
+    return worst;
+}
+
 } // namespace
+
+double CalendarSeconds(const SimulationOptions& options, double playSeconds) {
+    if (options.sessions <= 0) return playSeconds;
+    const double session = options.sessionMinutes * 60.0;
+    const double index = std::min(std::floor(playSeconds / session), options.sessions - 1.0);
+    return playSeconds + index * options.awayHours * 3600.0;
+}
+
+std::string TargetsTable(const SimulationOptions& options,
+                         const std::vector<SimulationResult>& runs) {
+    const size_t n = runs.size();
+    std::string table = "\nthe balance targets, in time of play (met: by every run)\n";
+    char head[160];
+    std::snprintf(head, sizeof head, "%-22s %11s %11s %11s %7s   %s\n", "target", "median", "p10",
+                  "p90", "reached", "aim");
+    table += head;
+    auto column = [&](auto pick) {
+        std::vector<std::optional<double>> times;
+        for (const SimulationResult& run : runs)
+            times.push_back(pick(run));
+        return times;
+    };
+    auto under = [](const std::vector<std::optional<double>>& times, double limit) {
+        const std::optional<double> worst = Worst(times);
+        return worst && *worst < limit;
+    };
+    const auto first = column([](const SimulationResult& r) { return r.firstMerge; });
+    table += TargetRow("first merge", first, n, "< 0:01:00", under(first, 60));
+    const auto fifth = column([](const SimulationResult& r) -> std::optional<double> {
+        return r.kindReached.size() > 4 ? r.kindReached[4] : std::nullopt;
+    });
+    table += TargetRow("fifth kind (kind 4)", fifth, n, "< 0:10:00", under(fifth, 600));
+    const auto board = column([](const SimulationResult& r) { return r.boardOpen; });
+    table += TargetRow("whole board open", board, n, "< 4:00:00", under(board, 4 * 3600));
+    const auto wait = column([](const SimulationResult& r) -> std::optional<double> {
+        return LongestWait(r, true).seconds;
+    });
+    table += TargetRow("longest wait", wait, n, "<= 0:30:00", under(wait, 30 * 60 + 1));
+    const auto last = column([](const SimulationResult& r) -> std::optional<double> {
+        return r.kindReached.empty() ? std::nullopt : r.kindReached.back();
+    });
+    table += Row("last kind", last, n);
+    if (options.sessions > 0) {
+        std::vector<std::optional<double>> days;
+        bool met = true;
+        for (const auto& t : last) {
+            if (!t) {
+                days.push_back(std::nullopt);
+                met = false;
+                continue;
+            }
+            const double day = std::floor(CalendarSeconds(options, *t) / 86400.0) + 1;
+            days.push_back(day);
+            met = met && day >= 5 && day <= 14;
+        }
+        std::vector<double> reached;
+        for (const auto& d : days)
+            if (d) reached.push_back(*d);
+        auto cell = [&](double share) {
+            const std::optional<double> d = Percentile(reached, share, n);
+            return d ? "day " + std::to_string(static_cast<int>(*d)) : std::string("-");
+        };
+        char line[200];
+        std::snprintf(line, sizeof line, "%-22s %11s %11s %11s %5zu/%zu   day 5 to 14%s\n",
+                      "last kind, calendar", cell(0.5).c_str(), cell(0.1).c_str(),
+                      cell(0.9).c_str(), reached.size(), n, met ? "  met" : "  NOT MET");
+        table += line;
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Wait w = LongestWait(runs[r], true);
+        table += "  run " + std::to_string(r + 1) + ": longest wait " + PlayTime(w.seconds) +
+                 " from " + w.from + " to " + w.to + "\n";
+    }
+    return table;
+}
 
 std::string PlayTime(double seconds) {
     const auto total = static_cast<long long>(std::llround(seconds));
@@ -174,6 +273,7 @@ std::string ProgressionTable(const SimulationOptions& options,
                   Median(merges), Median(claimed), Median(offline));
     table += head;
     table += LedgerTable(runs);
+    table += TargetsTable(options, runs);
     return table;
 }
 
@@ -228,6 +328,9 @@ std::string LedgerTable(const std::vector<SimulationResult>& runs) {
         table += line;
         for (const auto& [what, seconds] : ledger.blocked)
             table += "; " + what + " " + PlayTime(seconds);
+        if (ledger.longestBlock.second > 0)
+            table += "; longest at once " + PlayTime(ledger.longestBlock.second) + " (" +
+                     ledger.longestBlock.first + ")";
         table += "\n";
     }
     return table;

@@ -42,7 +42,18 @@ Json ToJson(const SimulationResult& r) {
             {"offline", offline},
             {"hourly", hourly},
             {"spentByKind", r.ledger.spentByKind},
-            {"blocked", blocked}};
+            {"blocked", blocked},
+            {"longestBlock", {r.ledger.longestBlock.first, r.ledger.longestBlock.second}}};
+}
+
+Json ToJson(const SimulationOptions& o) {
+    return {{"player", NameOf(o.player)},
+            {"tapsPerSecond", o.tapsPerSecond},
+            {"hours", o.hours},
+            {"sessions", o.sessions},
+            {"sessionMinutes", o.sessionMinutes},
+            {"awayHours", o.awayHours},
+            {"seed", o.seed}};
 }
 
 SimulationResult SimulationResultFromJson(const Json& j) {
@@ -66,5 +77,7 @@ SimulationResult SimulationResultFromJson(const Json& j) {
     r.ledger.spentByKind = j["spentByKind"].get<std::vector<double>>();
     for (const auto& b : j["blocked"])
         r.ledger.blocked.emplace_back(b[0].get<std::string>(), b[1].get<double>());
+    r.ledger.longestBlock = {j["longestBlock"][0].get<std::string>(),
+                             j["longestBlock"][1].get<double>()};
     return r;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "foundation/SafeFile.h"
+#include "platform/Log.h"
 #include "support/GameFolders.h"
 #include "support/TempDir.h"
 
@@ -51,9 +52,10 @@ TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
         std::string_view reason;
     };
     const Case cases[] = {
-        {"temporary name taken by a folder with files in it",
+        {"both temporary names taken by folders with files in them",
          [](SavedFile& f) {
              MakeNonEmptyFolder(TemporaryPathFor(f.path));
+             MakeNonEmptyFolder(Wenlo::SpareTemporaryPathFor(f.path));
              return f.path;
          },
          "Directory not empty"},
@@ -114,6 +116,36 @@ TEST(SafeFile, ALeftoverAtTheTemporaryNameIsReplacedNotFollowed) {
     }
 }
 
+// A folder with files in it is not the game's to delete: the file is saved through the spare
+// temporary name, and the folder is told of once, not at every save.
+TEST(SafeFile, AFolderThatCantGoFromTheTemporaryNameIsToldOnceAndTheFileStillSaved) {
+    SavedFile file;
+    MakeNonEmptyFolder(TemporaryPathFor(file.path));
+    TestSupport::WriteBytes(Wenlo::SpareTemporaryPathFor(file.path), "a leftover");
+    Engine::Debug::Clear();
+    for (const char* contents : {"first", "second", "third"}) {
+        EXPECT_EQ(WriteFileAtomically(file.path, contents), std::nullopt);
+        EXPECT_EQ(ReadWholeFile(file.path), contents);
+        EXPECT_FALSE(fs::exists(Wenlo::SpareTemporaryPathFor(file.path)));
+    }
+    EXPECT_TRUE(fs::exists(TemporaryPathFor(file.path) / "inside")) << "left as it was";
+    int told = 0;
+    for (const Engine::LogEntry& entry : Engine::Debug::Entries())
+        if (entry.text.find(TemporaryPathFor(file.path).string()) != std::string::npos) {
+            ++told;
+            EXPECT_EQ(entry.level, Engine::LogLevel::Warning);
+        }
+    EXPECT_EQ(told, 1);
+
+    // Once it is moved away the first name is used again, and a spare left behind goes.
+    fs::remove_all(TemporaryPathFor(file.path));
+    TestSupport::WriteBytes(Wenlo::SpareTemporaryPathFor(file.path), "a leftover");
+    EXPECT_EQ(WriteFileAtomically(file.path, "fourth"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file.path), "fourth");
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(file.path)));
+    EXPECT_FALSE(fs::exists(Wenlo::SpareTemporaryPathFor(file.path)));
+}
+
 TEST(SafeFile, FailedWriteIntoAReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root, where folder permissions don't apply; the other "
@@ -155,7 +187,8 @@ TEST(SafeFile, CrashBeforeTheRenameLeavesTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(ready[0]);
-        char written = Wenlo::WriteTemporaryFile(file.path, "new contents") ? 'n' : 'y';
+        fs::path temporary;
+        char written = Wenlo::WriteTemporaryFile(file.path, "new contents", temporary) ? 'n' : 'y';
         if (write(ready[1], &written, 1) != 1) _exit(1);
         pause();
         _exit(0);

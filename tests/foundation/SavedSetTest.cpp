@@ -51,9 +51,10 @@ struct Folder {
         }
         return -1;
     }
+    // Nothing but the record files, and folders someone else put there.
     bool Clean() const {
         for (const auto& entry : fs::directory_iterator(dir.path()))
-            if (entry.path().extension() != ".ea") return false;
+            if (entry.path().extension() != ".ea" && !entry.is_directory()) return false;
         return true;
     }
 };
@@ -69,8 +70,9 @@ TEST(SavedSet, WritesEveryFileAndLeavesNoJournalOrTemporaryFile) {
 TEST(SavedSet, AFailureBeforeTheJournalReplacesNothing) {
     Folder folder;
     folder.Put(folder.Save(0));
-    // The fourth file's temporary name is taken by a folder that is not the game's to remove.
+    // The fourth file's temporary names are taken by folders that are not the game's to remove.
     fs::create_directories(TemporaryPathFor(folder.dir.path() / kNames[3]) / "inside");
+    fs::create_directories(Wenlo::SpareTemporaryPathFor(folder.dir.path() / kNames[3]) / "inside");
     std::optional<std::string> error = Wenlo::WriteAsOneSet(folder.Save(1));
     ASSERT_TRUE(error);
     EXPECT_THAT(*error, HasSubstr(kNames[3]));
@@ -79,7 +81,39 @@ TEST(SavedSet, AFailureBeforeTheJournalReplacesNothing) {
     for (size_t i = 0; i < kNames.size(); ++i)
         if (i != 3) {
             EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.dir.path() / kNames[i])));
+            EXPECT_FALSE(fs::exists(Wenlo::SpareTemporaryPathFor(folder.dir.path() / kNames[i])));
         }
+}
+
+// A folder with files in it at a temporary name: that file goes through its spare name, the
+// journal says so, and a stop after any rename still rolls forward to the whole save.
+TEST(SavedSet, AFileWhoseTemporaryNameIsTakenGoesThroughItsSpareOne) {
+    for (size_t stop = 0; stop <= kNames.size(); ++stop) {
+        SCOPED_TRACE("stopped after rename " + std::to_string(stop));
+        Folder folder;
+        folder.Put(folder.Save(0));
+        fs::create_directories(TemporaryPathFor(folder.dir.path() / kNames[1]) / "inside");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Wenlo::SetRenameWatch([&](size_t renamed, size_t) {
+                if (renamed == stop) raise(SIGKILL);
+            });
+            bool written = !Wenlo::WriteAsOneSet(folder.Save(1));
+            _exit(written ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (stop < kNames.size()) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        Wenlo::RollForwardSavedSet(folder.dir.path());
+        EXPECT_EQ(folder.SaveOnDisk(1), 1);
+        EXPECT_TRUE(fs::exists(TemporaryPathFor(folder.dir.path() / kNames[1]) / "inside"));
+        EXPECT_TRUE(folder.Clean());
+    }
 }
 
 // A journal found at the start names the files of a save that a stop cut short.
@@ -95,11 +129,26 @@ TEST(SavedSet, AStartFinishesTheSetItsJournalNamesAndOnlyThat) {
         for (size_t i = from; i < files.size(); ++i)
             WriteBytes(TemporaryPathFor(files[i].path), files[i].bytes);
     };
+    // A journal of an earlier version, whose temporaries were all NAME.tmp.
     auto journal = [](Folder& f, int k, const std::string& extra = "") {
         std::string text = "purrmerge saved set 1\n";
         for (const SavedFile& file : f.Save(k))
             text += file.path.filename().string() + " " + std::to_string(file.bytes.size()) + "\n";
         WriteBytes(f.dir.path() / Wenlo::kJournalName, text + extra + "end\n");
+    };
+    // Today's journal, naming each file's temporary; the second file went through its spare.
+    auto spareTemporaries = [](Folder& f, int k) {
+        std::vector<SavedFile> files = f.Save(k);
+        std::string text = "purrmerge saved set 2\n";
+        for (size_t i = 0; i < files.size(); ++i) {
+            fs::path temporary = i == 1 ? Wenlo::SpareTemporaryPathFor(files[i].path)
+                                        : TemporaryPathFor(files[i].path);
+            WriteBytes(temporary, files[i].bytes);
+            text += files[i].path.filename().string() + "\t" +
+                    std::to_string(files[i].bytes.size()) + "\t" + temporary.filename().string() +
+                    "\n";
+        }
+        return text;
     };
     const Case cases[] = {
         {"stopped before the journal: temporaries only", [&](Folder& f) { temporaries(f, 1, 0); },
@@ -128,6 +177,21 @@ TEST(SavedSet, AStartFinishesTheSetItsJournalNamesAndOnlyThat) {
              temporaries(f, 1, 0);
              journal(f, 1, "../outside 3\n");
          },
+         0, "is not one the game wrote"},
+        {"a journal naming a spare temporary",
+         [&](Folder& f) {
+             WriteBytes(f.dir.path() / Wenlo::kJournalName, spareTemporaries(f, 1) + "end\n");
+         },
+         1, "Finished the interrupted save of"},
+        {"a journal naming another record's file as a temporary",
+         [&](Folder& f) {
+             std::string text = spareTemporaries(f, 1) + kNames[0] + "\t" +
+                                std::to_string(f.Save(0)[4].bytes.size()) + "\t" + kNames[4] + "\n";
+             WriteBytes(f.dir.path() / Wenlo::kJournalName, text + "end\n");
+         },
+         0, "is not one the game wrote"},
+        {"a journal without its end",
+         [&](Folder& f) { WriteBytes(f.dir.path() / Wenlo::kJournalName, spareTemporaries(f, 1)); },
          0, "is not one the game wrote"},
         {"a journal cut short",
          [&](Folder& f) {
@@ -166,9 +230,10 @@ TEST(SavedSet, AKillStormAfterEveryRenameLeavesOneWholeSaveEachTime) {
             pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                Wenlo::WriteAsOneSet(folder.Save(k), [&](size_t renamed) {
+                Wenlo::SetRenameWatch([&](size_t renamed, size_t) {
                     if (renamed == stop) raise(SIGKILL);
                 });
+                Wenlo::WriteAsOneSet(folder.Save(k));
                 _exit(0);
             }
             int status = 0;

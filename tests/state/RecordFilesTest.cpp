@@ -212,9 +212,10 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     driver.Start([] {});
     GameData::instance();
     std::string before = ReadBytes(folders.record("GameData"));
-    // The temporary file beside the record cannot be made: a folder with a file in it stands
-    // in its place.
-    std::filesystem::create_directories(folders.record("GameData").string() + ".tmp/inside");
+    // No temporary file beside the record can be made: folders with a file in them stand at
+    // both of its names.
+    for (const char* name : {".tmp/inside", ".tmp2/inside"})
+        std::filesystem::create_directories(folders.record("GameData").string() + name);
     GameData::instance().SetCoin(5);
     Engine::Debug::Clear();
     GameData::Save();
@@ -226,6 +227,7 @@ TEST_F(RecordFilesTest, FailedSaveLogsAndLeavesThePreviousFileIntact) {
     EXPECT_EQ(ReadBytes(folders.record("GameData")), before);
     EXPECT_EQ(GameData::instance().coin(), 5.0) << "the record in memory stays as it was";
     std::filesystem::remove_all(folders.record("GameData").string() + ".tmp");
+    std::filesystem::remove_all(folders.record("GameData").string() + ".tmp2");
     GameData::Save();
     EXPECT_NE(ReadBytes(folders.record("GameData")), before) << "the next save tries again";
 }

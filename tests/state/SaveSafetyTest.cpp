@@ -94,6 +94,38 @@ TEST_F(SaveSafetyTest, AFileThatCantBeReadIsLeftAsItIsAndNeverSavedOver) {
     }
 }
 
+// A folder with files in it where a save's temporary file goes (NAME.ea.tmp) stays, and every
+// save of the game still lands, autosave, pause and quit alike; the log tells of it once.
+TEST_F(SaveSafetyTest, AFolderLeftAtATemporaryNameIsToldOnceAndEverySaveStillLands) {
+    const fs::path inTheWay = record.string() + ".tmp";
+    fs::create_directories(inTheWay / "inside");
+    auto savedCoins = [&] {
+        return nlohmann::ordered_json::parse(
+            Wenlo::DecodeRecordFile(ReadBytes(record)).json.value_or("{}"))["_coin"];
+    };
+    {
+        Engine::HeadlessDriver driver;
+        driver.Start([] {});
+        OfflineData::instance(); // two records: the saves go as one set
+        for (double coins : {11.0, 12.0, 13.0}) {
+            GameData::instance().SetCoin(coins);
+            driver.Seconds(31); // past an autosave
+            Wenlo::RecordWriter::shared().Wait();
+            EXPECT_EQ(savedCoins(), coins);
+        }
+        driver.Pause();
+        GameData::instance().SetCoin(14);
+        driver.Quit();
+        int told = 0;
+        for (const auto& entry : Engine::Debug::Entries())
+            told += entry.text.find(inTheWay.string()) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1);
+    }
+    EXPECT_EQ(savedCoins(), 14.0);
+    EXPECT_TRUE(fs::exists(inTheWay / "inside"));
+    EXPECT_FALSE(fs::exists(record.string() + ".tmp2"));
+}
+
 TEST_F(SaveSafetyTest, AutosaveWritesAChangedRecordInTheBackground) {
     struct Case {
         const char* device;
@@ -134,7 +166,8 @@ TEST_F(SaveSafetyTest, AnAutosaveWritesOnlyTheRecordsThatChanged) {
     folders.ChangeAsset("Device",
                         R"({"logType":["Info"],"saveEvent":["OnQuit"],"autosaveSeconds":5})");
     const fs::path offline = folders.record("OfflineData");
-    const fs::path blocked = record.string() + ".tmp"; // a folder there makes the write fail
+    // Folders with files in them at both temporary names make the write fail.
+    const std::vector<fs::path> blocked = {record.string() + ".tmp", record.string() + ".tmp2"};
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -162,13 +195,18 @@ TEST_F(SaveSafetyTest, AnAutosaveWritesOnlyTheRecordsThatChanged) {
         {"the write fails",
          [&] {
              GameData::instance().SetCoin(10);
-             fs::create_directory(blocked);
-             WriteBytes(blocked / "inside", "x");
+             for (const fs::path& folder : blocked) {
+                 fs::create_directory(folder);
+                 WriteBytes(folder / "inside", "x");
+             }
          },
          {record},
          {}},
         {"every record again after the failure, though nothing changed",
-         [&] { fs::remove_all(blocked); },
+         [&] {
+             for (const fs::path& folder : blocked)
+                 fs::remove_all(folder);
+         },
          {record, offline},
          {record, offline}},
     };

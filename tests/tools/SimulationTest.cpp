@@ -47,18 +47,27 @@ TEST_F(SimulationTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_NE(first.find("first merge"), std::string::npos);
 }
 
-// The shipped content's opening: the player should see a merge within the first minute and
-// the fifth kind within ten minutes of play, tapping twice a second.
-TEST_F(SimulationTest, TheOpeningKeepsItsPace) {
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        SimulationOptions options = Minutes(10);
-        options.seed = seed;
-        const SimulationResult run = Simulate(options);
-        ASSERT_TRUE(run.firstMerge) << seed;
-        EXPECT_LE(*run.firstMerge, 60.0) << seed;
-        ASSERT_TRUE(run.kindReached[5]) << seed;
-        EXPECT_LE(*run.kindReached[5], 600.0) << seed;
-    }
+// The shipped content's opening, for every way of playing: a merge within the first minute
+// and the fifth kind within ten minutes of play, with no pop-up, panel or ad left in the
+// player's way. The merges are the game's, so auto play's count as well as the player's.
+TEST_F(SimulationTest, TheOpeningKeepsItsPaceForEveryPlayer) {
+    for (PlayerKind player :
+         {PlayerKind::Greedy, PlayerKind::Session, PlayerKind::Idle, PlayerKind::Auto})
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            SimulationOptions options = Minutes(10);
+            options.player = player;
+            options.seed = seed;
+            const SimulationResult run = Simulate(options);
+            const std::string which = std::string(NameOf(player)) + " " + std::to_string(seed);
+            ASSERT_TRUE(run.firstMerge) << which;
+            EXPECT_LE(*run.firstMerge, 60.0) << which;
+            ASSERT_TRUE(run.kindReached[4]) << which;
+            EXPECT_LE(*run.kindReached[4], 600.0) << which;
+            EXPECT_GT(run.merges, 0) << which;
+            // Nothing keeps a player from the board for longer than a spin takes.
+            EXPECT_LE(run.ledger.longestBlock.second, 5.0)
+                << which << ": " << run.ledger.longestBlock.first;
+        }
 }
 
 TEST_F(SimulationTest, SessionsPlayTheirMinutesAndMoveTheClockByTheTimeAway) {
@@ -192,6 +201,13 @@ TEST(SimulateCommandLine, BadWordsExitWithOneLineThatSaysWhy) {
         EXPECT_NE(parsed.error.find(says), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+    SimulateCommandResult session = ParseSimulateCommand({"--player", "session"});
+    EXPECT_EQ(session.error, "");
+    EXPECT_EQ(session.command.simulation.sessions, 42) << "two weeks";
+    EXPECT_DOUBLE_EQ(session.command.simulation.awayHours * 60 + 20, 8 * 60) << "three a day";
+    session = ParseSimulateCommand({"--player", "session", "--session-minutes", "30"});
+    EXPECT_EQ(session.error, "");
+    EXPECT_DOUBLE_EQ(session.command.simulation.awayHours, 7.5);
     SimulateCommandResult good = ParseSimulateCommand(
         {"--sessions", "3", "--session-minutes", "20", "--away-hours", "7.5", "--runs", "8"});
     EXPECT_EQ(good.error, "");
