@@ -3,11 +3,15 @@
 #   platform < foundation < config < state < board < progression < features < shell < tools
 # Only src/platform/sdl includes SDL, and the rest of the platform layer does not reach into
 # sdl/. A room tells the rooms above it through events, never by including them.
+# Nor do the game's files (config to tools) include each other in a circle: a header and its
+# source count as one file, and a lower file tells or asks a higher one through an event or an
+# interface it owns.
 #   scripts/check-includes.sh [ROOT]   (ROOT defaults to the project folder)
 set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 cd "$root"
 
+status=0
 mapfile -t files < <(find src -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inl' \) | sort)
 awk '
 BEGIN {
@@ -36,4 +40,41 @@ FNR == 1 { split(FILENAME, parts, "/"); layer = parts[2] }
 END {
   if (!bad) print "Includes keep to their layers."
   exit bad
-}' "${files[@]}"
+}' "${files[@]}" || status=1
+
+# The include graph of the game's files, a header and its source one node, searched depth first:
+# an include back to a file still on the path closes a circle, printed from that file round.
+awk '
+function node(file) { sub(/^src\//, "", file); sub(/\.(h|cpp|inl)$/, "", file); return file }
+function visit(v,    i, w) {
+  state[v] = 1
+  path[++depth] = v
+  for (i = 1; i <= degree[v]; ++i) {
+    w = edge[v, i]
+    if (!(w in state)) visit(w)
+    else if (state[w] == 1) report(w)
+  }
+  --depth
+  state[v] = 2
+}
+function report(w,    i, start, line) {
+  for (i = depth; i >= 1; --i) if (path[i] == w) start = i
+  line = path[start]
+  for (i = start + 1; i <= depth; ++i) line = line " -> " path[i]
+  printf "circle of includes: %s -> %s\n", line, w
+  bad = 1
+}
+FNR == 1 { from = node(FILENAME); known[from] = 1 }
+/^[ \t]*#[ \t]*include[ \t]*"/ {
+  target = $0
+  sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", target)
+  sub(/".*$/, "", target)
+  to = node(target)
+  if (to != from && !((from, to) in seen)) { seen[from, to] = 1; edge[from, ++degree[from]] = to }
+}
+END {
+  for (v in known) if (!(v in state)) visit(v)
+  if (!bad) print "The game files include each other in no circle."
+  exit bad
+}' $(printf '%s\n' "${files[@]}" | grep -E '^src/(config|state|board|progression|features|shell|tools)/') || status=1
+exit $status

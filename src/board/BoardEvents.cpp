@@ -1,5 +1,6 @@
 #include "board/BoardEvents.h"
 
+#include "board/BoardMap.h"
 #include "board/BoardSurroundings.h"
 #include "platform/Statics.h"
 
@@ -10,4 +11,5 @@ ENGINE_ON_RESET(ForgetBoardListeners) {
     BoardEvents::onNewKind.Clear();
     BoardEvents::onSurpriseBoxPress.Clear();
     BoardSurroundings::SetCurrent(nullptr);
+    BoardMap::SetCurrent(nullptr);
 }

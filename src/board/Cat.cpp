@@ -3,11 +3,10 @@
 #include <array>
 
 #include "board/BoardEvents.h"
+#include "board/BoardMap.h"
 #include "board/BoardSurroundings.h"
 #include "board/CameraFit.h"
 #include "board/CollectorEffect.h"
-#include "board/Map.h"
-#include "board/Space.h"
 #include "foundation/Audio.h"
 #include "foundation/Monetization.h"
 #include "foundation/Pool.h"
@@ -25,14 +24,14 @@ void PlayEffect(Wenlo::AudioList key) {
 }
 } // namespace
 
-void Cat::CreateCat(Space& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox) {
+void Cat::CreateCat(CatSeat& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox) {
     box->SetActive(!isSurpriseBox && !isUnboxed);
     surpriseBox->SetActive(isSurpriseBox);
     cat->SetActive(isUnboxed && !isSurpriseBox);
-    const glm::vec2& at = onSpace.mapObject.position;
+    const glm::vec2 at = onSpace.SeatPosition();
     transform().localPosition = {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f};
     data = Data(onSpace.mapId, catId, isUnboxed, isSurpriseBox);
-    space = Engine::Ref<Space>(onSpace);
+    space = Engine::Ref<CatSeat>(onSpace);
     RefreshCatRender();
 }
 
@@ -103,15 +102,13 @@ void Cat::Dispose() {
 }
 
 void Cat::TrySwap() {
-    Map& map = *Map::instance;
-    map.TrySwap(*this);
-    map.ResetDraggableCat();
+    BoardMap::current()->Dropped(*this);
 }
 
 void Cat::OnMouseDown() {
     const BoardSurroundings* around = BoardSurroundings::current();
     bool autoPlaying = around && around->AutoPlaying();
-    if (Map::instance->runningCatMoves >= 1 || Engine::Input::IsPointerOverScreenControl() ||
+    if (BoardMap::current()->MovesRunning() || Engine::Input::IsPointerOverScreenControl() ||
         autoPlaying) {
         Engine::Debug::Log("Raycast is blocking, ignore player input");
         return;
@@ -126,7 +123,7 @@ void Cat::OnMouseDown() {
     }
     spriteRenderer->sortingOrder += 2;
     isDrag = true;
-    Map::instance->FindDraggableCat(*this);
+    BoardMap::current()->DragStarted(*this);
     previous = transform().position();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -8,7 +11,22 @@
 #include "platform/SpriteRenderer.h"
 #include "state/CatRecord.h"
 
-class Space;
+class Cat;
+
+// The place a cat stands on, as the cat sees it: the board's Space. It keeps the saved list of
+// cats in step with what stands on it.
+class CatSeat : public Engine::Component {
+  public:
+    int32_t mapId = 0;
+    Engine::Ref<Cat> cat;
+
+    // Where a cat stands on it, in the board's local space.
+    virtual glm::vec2 SeatPosition() const = 0;
+    // Seats an existing cat here as an unboxed cat; with none, empties the record.
+    virtual void ApplyCat(Cat* newCat) = 0;
+    virtual void AddOrReplaceCat(const CatRecord& data) = 0;
+    virtual void RemoveCat() = 0;
+};
 
 // Whatever stands on a space: an ordinary box, a surprise box, or an unboxed cat.
 class Cat : public Engine::Component {
@@ -18,7 +36,7 @@ class Cat : public Engine::Component {
     Engine::Ref<Engine::GameObject> cat;         // picture of an unboxed cat
     Engine::Ref<Engine::GameObject> box;         // picture of an ordinary box
     Engine::Ref<Engine::GameObject> surpriseBox; // picture of a surprise box
-    Engine::Ref<Space> space;
+    Engine::Ref<CatSeat> space;
     Data data;
     bool isDrag = false;
     glm::vec3 previous{0.0f};
@@ -27,7 +45,7 @@ class Cat : public Engine::Component {
     bool Unboxed() const { return data.isUnboxed; }
 
     // Sets the cat up on a space (record, looks, position); the caller records it.
-    void CreateCat(Space& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox);
+    void CreateCat(CatSeat& onSpace, int32_t catId, bool isUnboxed, bool isSurpriseBox);
     void RefreshCatRender();
     void Unbox();
     // Opens any box, a surprise box included, as an ordinary cat of the kind it holds.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/BoardMap.h"
 #include "board/CoinHandler.h"
-#include "board/Map.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -28,7 +28,7 @@ void FloatingCoin::End(uint32_t showing) {
 
 uint32_t FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     transform().SetParent(&CoinHandler::instance->transform(), true);
-    GameConfig::Filter layout = Map::instance->RefreshMapSize(true);
+    GameConfig::Filter layout = BoardMap::current()->Layout();
     displayer->SetText(value);
     rectTransform().transform().SetPosition(position +
                                             glm::vec3(0.0f, kAboveSpace * layout.size.y, 0.0f));

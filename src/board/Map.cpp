@@ -18,6 +18,23 @@ void Map::Start() {
     RestartProduction();
 }
 
+void Map::OnEnable() {
+    BoardMap::SetCurrent(this);
+}
+
+void Map::OnDisable() {
+    if (BoardMap::current() == this) BoardMap::SetCurrent(nullptr);
+}
+
+Cat& Map::MakeCat() {
+    return *Engine::Prefabs::Instantiate(cat, spaceHolder.get()).GetComponent<Cat>();
+}
+
+void Map::Dropped(Cat& dropped) {
+    TrySwap(dropped);
+    ResetDraggableCat();
+}
+
 void Map::Init() {
     const auto& objects = GameConfig::instance()->mapData.mapObjects;
     for (size_t mapId = 0; mapId < objects.size(); ++mapId) {
@@ -110,7 +127,7 @@ void Map::ResetDraggableCat() {
 
 void Map::TrySwap(Cat& dropped) {
     const GameConfig& config = *GameConfig::instance();
-    Space& origin = *dropped.space;
+    Space& origin = static_cast<Space&>(*dropped.space); // every seat is one of the spaces
     glm::vec3 at = dropped.transform().position();
     Space* target = nullptr;
     float radius = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardMap.h"
 #include "config/GameConfig.h"
 #include "foundation/Singleton.h"
 #include "platform/Coroutine.h"
@@ -15,7 +16,7 @@ class Space;
 
 // The board: builds its spaces from the configuration, lays them out for the number of
 // unlocked spaces, drops new cats on the first free space, and runs drops and moves.
-class Map : public Wenlo::Singleton<Map> {
+class Map : public Wenlo::Singleton<Map>, public BoardMap {
   public:
     std::string box; // space template
     std::string cat; // cat template
@@ -26,6 +27,8 @@ class Map : public Wenlo::Singleton<Map> {
     int32_t runningCatMoves = 0;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     GameConfig::Filter RefreshMapSize(bool skipAnimation);
     void RestartProduction();
@@ -41,6 +44,13 @@ class Map : public Wenlo::Singleton<Map> {
     void TrySwap(Cat& dropped);
     // A move sequence carrying cat (or, with none, only emptying newSpace) to newSpace.
     Engine::Coroutine SwapCat(Engine::Ref<Cat> moving, Engine::Ref<Space> newSpace);
+
+    // What the board's pieces ask (BoardMap).
+    Cat& MakeCat() override;
+    GameConfig::Filter Layout() override { return RefreshMapSize(true); }
+    bool MovesRunning() const override { return catMoveRunning(); }
+    void DragStarted(const Cat& dragged) override { FindDraggableCat(dragged); }
+    void Dropped(Cat& dropped) override;
 
   private:
     void Init();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "board/BoardEvents.h"
+#include "board/BoardMap.h"
 #include "board/BoardSurroundings.h"
 #include "board/Cat.h"
 #include "board/FloatingCoin.h"
-#include "board/Map.h"
 #include "config/CoinFormat.h"
 #include "foundation/Pool.h"
 #include "platform/Log.h"
@@ -58,9 +58,7 @@ int Space::FindCat() const {
 }
 
 void Space::CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox) {
-    Map& map = *Map::instance;
-    Engine::GameObject& copy = Engine::Prefabs::Instantiate(map.cat, map.spaceHolder.get());
-    Cat& made = *copy.GetComponent<Cat>();
+    Cat& made = BoardMap::current()->MakeCat();
     cat = Engine::Ref<Cat>(made);
     made.CreateCat(*this, catId, isUnboxed, isSurpriseBox);
     AddOrReplaceCat(made.data);

@@ -3,22 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "board/Cat.h"
 #include "config/GameConfig.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "state/CatRecord.h"
 
-class Cat;
 class FloatingCoin;
 
 // One numbered space of the board. It keeps the saved list of cats in step with what stands
 // on it and, while it holds an unboxed cat, pays that cat's coins every production cycle.
-class Space : public Engine::Component {
+class Space : public CatSeat {
   public:
     GameConfig::MapObject mapObject;
-    int32_t mapId = 0;
-    Engine::Ref<Cat> cat;
     float produceTimer = 0;
 
     Engine::SpriteRenderer& spriteRenderer();
@@ -27,10 +25,10 @@ class Space : public Engine::Component {
     void LoadState(int32_t id);
     void LoadCat(int32_t id);
     void CreateCat(int32_t catId, bool isUnboxed, bool isSurpriseBox);
-    // Seats an existing cat here as an unboxed cat; with none, empties the record.
-    void ApplyCat(Cat* newCat);
-    void AddOrReplaceCat(const CatRecord& data);
-    void RemoveCat();
+    glm::vec2 SeatPosition() const override { return mapObject.position; }
+    void ApplyCat(Cat* newCat) override;
+    void AddOrReplaceCat(const CatRecord& data) override;
+    void RemoveCat() override;
     void SetMatch(bool isMatch);
 
     void Update() override { ProduceCoin(); }

@@ -81,7 +81,7 @@ void Read(const Node& node, Engine::Color& out) {
 void Read(const Node& node, Engine::AnimationCurve& out) {
     try {
         from_json(node.json(), out);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         node.Fail(std::string("expected a curve {\"keys\": [{\"time\", \"value\"}, ...]} (") +
                   e.what() + ")");
     }

@@ -7,9 +7,7 @@
 #include "platform/Object.h"
 #include "platform/Text.h"
 
-class AchievementBase;
-
-// The widgets of one achievement row.
+// The widgets of one achievement row; its AchievementBase draws them and claims its reward.
 class AchievementIdentity : public Engine::Component {
   public:
     Engine::Ref<Engine::GameObject>
@@ -23,10 +21,4 @@ class AchievementIdentity : public Engine::Component {
     Engine::Ref<Engine::Text> requirementDisplayer;
     Engine::Ref<Engine::Text> questNameDisplayer;
     Engine::Ref<Engine::Text> questDescDisplayer;
-
-    AchievementBase& aVBase();
-    void Claim();
-
-  private:
-    Engine::Ref<AchievementBase> _aVBase;
 };

@@ -1,6 +1,7 @@
 #include "features/AchievementManager.h"
 
 #include "foundation/Audio.h"
+#include "progression/Levels.h"
 #include "state/AchievementData.h"
 
 void AchievementManager::Start() {
@@ -13,6 +14,7 @@ void AchievementManager::OnEnable() {
     AchievementData::onFuseCatProgress.Add(this, &AchievementManager::RedrawFuseCat);
     AchievementData::onOpenBoxProgress.Add(this, &AchievementManager::RedrawOpenBox);
     AchievementData::onTapBoxProgress.Add(this, &AchievementManager::RedrawTapBox);
+    Levels::onLevelUp.Add(this, &AchievementManager::RedrawReachLevel);
 }
 
 void AchievementManager::OnDisable() {
@@ -20,6 +22,7 @@ void AchievementManager::OnDisable() {
     AchievementData::onFuseCatProgress.Remove(this, &AchievementManager::RedrawFuseCat);
     AchievementData::onOpenBoxProgress.Remove(this, &AchievementManager::RedrawOpenBox);
     AchievementData::onTapBoxProgress.Remove(this, &AchievementManager::RedrawTapBox);
+    Levels::onLevelUp.Remove(this, &AchievementManager::RedrawReachLevel);
 }
 
 void AchievementManager::OpenAchievements() {

@@ -36,4 +36,5 @@ class AchievementManager : public Wenlo::Singleton<AchievementManager> {
     void RedrawFuseCat() { UpdateProgress<AchievementFuseCat>(); }
     void RedrawOpenBox() { UpdateProgress<AchievementOpenBox>(); }
     void RedrawTapBox() { UpdateProgress<AchievementTapBox>(); }
+    void RedrawReachLevel() { UpdateProgress<AchievementReachLevel>(); }
 };

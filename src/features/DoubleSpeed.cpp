@@ -26,7 +26,11 @@ void DoubleSpeed::UpdateDoubleSpeed() {
         return;
     }
     int64_t now = Engine::Clock::Seconds();
-    int64_t end = Wenlo::InstantOf(data.endTime);
+    if (!(data.endTime == endShown_)) {
+        endShown_ = data.endTime;
+        endInstant_ = Wenlo::InstantOf(data.endTime);
+    }
+    const int64_t end = endInstant_;
     if (end < now) {
         data.StopDoubleSpeed();
         return;

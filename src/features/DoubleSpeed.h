@@ -30,6 +30,10 @@ class DoubleSpeed : public Wenlo::Singleton<DoubleSpeed> {
   private:
     void SetPressable(bool pressable);
 
+    // The end's instant, worked out once per end: it takes four time-zone lookups.
+    Wenlo::DateTime endShown_;
+    int64_t endInstant_ = 0;
+
     // Open while no period runs; a reward that arrives after one has started pays nothing.
     Wenlo::RewardOffer offer_;
 };

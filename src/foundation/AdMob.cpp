@@ -7,6 +7,7 @@
 
 #include "foundation/Delegate.h"
 #include "foundation/String.h"
+#include "platform/AssetFields.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Statics.h"
@@ -72,7 +73,7 @@ template <class Ad> void Unsubscribe(Ad& ad, Subscription& subscription) {
 }
 
 AdSize SizeOf(const nlohmann::ordered_json& json, const char* key, AdSize fallback) {
-    return static_cast<AdSize>(json.value(key, static_cast<int32_t>(fallback)));
+    return static_cast<AdSize>(Engine::AssetInt(json, key, "", static_cast<int32_t>(fallback)));
 }
 
 } // namespace
@@ -92,15 +93,16 @@ ENGINE_ON_RESET(ForgetAdMobAds) {
 void from_json(const nlohmann::ordered_json& json, AdMob& adMob) {
     adMob.bannerTopSize = SizeOf(json, "bannerTopSize", adMob.bannerTopSize);
     adMob.bannerBottomSize = SizeOf(json, "bannerBottomSize", adMob.bannerBottomSize);
-    adMob.bannerTop = json.value("bannerTop", adMob.bannerTop);
-    adMob.bannerBottom = json.value("bannerBottom", adMob.bannerBottom);
-    adMob.interstitial = json.value("interstitial", adMob.interstitial);
-    adMob.rewardVideo = json.value("rewardVideo", adMob.rewardVideo);
-    adMob.showBannerTopOnLoaded = json.value("showBannerTopOnLoaded", adMob.showBannerTopOnLoaded);
+    adMob.bannerTop = Engine::AssetText(json, "bannerTop", "", adMob.bannerTop);
+    adMob.bannerBottom = Engine::AssetText(json, "bannerBottom", "", adMob.bannerBottom);
+    adMob.interstitial = Engine::AssetText(json, "interstitial", "", adMob.interstitial);
+    adMob.rewardVideo = Engine::AssetText(json, "rewardVideo", "", adMob.rewardVideo);
+    adMob.showBannerTopOnLoaded =
+        Engine::AssetBool(json, "showBannerTopOnLoaded", "", adMob.showBannerTopOnLoaded);
     adMob.showBannerBottomOnLoaded =
-        json.value("showBannerBottomOnLoaded", adMob.showBannerBottomOnLoaded);
+        Engine::AssetBool(json, "showBannerBottomOnLoaded", "", adMob.showBannerBottomOnLoaded);
     adMob.showInstertitialOnLoaded =
-        json.value("showInstertitialOnLoaded", adMob.showInstertitialOnLoaded);
+        Engine::AssetBool(json, "showInstertitialOnLoaded", "", adMob.showInstertitialOnLoaded);
 }
 
 void AdMob::OnInitialized() {

@@ -1,15 +1,20 @@
 #include "foundation/Audio.h"
 
+#include "platform/AssetFields.h"
 #include "platform/Prefabs.h"
 
 namespace Wenlo {
 
 void from_json(const nlohmann::ordered_json& json, Audio& audio) {
-    for (const auto& entry : json.at("audioList"))
+    const auto& list = Engine::AssetObjects(json, "audioList", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "audioList[" + std::to_string(i) + "]";
         audio.audioList.push_back(
-            {entry.at("key").get<std::string>(), entry.at("clip").get<std::string>()});
-    audio.backgrounMusicdConfig = json.value("backgrounMusicdConfig", "");
-    audio.soundEffectConfig = json.value("soundEffectConfig", "");
+            {Engine::AssetText(list[i], "key", at), Engine::AssetText(list[i], "clip", at)});
+    }
+    // Left out or empty: the sources are made without a template.
+    audio.backgrounMusicdConfig = Engine::AssetText(json, "backgrounMusicdConfig", "", "");
+    audio.soundEffectConfig = Engine::AssetText(json, "soundEffectConfig", "", "");
 }
 
 Engine::AudioSource& Audio::MakeSource(const std::string& templateName, const char* fallbackName) {

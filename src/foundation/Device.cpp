@@ -1,6 +1,7 @@
 #include "foundation/Device.h"
 
 #include "platform/Application.h"
+#include "platform/AssetFields.h"
 
 namespace Wenlo {
 
@@ -9,12 +10,18 @@ int32_t Flags(const nlohmann::ordered_json& json, const char* key,
               std::initializer_list<std::pair<const char*, int32_t>> names) {
     if (!json.contains(key)) return 0;
     const auto& value = json.at(key);
-    if (value.is_number_integer()) return value.get<int32_t>();
+    if (value.is_number_integer()) return Engine::AssetInt(json, key, "", 0);
+    if (!value.is_array())
+        throw std::runtime_error("\"" + std::string(key) + "\" must be a list of names, not " +
+                                 value.dump());
     int32_t flags = 0;
-    for (const auto& name : value) {
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto& name = value[i];
+        const std::string text =
+            Engine::AssetText(name, std::string(key) + "[" + std::to_string(i) + "]");
         bool known = false;
-        for (const auto& [text, bit] : names)
-            if (name.get<std::string>() == text) {
+        for (const auto& [flag, bit] : names)
+            if (text == flag) {
                 flags |= bit;
                 known = true;
             }
@@ -28,9 +35,10 @@ void from_json(const nlohmann::ordered_json& json, Device& device) {
     device.logType = Flags(json, "logType", {{"Info", LogType::Info}, {"Error", LogType::Error}});
     device.saveEvent =
         Flags(json, "saveEvent", {{"OnQuit", SaveEvent::OnQuit}, {"OnPause", SaveEvent::OnPause}});
-    device.fileDirectory = json.value("fileDirectory", device.fileDirectory);
-    device.fileType = json.value("fileType", device.fileType);
-    device.autosaveSeconds = json.value("autosaveSeconds", device.autosaveSeconds);
+    device.fileDirectory = Engine::AssetText(json, "fileDirectory", "", device.fileDirectory);
+    device.fileType = Engine::AssetText(json, "fileType", "", device.fileType);
+    device.autosaveSeconds =
+        Engine::AssetFloat(json, "autosaveSeconds", "", device.autosaveSeconds);
     if (!(device.autosaveSeconds >= 0))
         throw std::runtime_error("autosaveSeconds must be 0 (off) or more");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/AssetFields.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Statics.h"
@@ -51,8 +52,10 @@ bool AnyValid(std::vector<Monetization::Validator> validators) {
 } // namespace
 
 void from_json(const nlohmann::ordered_json& json, Monetization& monetization) {
-    monetization.showWenloLog = json.value("showWenloLog", monetization.showWenloLog);
-    monetization.showDummyClient = json.value("showDummyClient", monetization.showDummyClient);
+    monetization.showWenloLog =
+        Engine::AssetBool(json, "showWenloLog", "", monetization.showWenloLog);
+    monetization.showDummyClient =
+        Engine::AssetBool(json, "showDummyClient", "", monetization.showDummyClient);
 }
 
 void Monetization::Show(std::span<const AdType> types) {

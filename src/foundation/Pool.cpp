@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/AssetFields.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
 
@@ -23,9 +24,13 @@ int32_t Amount(const nlohmann::ordered_json& value) {
 } // namespace
 
 void from_json(const nlohmann::ordered_json& json, Pool& pool) {
-    for (const auto& entry : json.at("initData"))
-        pool.initData.push_back({entry.at("key").get<std::string>(), Amount(entry.at("poolAmount")),
-                                 entry.at("source").get<std::string>()});
+    const auto& list = Engine::AssetObjects(json, "initData", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "initData[" + std::to_string(i) + "]";
+        pool.initData.push_back({Engine::AssetText(list[i], "key", at),
+                                 Amount(Engine::AssetField(list[i], "poolAmount", at)),
+                                 Engine::AssetText(list[i], "source", at)});
+    }
 }
 
 Engine::GameObject& Pool::Copy(size_t index) {

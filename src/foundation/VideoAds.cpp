@@ -3,13 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "platform/AssetFields.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
 
 void from_json(const nlohmann::ordered_json& json, VideoAds& videoAds) {
-    videoAds.networkIdAndroid = json.value("networkIdAndroid", videoAds.networkIdAndroid);
-    videoAds.networkIdIos = json.value("networkIdIos", videoAds.networkIdIos);
+    videoAds.networkIdAndroid =
+        Engine::AssetText(json, "networkIdAndroid", "", videoAds.networkIdAndroid);
+    videoAds.networkIdIos = Engine::AssetText(json, "networkIdIos", "", videoAds.networkIdIos);
 }
 
 void VideoAds::OnInitialized() {

@@ -1,6 +1,9 @@
 #include "platform/AnimationCurve.h"
 
 #include <cmath>
+#include <string>
+
+#include "platform/AssetFields.h"
 
 namespace Engine {
 
@@ -36,9 +39,14 @@ float AnimationCurve::Evaluate(float time) const {
 
 void from_json(const nlohmann::ordered_json& json, AnimationCurve& curve) {
     std::vector<Keyframe> keys;
-    for (const auto& key : json.at("keys")) {
-        keys.push_back({key.at("time").get<float>(), key.at("value").get<float>(),
-                        key.value("inTangent", 0.0f), key.value("outTangent", 0.0f)});
+    const auto& list = AssetObjects(json, "keys", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "keys[" + std::to_string(i) + "]";
+        // A key without tangents is flat there.
+        keys.push_back({AssetFloat(AssetField(list[i], "time", at), at + ".time"),
+                        AssetFloat(AssetField(list[i], "value", at), at + ".value"),
+                        AssetFloat(list[i], "inTangent", at, 0.0f),
+                        AssetFloat(list[i], "outTangent", at, 0.0f)});
     }
     curve = AnimationCurve(std::move(keys));
 }

@@ -1,6 +1,10 @@
 #include "platform/PointerRouter.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -34,24 +38,73 @@ void CollectCanvases(Transform& t, std::vector<Canvas*>& out) {
         CollectCanvases(*child, out);
 }
 
-// Later siblings are drawn over earlier ones, so the last hit in draw order is on top: the
-// walk goes backwards through the draw order and stops at the first hit.
-Graphic* TopHitGraphic(Transform& t, const glm::vec2& point) {
-    GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy()) return nullptr;
-    const std::vector<Transform*>& children = t.children();
-    for (size_t i = children.size(); i-- > 0;)
-        if (Graphic* top = TopHitGraphic(*children[i], point)) return top;
-    RectTransform* rect = t.rectTransform();
-    if (!rect) return nullptr;
+// Where a transform's points land in the world (linear part and offset), and its rectangle's
+// size: made once per object on the way down the tree, where composing up the parent chain
+// cost a walk per corner.
+struct Placement {
+    glm::mat3 linear{1.0f};
+    glm::vec3 offset{0.0f};
+    glm::vec2 size{0.0f};
+    bool sized = false; // the transform is a rectangle's
+};
+
+Placement PlacementOf(const Transform& t, const Placement& parent) {
+    Placement placed;
+    glm::mat3 own = glm::mat3_cast(t.localRotation);
+    own[0] *= t.localScale.x;
+    own[1] *= t.localScale.y;
+    own[2] *= t.localScale.z;
+    placed.linear = parent.linear * own;
+    placed.offset = parent.linear * t.localPosition + parent.offset;
+    if (const RectTransform* rect = t.rectTransform()) {
+        // As RectTransform::size: a rectangle's parent stretches it between the anchors.
+        placed.size = parent.sized
+                          ? parent.size * (rect->anchorMax - rect->anchorMin) + rect->sizeDelta
+                          : rect->sizeDelta;
+        placed.sized = true;
+    }
+    return placed;
+}
+
+Placement PlacementAbove(const Transform& t) {
+    const Transform* parent = t.parent();
+    return parent ? PlacementOf(*parent, PlacementAbove(*parent)) : Placement{};
+}
+
+// As RectTransform::ContainsWorldPoint: two opposite corners bound the rectangle.
+bool Contains(const RectTransform& rect, const Placement& placed, const glm::vec2& point) {
+    const glm::vec2 s = placed.size;
+    const float x = -rect.pivot.x * s.x, y = -rect.pivot.y * s.y;
+    const glm::vec3 low = placed.linear * glm::vec3(x, y, 0.0f) + placed.offset;
+    const glm::vec3 high = placed.linear * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
+    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
+           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
+}
+
+// The graphic of a rectangle that takes the pointer: the last one enabled that is a target.
+Graphic* TargetOf(const GameObject& object) {
+    if (!object.transform().rectTransform()) return nullptr;
     const auto& components = object.components();
     for (size_t i = components.size(); i-- > 0;) {
         if (components[i]->pointerKind() != Kind::Graphic) continue;
         auto* graphic = static_cast<Graphic*>(components[i].get());
-        if (graphic->enabled() && graphic->raycastTarget && rect->ContainsWorldPoint(point))
-            return graphic;
+        if (graphic->enabled() && graphic->raycastTarget) return graphic;
     }
     return nullptr;
+}
+
+// Later siblings are drawn over earlier ones, so the last hit in draw order is on top: the
+// walk goes backwards through the draw order and stops at the first hit.
+Graphic* TopHitGraphic(Transform& t, const Placement& parent, const glm::vec2& point) {
+    GameObject& object = t.gameObject();
+    if (!object.activeInHierarchy()) return nullptr;
+    Graphic* target = TargetOf(object);
+    const std::vector<Transform*>& children = t.children();
+    if (!target && children.empty()) return nullptr;
+    const Placement placed = PlacementOf(t, parent);
+    for (size_t i = children.size(); i-- > 0;)
+        if (Graphic* top = TopHitGraphic(*children[i], placed, point)) return top;
+    return target && Contains(*t.rectTransform(), placed, point) ? target : nullptr;
 }
 
 void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
@@ -96,7 +149,8 @@ Graphic* PointerRouter::TopmostGraphic(const Scene& scene, const glm::vec2& scre
             std::swap(canvases[j], canvases[j - 1]);
     for (size_t i = canvases.size(); i-- > 0;)
         if (Graphic* top =
-                TopHitGraphic(canvases[i]->transform(), CanvasPoint(*canvases[i], screen)))
+                TopHitGraphic(canvases[i]->transform(), PlacementAbove(canvases[i]->transform()),
+                              CanvasPoint(*canvases[i], screen)))
             return top;
     return nullptr;
 }

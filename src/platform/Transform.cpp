@@ -14,6 +14,15 @@ glm::vec3 DivideScale(const glm::vec3& value, const glm::vec3& scale) {
     return {safe(value.x, scale.x), safe(value.y, scale.y), safe(value.z, scale.z)};
 }
 
+// Whether a move of t changes the canvases' tree order (PointerRouter keeps it between moves).
+bool HoldsCanvas(const Transform& t) {
+    for (const auto& component : t.gameObject().components())
+        if (component->pointerKind() == Component::PointerKind::Canvas) return true;
+    for (const Transform* child : t.children())
+        if (HoldsCanvas(*child)) return true;
+    return false;
+}
+
 } // namespace
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -53,7 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 worldScale = lossyScale();
 
     Scene& scene = gameObject().scene();
-    ++scene.canvasTreeRevision_;
+    if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
     else
@@ -87,7 +96,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::Detach() {
     Scene& scene = gameObject().scene();
-    ++scene.canvasTreeRevision_;
+    if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
     else

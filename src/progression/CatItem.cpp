@@ -4,9 +4,14 @@
 #include "config/CoinFormat.h"
 #include "foundation/Audio.h"
 #include "platform/Log.h"
-#include "progression/ShopManager.h"
+#include "platform/Statics.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
+
+ENGINE_ON_RESET(ForgetShopRowListeners) {
+    CatItem::onBoardFull.Clear();
+    CatItem::onBought.Clear();
+}
 
 void CatItem::LoadItem(int32_t id, const GameConfig::Cat& kind) {
     cat = kind;
@@ -40,7 +45,7 @@ void CatItem::Refresh() {
 
 void CatItem::Buy() {
     if (Map::instance->IsFullCat()) {
-        ShopManager::instance->FullCatAlert(true);
+        onBoardFull.Invoke();
         return;
     }
     GameData& game = GameData::instance();
@@ -50,7 +55,7 @@ void CatItem::Buy() {
     Map::instance->FlashLastDropped();
     game.SetCoin(game.coin() - cat.GetCost(catId));
     cat.IncreaseCost(catId);
-    ShopManager::instance->RefreshCat();
+    onBought.Invoke();
     AchievementData& progress = AchievementData::instance();
     progress.SetBuyCatProgress(progress.buyCatProgress() + 1);
     Wenlo::Audio::Play(Wenlo::AudioList::BuyItem, Wenlo::AudioCategory::SoundEffect);

@@ -4,14 +4,20 @@
 
 #include "config/GameConfig.h"
 #include "platform/Button.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 
-// One row of the cat shop.
+// One row of the cat shop. It tells the shop around it what a press did through its events.
 class CatItem : public Engine::Component {
   public:
+    // A purchase was refused, the board being full: the shop shows its alert.
+    static inline Engine::Event<void()> onBoardFull;
+    // A cat was bought: every row's price and control follow the coins left.
+    static inline Engine::Event<void()> onBought;
+
     Engine::Ref<Engine::Image> render;
     Engine::Ref<Engine::Text> displayer;
     Engine::Ref<Engine::Text> cost;

@@ -24,6 +24,16 @@ void ShopManager::Start() {
     LoadShopState();
 }
 
+void ShopManager::OnEnable() {
+    CatItem::onBoardFull.Add(this, &ShopManager::AlertFullBoard);
+    CatItem::onBought.Add(this, &ShopManager::RefreshCat);
+}
+
+void ShopManager::OnDisable() {
+    CatItem::onBoardFull.Remove(this, &ShopManager::AlertFullBoard);
+    CatItem::onBought.Remove(this, &ShopManager::RefreshCat);
+}
+
 void ShopManager::LoadShopState() {
     bool any = false;
     for (const auto& item : catItems)

@@ -22,6 +22,8 @@ class ShopManager : public Wenlo::Singleton<ShopManager> {
     std::vector<Engine::Ref<CatItem>> catItems;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LoadShopState();
     void OpenShop();
     void CloseShop();
@@ -32,6 +34,8 @@ class ShopManager : public Wenlo::Singleton<ShopManager> {
     void FullCatAlert(bool active);
 
   private:
+    void AlertFullBoard() { FullCatAlert(true); }
+
     // The free gift of the shop on screen; closing the shop withdraws it.
     Wenlo::RewardOffer freeGift_;
 };

@@ -14,8 +14,8 @@
 #include "platform/MissingName.h"
 #include "platform/Prefabs.h"
 #include "platform/Scene.h"
-#include "shell/MainScreen.h"
 #include "shell/PanelStack.h"
+#include "shell/PopupKit.h"
 #include "shell/ScreenKit.h"
 #include "shell/SpinnerReel.h"
 #include "shell/UI.h"
@@ -131,10 +131,9 @@ AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y)
     identity.rewardDisplayer =
         Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -60}, {170, 50}}, 34,
                            kShadowText, Engine::TextAlign::Left, true));
-    AchievementIdentity* forward = &identity;
     Engine::Button& claim =
         Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 60}, {196, 80}),
-                [forward] { forward->Claim(); });
+                [row = Engine::Ref(&behaviour)] { row->Claim(); });
     Caption(claim, "Claim", 36);
     identity.claimReward = Engine::Ref(&claim);
     return behaviour;

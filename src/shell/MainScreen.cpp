@@ -19,6 +19,8 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSystem.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/BG.h"
 #include "shell/CatItemTemplate.h"
@@ -27,6 +29,7 @@
 #include "shell/FirstRunHint.h"
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
+#include "shell/PopupKit.h"
 #include "shell/RoomBackdrop.h"
 #include "shell/SaveNoticePanel.h"
 #include "shell/SaveTransfer.h"
@@ -70,35 +73,10 @@ void RegisterMusicTemplate() {
 
 } // namespace
 
-Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
-                         glm::vec2 size) {
-    Engine::GameObject& overlay = Node(root, name, Stretch());
-    Engine::Image& shade = overlay.AddComponent<Engine::Image>();
-    shade.color = dim; // catches presses so the board behind stays untouched
-    Engine::Transform& panel =
-        Picture(overlay.transform(), "Panel", "ui/panel", At({0.5f, 0.5f}, {0, 0}, size))
-            .transform();
-    // Leaves room for a close control in the corner.
-    BestFit(Label(panel, "Title", title, At({0.5f, 1}, {0, -80}, {size.x - 280, 90}), 60, ink,
-                  Engine::TextAlign::Center, true),
-            36);
-    overlay.SetActive(false);
-    return panel;
-}
-
 // The control that closes its pop-up, also for Esc.
 Engine::Button& Closes(Engine::Button& control) {
     control.gameObject().AddComponent<ClosesPanel>();
     return control;
-}
-
-Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
-                            std::function<void()> onClick) {
-    Engine::Button& close =
-        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {124, 124}), std::move(onClick));
-    Icon(close, "ui/icon_close");
-    close.gameObject().AddComponent<ClosesPanel>();
-    return close;
 }
 
 namespace {
@@ -482,6 +460,9 @@ void BuildMainScreen(Engine::Camera& camera) {
     DoubleSpeed& bonus = BuildManagers();
     Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();
     Engine::GameObject::Create("DesktopKeys").AddComponent<DesktopKeys>();
+    Engine::GameObject& rules = Engine::GameObject::Create("Progression");
+    rules.AddComponent<BoxProduction>();
+    rules.AddComponent<Levels>();
     UI& screen = Engine::GameObject::Create("MainScreen").AddComponent<UI>();
     ShopManager& shopManager =
         Engine::GameObject::Create("ShopManager").AddComponent<ShopManager>();

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <string_view>
-
-#include <glm/vec2.hpp>
-
 namespace Engine {
-class Button;
 class Camera;
-class Transform;
-} // namespace Engine
+}
 
 // Builds the main screen in front of the board's camera and the managers behind it: the
 // top bar (coins, income, level and experience), the production bar with its tap control,
@@ -18,20 +10,5 @@ class Transform;
 // press controls and list open panels by them.
 void BuildMainScreen(Engine::Camera& camera);
 
-// A centred panel with its title over a dimmed screen, hidden until opened. Returns the panel;
-// its parent is the overlay, named `name`, that is shown and hidden.
-Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* title,
-                         glm::vec2 size);
-// The round close control in a panel's top right corner.
-Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
-                            std::function<void()> onClick);
-
 // Registers the screen's templates: the shop row and the music source.
 void RegisterScreenTemplates();
-
-// Scene object names of the panels and pop-ups that the screen shows over the board; scripts
-// list those that are open. A feature that adds a panel adds its name here.
-inline constexpr auto screenPanels = std::to_array<std::string_view>(
-    {"ShopPanel", "FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
-     "OfflineRewardPanel", "SpinnerPanel", "AchievementsPanel", "CollectionPanel",
-     "SaveNoticePanel", "RestorePanel", "ReplaceGamePanel"});

@@ -8,7 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
-#include "shell/MainScreen.h"
+#include "shell/ScreenPanels.h"
 
 // Marks a control that closes the panel it sits on, for Esc.
 class ClosesPanel : public Engine::Component {};

@@ -1,6 +1,6 @@
 #include "platform/GameObject.h"
-#include "shell/MainScreen.h"
 #include "shell/PanelStack.h"
+#include "shell/PopupKit.h"
 #include "shell/SaveTransfer.h"
 #include "shell/ScreenKit.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -18,8 +19,9 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
-// The main screen: box production and taps, coins, income, experience and levels, the
-// settings switches, the navigation menu, screenshots and the rating link.
+// The main screen: it draws box production, coins, income, experience and levels as their
+// rules (progression/) tell it, and holds the settings switches, the navigation menu,
+// screenshots and the rating link.
 class Cat;
 
 class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
@@ -51,20 +53,14 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     Engine::Ref<Engine::Animator> navAnimator;
     bool isNavEnable = false;
 
-    float catProduceProgress() const { return _catProduceProgress; }
-    void SetCatProduceProgress(float value);
-
-    void ProduceCat();
+    // The tap control: its press effect, and the tap itself for production.
     void Tap();
-    void StopProduceCat(bool isFullCat);
-    void CreateCat();
     void ShowNewCatUI();
     void HideNewCatUI();
 
     void UpdateCoin();
     void RefreshCoinPerSeconds();
-    void RefreshExperience();
-    void ShowNewSpace();
+    void ShowNewSpace(int32_t space);
     void CloseNewSpace();
 
     void Setting(bool status);
@@ -77,7 +73,6 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     void Rate();
     void BtnClickSound();
 
-    double GetReward(double totalMinutes) const;
     void OnRewardShow(Engine::Text& text, double totalMinutes);
     void OnRewardClaim(double totalMinutes);
 
@@ -91,7 +86,6 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     Engine::Component& FlightRunner() override;
 
     void Start() override;
-    void Update() override { ProduceCat(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -100,8 +94,9 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     void LoadNotificationState();
     std::filesystem::path path(std::string_view fileName) const;
     Engine::Coroutine Capture(bool hideUI);
-
-    float _catProduceProgress = 0;
+    void ShowCountdown(float countdown);
+    void ShowProductionRestart(bool boardFull);
+    void ShowExperience();
     // The whole coins last shown and on how many displayers: the text depends on nothing else.
     double shownCoins_ = std::numeric_limits<double>::quiet_NaN();
     size_t shownCoinDisplayers_ = 0;

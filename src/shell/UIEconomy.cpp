@@ -4,11 +4,13 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/Texts.h"
-#include "features/AchievementManager.h"
 #include "foundation/Audio.h"
-#include "platform/Log.h"
+#include "progression/Levels.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
+
+// The screen's side of coins, income, experience and levels: the texts, the bar and the
+// level-up pop-up.
 
 void UI::UpdateCoin() {
     const double coins = GameData::instance().coin();
@@ -28,14 +30,11 @@ void UI::RefreshCoinPerSeconds() {
                    Wenlo::String::toCurrency(GameData::instance().CoinPerSeconds(), formatters)));
 }
 
-void UI::RefreshExperience() {
+void UI::ShowExperience() {
     const GameConfig& config = *GameConfig::instance();
-    GameData& game = GameData::instance();
+    const GameData& game = GameData::instance();
     levelDisplayer->SetText(std::to_string(game.level + 1));
-    const auto& levels = config.levelData.levels;
-    int32_t requirement = game.level >= 0 && game.level < static_cast<int32_t>(levels.size())
-                              ? levels[static_cast<size_t>(game.level)].experienceRequire
-                              : 0;
+    const int32_t requirement = Levels::Requirement();
     if (requirement != 0) {
         experienceDisplayer->SetText(ReplaceAll(config.stringConfig.experience,
                                                 config.stringConfig.pattern,
@@ -47,28 +46,11 @@ void UI::RefreshExperience() {
         experienceDisplayer->SetText(config.stringConfig.experienceMaxLevelLabel);
         experienceFiller->SetFillAmount(config.valueConfig.experienceMaxLevelFill);
     }
-    if (requirement < 1 || game.experience < requirement) return;
-
-    game.level += 1;
-    if (AchievementManager* list = AchievementManager::instance.get())
-        list->UpdateProgress<AchievementReachLevel>();
-    game.experience = 0; // what lies beyond the requirement is dropped
-    if (game.unlockedSpace < static_cast<int32_t>(config.mapData.mapObjects.size())) {
-        Engine::Debug::Log("Unlock new space, tell Map unlock new spaces");
-        ShowNewSpace();
-        Wenlo::Audio::Play(Wenlo::AudioList::LevelUp, Wenlo::AudioCategory::SoundEffect);
-        game.unlockedSpace += 1;
-        Map& map = *Map::instance;
-        map.spaces[static_cast<size_t>(game.unlockedSpace - 1)]->LoadState(game.unlockedSpace - 1);
-        map.RefreshMapSize(false);
-    }
-    RefreshExperience();
 }
 
-void UI::ShowNewSpace() {
+void UI::ShowNewSpace(int32_t space) {
     newSpaceUI->SetActive(true);
-    const Space& next =
-        *Map::instance->spaces[static_cast<size_t>(GameData::instance().unlockedSpace)];
+    const Space& next = *Map::instance->spaces[static_cast<size_t>(space)];
     newSpaceType->sprite =
         GameConfig::instance()
             ->renderData.spaceRenders[static_cast<size_t>(next.mapObject.spaceId)]

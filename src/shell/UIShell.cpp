@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "board/BoardEvents.h"
 #include "features/OfflineRewards.h"
 #include "foundation/Audio.h"
@@ -7,6 +5,9 @@
 #include "foundation/Native.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "progression/BoxProduction.h"
+#include "progression/Earnings.h"
+#include "progression/Levels.h"
 #include "shell/Toast.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
@@ -18,13 +19,8 @@ void Click() {
 } // namespace
 
 void UI::Start() {
-    const GameConfig& config = *GameConfig::instance();
-    SetCatProduceProgress(config.valueConfig.catProduceTime);
-    // The board starts first; when it reported itself full, the bar keeps showing it.
-    if (progressFullDisplayer->enabled()) StopProduceCat(true);
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + 0); // draws every coin display once
-    RefreshExperience();
     RefreshCoinPerSeconds();
     LoadAudioState();
     LoadNotificationState();
@@ -35,9 +31,11 @@ void UI::OnEnable() {
     GameData::onCoinChange.Add(this, &UI::UpdateCoin);
     OfflineRewards::onOfflineRewardShow.Add(this, &UI::OnRewardShow);
     OfflineRewards::onOfflineRewardClaim.Add(this, &UI::OnRewardClaim);
-    BoardEvents::onProductionRestart.Add(this, &UI::StopProduceCat);
+    BoxProduction::onCountdownChange.Add(this, &UI::ShowCountdown);
+    BoxProduction::onRestart.Add(this, &UI::ShowProductionRestart);
     BoardEvents::onCatsChange.Add(this, &UI::RefreshCoinPerSeconds);
-    BoardEvents::onExperienceChange.Add(this, &UI::RefreshExperience);
+    Levels::onExperienceChange.Add(this, &UI::ShowExperience);
+    Levels::onSpaceOpen.Add(this, &UI::ShowNewSpace);
     BoardEvents::onNewKind.Add(this, &UI::OnNewKind);
     BoardEvents::onSurpriseBoxPress.Add(this, &UI::OnSurpriseBoxPress);
     BoardSurroundings::SetCurrent(this);
@@ -47,9 +45,11 @@ void UI::OnDisable() {
     GameData::onCoinChange.Remove(this, &UI::UpdateCoin);
     OfflineRewards::onOfflineRewardShow.Remove(this, &UI::OnRewardShow);
     OfflineRewards::onOfflineRewardClaim.Remove(this, &UI::OnRewardClaim);
-    BoardEvents::onProductionRestart.Remove(this, &UI::StopProduceCat);
+    BoxProduction::onCountdownChange.Remove(this, &UI::ShowCountdown);
+    BoxProduction::onRestart.Remove(this, &UI::ShowProductionRestart);
     BoardEvents::onCatsChange.Remove(this, &UI::RefreshCoinPerSeconds);
-    BoardEvents::onExperienceChange.Remove(this, &UI::RefreshExperience);
+    Levels::onExperienceChange.Remove(this, &UI::ShowExperience);
+    Levels::onSpaceOpen.Remove(this, &UI::ShowNewSpace);
     BoardEvents::onNewKind.Remove(this, &UI::OnNewKind);
     BoardEvents::onSurpriseBoxPress.Remove(this, &UI::OnSurpriseBoxPress);
     if (BoardSurroundings::current() == this) BoardSurroundings::SetCurrent(nullptr);
@@ -142,17 +142,10 @@ Engine::Coroutine UI::Capture(bool hideUI) {
                         : "Saved to " + file.string());
 }
 
-double UI::GetReward(double totalMinutes) const {
-    double claimRate = GameConfig::instance()->offlineReward.claimRate;
-    return std::round(totalMinutes * 60.0 * GameData::instance().CoinPerSeconds() * claimRate /
-                      100.0);
-}
-
 void UI::OnRewardShow(Engine::Text& text, double totalMinutes) {
-    text.SetText(Wenlo::String::toCurrency(GetReward(totalMinutes), formatters));
+    text.SetText(Wenlo::String::toCurrency(Earnings::ForTimeAway(totalMinutes), formatters));
 }
 
 void UI::OnRewardClaim(double totalMinutes) {
-    GameData& game = GameData::instance();
-    game.SetCoin(GetReward(totalMinutes) + game.coin());
+    Earnings::PayTimeAway(totalMinutes);
 }

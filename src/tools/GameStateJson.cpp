@@ -13,7 +13,8 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "shell/MainScreen.h"
+#include "progression/BoxProduction.h"
+#include "shell/ScreenPanels.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/Backups.h"
@@ -104,8 +105,9 @@ Json Screen(const Engine::Scene& scene) {
             open.push_back(name);
     if (ui->isNavEnable) open.push_back("NavMenu");
     AddOpenAdOverlays(scene, open);
-    return {{"catProduceProgress", ui->catProduceProgress()},
-            {"full", ui->progressFullDisplayer && ui->progressFullDisplayer->enabled()},
+    const BoxProduction* production = BoxProduction::instance.get();
+    return {{"catProduceProgress", production ? production->countdown() : 0.0f},
+            {"full", production && production->boardFull()},
             {"texts",
              {{"coins", TextOf(scene, "CoinText")},
               {"income", TextOf(scene, "IncomeText")},

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "foundation/RecordWriter.h"
 #include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -13,8 +15,28 @@
 #include "tools/ScriptRunner.h"
 #include "tools/StartUp.h"
 
+namespace {
+
+// Once the quit has saved, the scene is left to the operating system, which frees it at once,
+// where its destructors' walk took a sixth of a headless start's instructions. Builds with the
+// sanitizers tear it down all the same, as their leak check asks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTearDownAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kTearDownAtExit = true;
+#else
+constexpr bool kTearDownAtExit = false;
+#endif
+#else
+constexpr bool kTearDownAtExit = false;
+#endif
+
+} // namespace
+
 int RunHeadless(const CommandLine& options) {
-    Engine::HeadlessDriver driver;
+    auto owned = std::make_unique<Engine::HeadlessDriver>();
+    Engine::HeadlessDriver& driver = *owned;
     driver.backend().soundCapacity = Engine::HeadlessBackend::longRunSounds;
     std::ifstream file;
     if (options.script && *options.script != "-") {
@@ -45,5 +67,8 @@ int RunHeadless(const CommandLine& options) {
         std::fprintf(stderr, "purrmerge: cannot write the output\n");
         status = 1;
     }
+    // Every save is on the disk before the process may end.
+    Wenlo::RecordWriter::shared().Wait();
+    if (!kTearDownAtExit) (void)owned.release();
     return QuitSignals::ExitStatus(status);
 }

@@ -6,6 +6,8 @@
 #include "features/DoubleSpeed.h"
 #include "foundation/String.h"
 #include "platform/Time.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 #include "support/GameHarness.h"
@@ -107,7 +109,7 @@ TEST(Production, ASpaceUnlockedByALevelUpHasItsTimerLoweredAgain) {
     ASSERT_FALSE(game.space(6).gameObject().activeSelf());
     EXPECT_EQ(game.space(6).produceTimer, -3.0f);
     GameData::instance().experience = GameConfig::instance()->levelData.levels[0].experienceRequire;
-    game.ui().RefreshExperience();
+    game.levels().Refresh();
     EXPECT_EQ(GameData::instance().unlockedSpace, 7);
     EXPECT_TRUE(game.space(6).gameObject().activeSelf());
     EXPECT_EQ(game.space(6).produceTimer, -6.0f);

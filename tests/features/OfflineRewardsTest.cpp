@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "progression/Earnings.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 #include "state/OfflineData.h"
@@ -231,7 +232,7 @@ TEST(OfflineRewards, CoinsAreRoundedOnceHalvesAwayFromZero) {
     OfflineGame game(1, 15);
     game.Start(Before(0));
     for (const auto& c : cases)
-        EXPECT_EQ(game.game.ui().GetReward(c.minutes), c.coins) << c.why;
+        EXPECT_EQ(Earnings::ForTimeAway(c.minutes), c.coins) << c.why;
 }
 
 TEST(OfflineRewards, APauseWithThePanelOpenOffersTheLargerAmountAndPaysOnce) {

@@ -6,6 +6,8 @@
 #include "board/Map.h"
 #include "foundation/PlayerPrefs.h"
 #include "foundation/String.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
@@ -111,7 +113,7 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     game.Seed({{0, 3, true, false}});
     game.Start();
     shop().OpenShop();
-    game.ui().SetCatProduceProgress(2.0f);
+    game.production().SetCountdown(2.0f);
     row(1).Buy();
     ASSERT_NE(game.catOn(1), nullptr);
     EXPECT_EQ(game.catOn(1)->data, (CatRecord{1, 1, false, false}));
@@ -126,7 +128,7 @@ TEST_F(ShopTest, PurchasePlacesAClosedBoxOfTheKindAndChargesThePriceBeforeIt) {
     EXPECT_EQ(AchievementData::instance().buyCatProgress(), 1);
     EXPECT_EQ(game.driver().CountSound("buyitem"), 1);
     EXPECT_EQ(game.driver().CountLogged("Buyed cat, attemping to place cat."), 1);
-    EXPECT_EQ(game.ui().catProduceProgress(), 6.0f); // the landing box restarts production
+    EXPECT_EQ(game.production().countdown(), 6.0f); // the landing box restarts production
     // Kind 3 pays 11, the new box of kind 1 another 2.
     EXPECT_EQ(game.ui().produceCoinDisplayer->text(), "13,0 /s");
 }

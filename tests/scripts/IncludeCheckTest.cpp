@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -43,7 +45,9 @@ class IncludeCheck : public ::testing::Test {
         Write(src() / "platform/sdl/Window.cpp",
               "#include <SDL.h>\n#include \"platform/Scene.h\"\n");
         Write(src() / "state/GameData.h", "#include \"config/GameConfig.h\"\n");
-        Write(src() / "board/Map.cpp", "#include \"board/Cat.h\"\n#include \"state/GameData.h\"\n");
+        Write(src() / "board/Map.cpp", "#include \"board/Map.h\"\n#include \"board/Cat.h\"\n"
+                                       "#include \"state/GameData.h\"\n");
+        Write(src() / "board/Cat.h", "#include \"platform/Scene.h\"\n");
         Write(src() / "shell/UI.cpp",
               "#include \"features/Spinner.h\"\n#include \"board/Map.h\"\n");
         Write(src() / "tools/Script.cpp", "#include \"shell/UI.h\"\n");
@@ -95,6 +99,50 @@ TEST_F(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksTheRules) {
         EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
         std::filesystem::remove(src() / c.file);
     }
+}
+
+struct Circle {
+    std::vector<std::pair<const char*, const char*>> files;
+    std::vector<const char*> round; // the files the circle passes, in any order
+};
+
+TEST_F(IncludeCheck, NamesEachCircleOfIncludesBetweenTheGamesFiles) {
+    const Circle cases[] = {
+        // Two sources that include each other's headers (Map.cpp includes Cat.h).
+        {{{"board/Cat.cpp", "#include \"board/Cat.h\"\n#include \"board/Map.h\"\n"}},
+         {"board/Cat", "board/Map"}},
+        // A header that includes the header of a file whose source includes it back.
+        {{{"shell/PanelStack.h", "#include \"shell/MainScreen.h\"\n"},
+          {"shell/MainScreen.cpp", "#include \"shell/PanelStack.h\"\n"}},
+         {"shell/MainScreen", "shell/PanelStack"}},
+        // Three files round in one room.
+        {{{"progression/Shop.cpp", "#include \"progression/Row.h\"\n"},
+          {"progression/Row.cpp", "#include \"progression/Price.h\"\n"},
+          {"progression/Price.h", "#include \"progression/Shop.h\"\n"}},
+         {"progression/Shop", "progression/Row", "progression/Price"}},
+    };
+    for (const Circle& c : cases) {
+        for (const auto& [file, text] : c.files)
+            Write(src() / file, text);
+        CheckRun run = CheckIncludes(dir.path());
+        EXPECT_NE(run.status, 0) << c.round.front();
+        const size_t at = run.out.find("circle of includes: ");
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        for (const char* file : c.round)
+            EXPECT_NE(line.find(file), std::string::npos) << line;
+        for (const auto& [file, text] : c.files)
+            std::filesystem::remove(src() / file);
+    }
+}
+
+// The engine's core (scene, objects, components) knows itself by design: only the game's rooms
+// are held to no circle.
+TEST_F(IncludeCheck, LeavesTheEnginesOwnCirclesAlone) {
+    Write(src() / "platform/GameObject.h", "#include \"platform/Scene.h\"\n");
+    Write(src() / "platform/Scene.cpp", "#include \"platform/GameObject.h\"\n");
+    CheckRun run = CheckIncludes(dir.path());
+    EXPECT_EQ(run.status, 0) << run.out;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "foundation/PlayerPrefs.h"
+#include "progression/BoxProduction.h"
 #include "shell/FirstRunHint.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
@@ -42,7 +43,7 @@ TEST_F(FeelWindowTest, ANewGameShowsTheHintTheTapAndTheLanding) {
     ASSERT_TRUE(before && tapped);
     EXPECT_GT(Changed(before.get(), tapped.get(), tap, 120), 200) << "a tap that cannot be seen";
 
-    UI::instance->CreateCat();
+    BoxProduction::instance->DropBox();
     Frames(14);
     Capture("box-landing.png");
 }
@@ -64,7 +65,7 @@ TEST_F(FeelWindowTest, TwoPopupsStackAndALateBoardKeepsItsCoinTexts) {
     // A new kind this late brings an interstitial over everything; a player closes it.
     Click("AdInterstitialClose");
     Frames(2);
-    UI::instance->ShowNewSpace();
+    UI::instance->ShowNewSpace(GameData::instance().unlockedSpace);
     Frames(20);
     Capture("stacked-popups.png");
     ASSERT_TRUE(Click("NewSpaceOkButton"));

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "progression/Earnings.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
 #include "support/GameHarness.h"
@@ -58,7 +59,7 @@ TEST_F(BackgroundTest, TheTimeAwayIsPaidOnceByTheOfflineReward) {
     driver.Resume();
     ASSERT_TRUE(offline().offlineRewardUI->activeSelf());
     EXPECT_EQ(offline().totalOfflineMinus(), 60.0);
-    const double reward = game.ui().GetReward(60.0);
+    const double reward = Earnings::ForTimeAway(60.0);
     EXPECT_GT(reward, 0.0);
     offline().ClaimReward(false);
     EXPECT_EQ(coins(), before + reward);

@@ -7,7 +7,9 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "platform/Scene.h"
+#include "progression/BoxProduction.h"
 #include "progression/CatItem.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/TapFeedback.h"
 #include "shell/Toast.h"
@@ -42,7 +44,7 @@ TEST_F(FeedbackTest, ANewBoxDropsInAndSettlesWhileSavedCatsStayPut) {
     game.Seed({{0, 2, true, false}});
     game.Start();
     EXPECT_FALSE(game.catOn(0)->GetComponent<BoxLanding>()->playing());
-    game.ui().CreateCat();
+    game.production().DropBox();
     Cat& box = *game.catOn(1);
     Engine::Transform& picture = *box.transform().children()[0];
     EXPECT_GT(picture.localPosition.y, 1.0f);

@@ -12,6 +12,8 @@
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "progression/BoxProduction.h"
+#include "progression/Earnings.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
@@ -72,7 +74,7 @@ struct Moving {
 };
 
 Moving Now(TestSupport::GameHarness& game) {
-    return {GameData::instance().coin(), game.ui().catProduceProgress(),
+    return {GameData::instance().coin(), game.production().countdown(),
             AchievementData::instance().tapBoxProgress(), Engine::Time::timeAsDouble()};
 }
 
@@ -143,7 +145,7 @@ TEST_F(FullScreenAdTest, EscDuringTheDoubledOfflineVideoPaysTwiceTheOfferOnceAft
     game.driver().Seconds(3.5f);
     EXPECT_EQ(GameData::instance().coin(), before) << "the reward waits for the game to run";
     // The income of the moment, which boxes landed since the start have raised.
-    const double doubled = game.ui().GetReward(2 * 90.0);
+    const double doubled = Earnings::ForTimeAway(2 * 90.0);
     ASSERT_GT(doubled, 0);
     game.driver().Key(KeyCode::Escape);
     game.driver().Frames(2);
@@ -240,7 +242,7 @@ TEST_F(RewardOfferTest, TheDoubledOfflineRewardPaysNothingOnceThePlainOneWasTake
     KeepRewards();
     double before = GameData::instance().coin();
     ASSERT_TRUE(game.Click("OfflineDoubleButton"));
-    const double plain = game.ui().GetReward(90.0);
+    const double plain = Earnings::ForTimeAway(90.0);
     ASSERT_TRUE(game.Click("OfflineCollectButton"));
     PayAll();
     EXPECT_EQ(GameData::instance().coin() - before, plain) << "the plain reward only";
@@ -251,7 +253,7 @@ TEST_F(RewardOfferTest, TheDoubledOfflineRewardPaysNothingOnceThePlainOneWasTake
     ASSERT_TRUE(OnScreen("OfflineRewardPanel")) << "a new offer";
     before = GameData::instance().coin();
     ASSERT_TRUE(game.Click("OfflineDoubleButton"));
-    const double doubled = game.ui().GetReward(2 * 90.0);
+    const double doubled = Earnings::ForTimeAway(2 * 90.0);
     PayAll();
     EXPECT_EQ(GameData::instance().coin() - before, doubled) << "the new offer pays, once";
 }

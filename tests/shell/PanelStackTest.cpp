@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "progression/BoxProduction.h"
 #include "shell/PanelStack.h"
 #include "shell/UI.h"
+#include "state/GameData.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -33,9 +35,9 @@ class PanelStackTest : public ::testing::Test {
 // the earlier whatever their order on the screen, and takes the presses.
 TEST_F(PanelStackTest, TheNewerPopupIsOnTopAndEscClosesItFirst) {
     for (bool levelFirst : {false, true}) {
-        if (levelFirst) game.ui().ShowNewSpace();
+        if (levelFirst) game.ui().ShowNewSpace(GameData::instance().unlockedSpace);
         game.ui().ShowNewCatUI();
-        if (!levelFirst) game.ui().ShowNewSpace();
+        if (!levelFirst) game.ui().ShowNewSpace(GameData::instance().unlockedSpace);
         game.driver().Frames(1);
         const char* newer = levelFirst ? "NewCatPopup" : "NewSpacePopup";
         const char* older = levelFirst ? "NewSpacePopup" : "NewCatPopup";
@@ -89,14 +91,15 @@ TEST_F(PanelStackTest, EscOnAPopupIsAClickOnItsControl) {
     struct Popup {
         const char* name;
         const char* control;
-        void (UI::*open)();
+        void (*open)(UI&);
     };
-    const Popup popups[] = {{"NewCatPopup", "NewCatOkButton", &UI::ShowNewCatUI},
-                            {"NewSpacePopup", "NewSpaceOkButton", &UI::ShowNewSpace}};
+    const Popup popups[] = {{"NewCatPopup", "NewCatOkButton", [](UI& ui) { ui.ShowNewCatUI(); }},
+                            {"NewSpacePopup", "NewSpaceOkButton",
+                             [](UI& ui) { ui.ShowNewSpace(GameData::instance().unlockedSpace); }}};
     for (const Popup& popup : popups) {
         std::vector<std::string> heard[2];
         for (int byKey = 0; byKey < 2; ++byKey) {
-            (game.ui().*popup.open)();
+            popup.open(game.ui());
             game.driver().Frames(1);
             ASSERT_TRUE(Open(popup.name)) << popup.name;
             const size_t from = game.driver().backend().sounds.size();
@@ -123,9 +126,9 @@ TEST_F(PanelStackTest, EscWithNothingOpenDoesNothing) {
 
 // The keys press their controls, and not while a panel covers them.
 TEST_F(PanelStackTest, KeysPressTheirControlsOnlyWithNoPanelOpen) {
-    float before = game.ui().catProduceProgress();
+    float before = game.production().countdown();
     Press(Engine::KeyCode::Space);
-    EXPECT_LT(game.ui().catProduceProgress(), before - 0.5f);
+    EXPECT_LT(game.production().countdown(), before - 0.5f);
     Press(Engine::KeyCode::M);
     EXPECT_TRUE(game.ui().isNavEnable);
     // The open menu stands where the shop and tap controls were.
@@ -136,10 +139,10 @@ TEST_F(PanelStackTest, KeysPressTheirControlsOnlyWithNoPanelOpen) {
     Press(Engine::KeyCode::S);
     EXPECT_TRUE(Open("ShopPanel"));
 
-    before = game.ui().catProduceProgress();
+    before = game.production().countdown();
     Press(Engine::KeyCode::Space);
     Press(Engine::KeyCode::M);
-    EXPECT_GT(game.ui().catProduceProgress(), before - 0.5f);
+    EXPECT_GT(game.production().countdown(), before - 0.5f);
     EXPECT_FALSE(game.ui().isNavEnable);
 }
 

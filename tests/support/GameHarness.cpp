@@ -11,6 +11,8 @@
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/GameScene.h"
 #include "shell/UI.h"
@@ -47,6 +49,12 @@ Map& GameHarness::map() {
 }
 UI& GameHarness::ui() {
     return *UI::instance;
+}
+BoxProduction& GameHarness::production() {
+    return *BoxProduction::instance;
+}
+Levels& GameHarness::levels() {
+    return *Levels::instance;
 }
 ShopManager& GameHarness::shop() {
     return *ShopManager::instance;

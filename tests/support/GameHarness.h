@@ -11,6 +11,8 @@
 #include "state/CatRecord.h"
 #include "support/GameFolders.h"
 
+class BoxProduction;
+class Levels;
 class Map;
 class UI;
 class ShopManager;
@@ -40,6 +42,8 @@ class GameHarness {
 
     Map& map();
     UI& ui();
+    BoxProduction& production();
+    Levels& levels();
     ShopManager& shop();
     Space& space(int mapId);
     Cat* catOn(int mapId);

@@ -78,6 +78,10 @@ struct Ledger {
 // restart finds the set of the save that was cut short, whole: the coins it had are the coins
 // the purchases left, and the purchase counts (in PlayerPrefs) are the purchases made.
 TEST(SaveKillStorm, EveryRestartAfterAKillMidSaveFindsThePurchasesAndTheirCoinsTogether) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "each child starts threads after the fork, which ThreadSanitizer does not "
+                    "follow; the release and AddressSanitizer runs hold the storm";
+#endif
     constexpr int kKills = 320;
     TestSupport::GameFolders folders;
     GameData seed;

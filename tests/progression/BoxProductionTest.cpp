@@ -13,6 +13,8 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "progression/BoxProduction.h"
+#include "progression/Levels.h"
 #include "shell/UI.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
@@ -35,6 +37,8 @@ class ProductionTest : public ::testing::Test {
     }
 
     UI& ui() { return game.ui(); }
+    BoxProduction& production() { return game.production(); }
+    Levels& levels() { return game.levels(); }
     const std::string& shown() { return ui().progressDisplayer->text(); }
     int taps() { return AchievementData::instance().tapBoxProgress(); }
 
@@ -55,8 +59,8 @@ TEST_F(ProductionTest, CountdownShowsTheEvenRoundedNumberAndTheShareThatHasRun) 
         {9.6f, "10", 0.04f}, {10.0f, "10", 0.0f}, {12.5f, "12", 0.0f},
     };
     for (const CountdownCase& c : cases) {
-        ui().SetCatProduceProgress(c.value);
-        EXPECT_EQ(ui().catProduceProgress(), c.value);
+        production().SetCountdown(c.value);
+        EXPECT_EQ(production().countdown(), c.value);
         EXPECT_EQ(shown(), c.text) << c.value;
         EXPECT_NEAR(ui().progressFiller->fillAmount(), c.fill, 1e-6f) << c.value;
     }
@@ -86,7 +90,7 @@ TEST_F(ProductionTest, BoxDropsOnTheFirstFreeSpaceWhenTheTimeRunsOut) {
 
 TEST_F(ProductionTest, TapPastZeroShowsTheNegativeNumberUntilTheNextStepDropsTheBox) {
     game.Start();
-    ui().SetCatProduceProgress(1.5f);
+    production().SetCountdown(1.5f);
     ui().Tap();
     EXPECT_EQ(shown(), "-2");
     EXPECT_EQ(game.catOn(0), nullptr); // a tap never drops a box by itself
@@ -110,7 +114,7 @@ TEST_F(ProductionTest, TapTakesItsSecondsOffCountsSoundsAndRipplesUnderThePointe
     game.Start();
     ASSERT_TRUE(ActiveClickEffects().empty());
     ASSERT_TRUE(game.Click("TapButton"));
-    EXPECT_NEAR(ui().catProduceProgress(), 7.0f, 0.1f);
+    EXPECT_NEAR(production().countdown(), 7.0f, 0.1f);
     EXPECT_EQ(taps(), 1);
     EXPECT_EQ(game.driver().CountSound("tapbox"), 1);
     auto effects = ActiveClickEffects();
@@ -124,10 +128,10 @@ TEST_F(ProductionTest, TapTakesItsSecondsOffCountsSoundsAndRipplesUnderThePointe
 
 TEST_F(ProductionTest, TwoTapsInOneFrameTakeTwiceTheSecondsAndCountTwo) {
     game.Start();
-    ui().SetCatProduceProgress(9.0f);
+    production().SetCountdown(9.0f);
     ui().Tap();
     ui().Tap();
-    EXPECT_FLOAT_EQ(ui().catProduceProgress(), 3.0f);
+    EXPECT_FLOAT_EQ(production().countdown(), 3.0f);
     EXPECT_EQ(taps(), 2);
     EXPECT_EQ(game.driver().CountSound("tapbox"), 2);
 }
@@ -152,7 +156,7 @@ TEST_F(FullBoardTest, ShowsTheBoardFullTextAndAFullBarAndTheCountdownStandsStill
     EXPECT_EQ(shown(), "Board full!");
     EXPECT_FLOAT_EQ(ui().progressFiller->fillAmount(), 1.0f);
     game.driver().Seconds(12.0f);
-    EXPECT_EQ(ui().catProduceProgress(), 10.0f);
+    EXPECT_EQ(production().countdown(), 10.0f);
     EXPECT_EQ(shown(), "Board full!");
     EXPECT_EQ(GameData::instance().catDatas.size(), 6u);
 }
@@ -161,7 +165,7 @@ TEST_F(FullBoardTest, TapCountsButTheCountdownKeepsShowingTheBoardIsFull) {
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(game.Click("TapButton"));
         EXPECT_EQ(shown(), "Board full!") << "after tap " << i + 1;
-        EXPECT_EQ(ui().catProduceProgress(), 10.0f) << "after tap " << i + 1;
+        EXPECT_EQ(production().countdown(), 10.0f) << "after tap " << i + 1;
         EXPECT_FLOAT_EQ(ui().progressFiller->fillAmount(), 1.0f) << "after tap " << i + 1;
     }
     EXPECT_EQ(taps(), 4);
@@ -192,7 +196,7 @@ TEST_F(ProductionTest, MergeWhileRunningResetsTheCountdownToTheFullTime) {
     ASSERT_EQ(shown(), "6");
     game.Drag(0, 1);
     EXPECT_EQ(shown(), "10");
-    EXPECT_NEAR(ui().catProduceProgress(), 10.0f, 0.02f);
+    EXPECT_NEAR(production().countdown(), 10.0f, 0.02f);
 }
 
 TEST_F(ProductionTest, CatMoveHoldsProductionAndIgnoresTaps) {
@@ -200,7 +204,7 @@ TEST_F(ProductionTest, CatMoveHoldsProductionAndIgnoresTaps) {
     game.Start();
     game.Drag(0, 3);
     ASSERT_TRUE(game.map().catMoveRunning());
-    float before = ui().catProduceProgress();
+    float before = production().countdown();
     std::string text = shown();
     size_t sounds = game.driver().backend().sounds.size();
     int frames = 0;
@@ -209,20 +213,20 @@ TEST_F(ProductionTest, CatMoveHoldsProductionAndIgnoresTaps) {
         game.driver().Frames(1);
     }
     EXPECT_GT(frames, 1);
-    EXPECT_EQ(ui().catProduceProgress(), before);
+    EXPECT_EQ(production().countdown(), before);
     EXPECT_EQ(shown(), text);
     EXPECT_EQ(taps(), 0);
     EXPECT_EQ(game.driver().backend().sounds.size(), sounds);
     game.driver().Frames(1);
-    EXPECT_LT(ui().catProduceProgress(), before);
+    EXPECT_LT(production().countdown(), before);
 }
 
 // Drops `count` boxes, each on the same emptied space, and returns the records they made.
 std::vector<CatRecord> DropBoxes(TestSupport::GameHarness& game, int count) {
     std::vector<CatRecord> made;
     for (int i = 0; i < count; ++i) {
-        game.ui().SetCatProduceProgress(0.0f);
-        game.ui().ProduceCat();
+        game.production().SetCountdown(0.0f);
+        game.production().Produce();
         Cat* box = game.catOn(0);
         if (!box) break;
         made.push_back(box->data);

@@ -6,7 +6,9 @@
 #include "board/Space.h"
 #include "foundation/String.h"
 #include "platform/Scene.h"
+#include "progression/BoxProduction.h"
 #include "progression/CatItem.h"
+#include "progression/Levels.h"
 #include "progression/ShopManager.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
@@ -27,6 +29,8 @@ class EconomyTest : public ::testing::Test {
     }
 
     UI& ui() { return game.ui(); }
+    BoxProduction& production() { return game.production(); }
+    Levels& levels() { return game.levels(); }
     GameData& data() { return GameData::instance(); }
     const std::string& text(std::string_view objectName) {
         return game.driver().scene().Find(objectName)->GetComponent<Engine::Text>()->text();
@@ -55,7 +59,7 @@ TEST_F(EconomyTest, LevelAndExperienceTextsAndBar) {
     for (const ExperienceCase& c : cases) {
         data().level = c.level;
         data().experience = c.experience;
-        ui().RefreshExperience();
+        levels().Refresh();
         EXPECT_EQ(data().level, c.level);
         EXPECT_EQ(data().experience, c.experience);
         EXPECT_EQ(text("LevelText"), c.levelText);
@@ -68,7 +72,7 @@ TEST_F(EconomyTest, FullBarRaisesTheLevelOnceAndDropsTheExcess) {
     game.Start();
     data().level = 4;
     data().experience = 110;
-    ui().RefreshExperience();
+    levels().Refresh();
     EXPECT_EQ(data().level, 5);
     EXPECT_EQ(data().experience, 0);
     EXPECT_EQ(text("LevelText"), "6");
@@ -90,7 +94,7 @@ TEST_F(EconomyTest, LevelUpOpensTheNextSpaceAndShowsItsPicture) {
         float timer = next.produceTimer;
         ASSERT_FALSE(next.gameObject().activeSelf());
         GameData::instance().experience = 15;
-        run.ui().RefreshExperience();
+        run.levels().Refresh();
         EXPECT_EQ(GameData::instance().level, 1);
         EXPECT_EQ(GameData::instance().unlockedSpace, c.unlockedSpace + 1);
         EXPECT_TRUE(next.gameObject().activeSelf());
@@ -109,7 +113,7 @@ TEST_F(EconomyTest, LevelUpLaysTheBoardOutAgainWithAnAnimation) {
     Engine::Transform& holder = *game.map().spaceHolder;
     ASSERT_FLOAT_EQ(holder.localScale.x, 1.36f);
     data().experience = 15;
-    ui().RefreshExperience();
+    levels().Refresh();
     game.driver().Frames(1);
     EXPECT_GT(holder.localScale.x, 1.26f);
     EXPECT_LT(holder.localScale.x, 1.36f);
@@ -135,7 +139,7 @@ TEST_F(EconomyTest, WithEverySpaceOpenTheLevelStillRisesWithoutPopupOrSound) {
     data().unlockedSpace = spaces;
     game.Start();
     data().experience = 15;
-    ui().RefreshExperience();
+    levels().Refresh();
     EXPECT_EQ(data().level, 1);
     EXPECT_EQ(data().unlockedSpace, spaces);
     EXPECT_EQ(text("LevelText"), "2");
@@ -147,7 +151,7 @@ TEST_F(EconomyTest, WithEverySpaceOpenTheLevelStillRisesWithoutPopupOrSound) {
 TEST_F(EconomyTest, ClosingTheNewSpacePopupHidesItWithAClick) {
     game.Start();
     data().experience = 15;
-    ui().RefreshExperience();
+    levels().Refresh();
     int clicks = game.driver().CountSound("btn");
     ASSERT_TRUE(game.Click("NewSpaceOkButton"));
     EXPECT_FALSE(ui().newSpaceUI->activeSelf());
@@ -187,7 +191,7 @@ TEST_F(EconomyTest, IncomeTextCountsEveryCatAndBox) {
     game.Seed({{0, 3, true, false}, {1, 5, false, false}, {2, 2, false, true}});
     game.Start();
     EXPECT_EQ(text("IncomeText"), "68,0 /s");
-    ui().SetCatProduceProgress(0);
+    production().SetCountdown(0);
     game.driver().Frames(1); // a kind-0 box drops, paying 1
     ASSERT_EQ(data().catDatas.size(), 4u);
     EXPECT_EQ(text("IncomeText"), "69,0 /s");
