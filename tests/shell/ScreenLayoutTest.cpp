@@ -11,8 +11,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
-#include "shell/MainScreen.h"
 #include "shell/ScreenControls.h"
+#include "shell/ScreenPanels.h"
 #include "state/GameData.h"
 #include "support/GameHarness.h"
 
