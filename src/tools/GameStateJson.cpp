@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/CameraFit.h"
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
@@ -9,6 +10,7 @@
 #include "foundation/PlayerPrefs.h"
 #include "platform/AppDriver.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -86,6 +88,15 @@ std::string TextOf(const Engine::Scene& scene, std::string_view objectName) {
     return text ? text->text() : "";
 }
 
+// The surface shown on and the designed shape the board's camera picked for it.
+Json SurfaceJson() {
+    glm::ivec2 surface = Engine::Screen::surface();
+    const AspectRatio* fit = AspectRatio::instance.get();
+    return {{"width", surface.x},
+            {"height", surface.y},
+            {"aspect", fit ? fit->chosen().Aspect() : 0.0f}};
+}
+
 Json Screen(const Engine::Scene& scene) {
     const UI* ui = UI::instance.get();
     if (!ui) return nullptr;
@@ -158,6 +169,7 @@ Json GameStateJson::Next() {
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
     state["paused"] = driver_.app().paused();
+    state["screen"] = SurfaceJson();
     AddGame(state, driver_.scene());
     const Engine::HeadlessBackend* recorder = driver_.recorder();
     state["reminder"] = recorder ? TimeAwayJson::Reminder(recorder->reminders) : Json(nullptr);
