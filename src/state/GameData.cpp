@@ -68,23 +68,47 @@ void GameData::FitToConfiguration(std::vector<std::string>& changes) {
                "outside the board's " + std::to_string(spaces) + " spaces");
         unlockedSpace = fittedSpaces;
     }
+    // A file of many bad cats says the first few of each kind of change, then how many more.
+    constexpr int kTold = 3;
+    enum Why { OffTheBoard, SpaceTaken, KindChanged, Whys };
+    int count[Whys] = {};
+    auto tell = [&](Why why, std::string line) {
+        if (++count[why] <= kTold) changes.push_back(std::move(line));
+    };
     std::vector<CatRecord> kept;
-    kept.reserve(catDatas.size());
+    kept.reserve(std::min(catDatas.size(), spaces));
+    // The board seats the first entry of each space: a later one would be income from no cat.
+    std::vector<int> seatedBy(spaces, -1);
     for (size_t i = 0; i < catDatas.size(); ++i) {
         CatRecord cat = catDatas[i];
         std::string name = "catDatas[" + std::to_string(i) + "]";
         if (cat.mapId < 0 || static_cast<size_t>(cat.mapId) >= spaces) {
-            changes.push_back("field \"" + name + ".mapId\" is " + std::to_string(cat.mapId) +
-                              ", outside the board's " + std::to_string(spaces) +
-                              " spaces; the cat is left out");
+            tell(OffTheBoard, "field \"" + name + ".mapId\" is " + std::to_string(cat.mapId) +
+                                  ", outside the board's " + std::to_string(spaces) +
+                                  " spaces; the cat is left out");
             continue;
         }
+        int& seated = seatedBy[static_cast<size_t>(cat.mapId)];
+        if (seated >= 0) {
+            tell(SpaceTaken, "field \"" + name + ".mapId\" is " + std::to_string(cat.mapId) +
+                                 ", the space of catDatas[" + std::to_string(seated) +
+                                 "]; the cat is left out");
+            continue;
+        }
+        seated = static_cast<int>(i);
         if (int32_t fitted = Clamped(cat.catId, kinds); fitted != cat.catId) {
-            change(name + ".catId", cat.catId, fitted, kindsText);
+            if (++count[KindChanged] <= kTold)
+                change(name + ".catId", cat.catId, fitted, kindsText);
             cat.catId = fitted;
         }
         kept.push_back(cat);
     }
+    const char* more[Whys] = {"cats outside the board are left out",
+                              "cats on a space taken by an earlier one are left out",
+                              "cats of kinds that do not exist are changed"};
+    for (int why = 0; why < Whys; ++why)
+        if (count[why] > kTold)
+            changes.push_back("and " + std::to_string(count[why] - kTold) + " more " + more[why]);
     catDatas = std::move(kept);
 }
 

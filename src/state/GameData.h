@@ -36,8 +36,9 @@ class GameData : public Wenlo::Serializable<GameData> {
 
     // Brings what a file held into the configured lists (a content update may shorten them):
     // a cat of a kind that does not exist becomes the highest kind (a negative one kind 0),
-    // unlockedCat and unlockedSpace are clamped, cats on spaces outside the board are left out.
-    // Each change is added to changes.
+    // unlockedCat and unlockedSpace are clamped, cats on spaces outside the board are left out,
+    // and so is a cat on a space an earlier one takes. Each change is added to changes (of many
+    // of one kind, the first three and how many more).
     void FitToConfiguration(std::vector<std::string>& changes);
 
   private:

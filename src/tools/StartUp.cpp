@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundation/Cryptography.h"
 #include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -45,6 +46,7 @@ bool ReportBadAssets() {
 
 int PrepareStart(const CommandLine& options) {
     if (ReportBadScript(options) || ReportBadAssets()) return 2;
+    Wenlo::Cryptography::PrepareKey();
     Engine::Application::SetPersistentDataPath(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);

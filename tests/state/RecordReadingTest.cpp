@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "config/GameConfig.h"
 #include "foundation/Cryptography.h"
 #include "foundation/PlayerPrefs.h"
 #include "foundation/RecordCodec.h"
@@ -179,6 +180,33 @@ TEST_F(RecordReadingTest, KindsAndSpacesOutsideTheConfigurationAreFittedNotFatal
         EXPECT_EQ(Json::parse(*saved)["unlockedCat"], 23) << "the fitted record was saved";
         EXPECT_EQ(KeptCopiesOf(game.folders().record("GameData")).size(), 1u);
     }
+}
+
+// The board seats the first cat of each space: a later entry on the same space would be income
+// from no cat on the board, so it is left out, and many such are told in a few lines.
+TEST_F(RecordReadingTest, ACatOnASpaceAnEarlierOneTakesIsLeftOut) {
+    std::string cats;
+    for (int i = 0; i < 1000; ++i)
+        cats += (i ? "," : "") + std::string(R"({"mapId":)") + std::to_string(i % 3) +
+                R"(,"catId":)" + std::to_string(i % 3 + 1) +
+                R"(,"isUnboxed":true,"isSupriseBox":false})";
+    TestSupport::GameHarness game;
+    WriteBytes(game.folders().record("GameData"), Sealed(R"({"catDatas":[)" + cats + "]}"));
+    game.Start();
+    GameData& data = GameData::instance();
+    EXPECT_EQ(data.catDatas, (std::vector<CatRecord>{
+                                 {0, 1, true, false}, {1, 2, true, false}, {2, 3, true, false}}));
+    const auto& kinds = GameConfig::instance()->catData.cats;
+    EXPECT_EQ(data.CoinPerSeconds(), kinds[1].coin + kinds[2].coin + kinds[3].coin);
+    int told = 0;
+    for (const auto& entry : Engine::Debug::Entries())
+        told += entry.text.starts_with("GameData: field \"catDatas[") ||
+                        entry.text.starts_with("GameData: and ")
+                    ? 1
+                    : 0;
+    EXPECT_EQ(told, 4) << "three lines and how many more";
+    EXPECT_TRUE(game.driver().Logged(
+        "GameData: and 994 more cats on a space taken by an earlier one are left out"));
 }
 
 TEST_F(RecordReadingTest, ANegativeAchievementLevelReadsAsTheFirstWithAWarning) {

@@ -197,21 +197,37 @@ TEST_F(RecordsCommandTest, ImportRefusesWhatTheRecordCannotHoldAndWritesNothing)
     }
 }
 
-// A start's fits beyond the clamps are said too: a cat off the board, fields left out.
+// A start's fits beyond the clamps are said too: a cat off the board or on a space another
+// takes, fields left out; a file of many such cats is said in a few lines.
 TEST_F(RecordsCommandTest, ImportWarnsOfCatsOffTheBoardAndMissingFields) {
-    const std::pair<const char*, const char*> cases[] = {
+    auto cats = [](int count, int spaces) {
+        std::string json = R"({"catDatas": [)";
+        for (int i = 0; i < count; ++i)
+            json += (i ? "," : "") + std::string(R"({"mapId": )") + std::to_string(i % spaces) +
+                    R"(, "catId": 23, "isUnboxed": true, "isSupriseBox": false})";
+        return json + "]}";
+    };
+    struct Case {
+        std::string json;
+        const char* warning;
+    };
+    const Case cases[] = {
         {R"({"catDatas": [{"mapId": 99, "catId": 0, "isUnboxed": true, "isSupriseBox": false}]})",
          "field \"catDatas[0].mapId\" is 99"},
         {R"({"level": 4})", "field \"unlockedSpace\" is missing"},
+        {cats(2, 1), "field \"catDatas[1].mapId\" is 0, the space of catDatas[0]"},
+        {cats(100000, 24), "and 99973 more cats on a space taken by an earlier one"},
+        {cats(100000, 100000), "and 99973 more cats outside the board"},
     };
-    for (const auto& [json, warning] : cases) {
-        SCOPED_TRACE(json);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 100));
         const auto file = folders.data().parent_path() / "GameData.json";
-        WriteBytes(file, json);
+        WriteBytes(file, c.json);
         Outcome imported = Run(With({"import", file.string()}));
-        EXPECT_EQ(imported.status, 0) << imported.err;
-        EXPECT_NE(imported.err.find(file.string() + ": warning: " + warning), std::string::npos)
-            << imported.err;
+        EXPECT_EQ(imported.status, 0) << imported.err.substr(0, 300);
+        EXPECT_NE(imported.err.find(file.string() + ": warning: " + c.warning), std::string::npos)
+            << imported.err.substr(0, 1000);
+        EXPECT_LT(std::count(imported.err.begin(), imported.err.end(), '\n'), 20);
     }
 }
 
@@ -257,6 +273,85 @@ TEST_F(RecordsCommandTest, ImportRefusesUnboundedInputInOneShortLine) {
         EXPECT_EQ(Bytes("GameData"), game);
     }
     std::filesystem::remove(folder / "GameData.json");
+}
+
+// What stands in the record's place, or at its temporary name, is never waited on nor written
+// through: an import refuses a record it cannot read, and goes round a leftover.
+TEST_F(RecordsCommandTest, ImportNeverWaitsOnOrWritesThroughWhatStandsAtTheRecord) {
+    namespace fs = std::filesystem;
+    const fs::path record = folders.record("GameData");
+    const fs::path temporary = record.string() + ".tmp";
+    const fs::path outside = folders.data().parent_path() / "outside";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a FIFO at the record",
+         [&] {
+             fs::remove(record);
+             ASSERT_EQ(mkfifo(record.c_str(), 0600), 0);
+         },
+         2, "it is not a regular file"},
+        {"a FIFO at its temporary name", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }, 0,
+         "Imported"},
+        {"a symlink at its temporary name",
+         [&] {
+             WriteBytes(outside, "not the game's");
+             fs::create_symlink(outside, temporary);
+         },
+         0, "Imported"},
+    };
+    const auto file = folders.data().parent_path() / "GameData.json";
+    WriteBytes(file, R"({"level": 3})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folders.data());
+        EXPECT_EQ(Run(With({"import", file.string()})).status, 0) << "a game to replace";
+        c.plant();
+        Outcome imported = Run(With({"import", file.string()}));
+        EXPECT_EQ(imported.status, c.status) << imported.err;
+        EXPECT_NE((imported.out + imported.err).find(c.says), std::string::npos) << imported.err;
+        if (c.status == 0) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        } else {
+            EXPECT_TRUE(fs::is_fifo(fs::symlink_status(record))) << "left as it is";
+        }
+        if (fs::exists(outside)) {
+            EXPECT_EQ(ReadBytes(outside), "not the game's");
+        }
+    }
+}
+
+// The folder's lock is taken or nothing is done: a lock that cannot be opened at all stops
+// every command that writes, with status 1 and one line.
+TEST_F(RecordsCommandTest, ALockThatCannotBeTakenStopsEveryWritingCommand) {
+    namespace fs = std::filesystem;
+    const fs::path lock = folders.data() / Wenlo::DataFolderLock::kFileName;
+    const auto file = folders.data().parent_path() / "GameData.json";
+    WriteBytes(file, R"({"level": 3})");
+    ASSERT_EQ(Run(With({"import", file.string()})).status, 0);
+    const std::string before = Bytes("GameData");
+    const std::pair<const char*, std::function<void()>> locks[] = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a symlink to nowhere", [&] { fs::create_symlink("/nonexistent/lock", lock); }},
+    };
+    const std::vector<std::string> commands[] = {{"import", file.string()}, {"restore", "1"}};
+    for (const auto& [name, plant] : locks)
+        for (const std::vector<std::string>& command : commands) {
+            SCOPED_TRACE(std::string(name) + ": " + command[0]);
+            fs::remove_all(lock);
+            fs::remove(lock);
+            plant();
+            Outcome refused = Run(With(command));
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_NE(refused.err.find("can't take the lock"), std::string::npos) << refused.err;
+            EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+            EXPECT_EQ(Bytes("GameData"), before);
+        }
 }
 
 TEST_F(RecordsCommandTest, AFolderThatIsNotThereIsAnError) {

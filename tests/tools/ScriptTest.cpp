@@ -111,6 +111,26 @@ TEST(ScriptParse, ExplainsABadLine) {
     }
 }
 
+// A bad token is quoted in one short line whatever it holds: at most 80 characters of it, cut
+// between characters, its control bytes, quotes and backslashes escaped.
+TEST(ScriptParse, QuotesABadTokenShortAndEscaped) {
+    const std::string range = " (a whole number from 0 to 2147483647)";
+    std::string accented;
+    for (int i = 0; i < 50; ++i)
+        accented += "\xc3\xa9";
+    const std::pair<std::string, std::string> bad[] = {
+        {"frames " + std::string(200000, '7'),
+         "frames: bad N '" + std::string(80, '7') + "'..." + range},
+        {"jump\x01\x1b[2J", "unknown command 'jump\\x01\\x1b[2J'"},
+        {"key a'b\\c", "key: bad NAME 'a\\'b\\\\c' (Escape, space, s, m or F11)"},
+        {"frames x" + accented, "frames: bad N 'x" + accented.substr(0, 78) + "'..." + range},
+    };
+    for (const auto& [text, error] : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(ParseLine(text).error, error);
+    }
+}
+
 TEST(ScriptParse, RefusesMomentsThatAreNotOnTheCalendar) {
     for (const char* moment : {"2023-02-29 10:00:00", "2100-02-29 10:00:00", "2024-04-31 10:00:00",
                                "2024-13-01 10:00:00", "2024-00-10 10:00:00", "2024-01-00 10:00:00",
