@@ -61,7 +61,7 @@ struct RowCase {
 TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
     data().unlockedCat = 4;
     game.Start();
-    ASSERT_EQ(shop().catItems.size(), 24u);
+    ASSERT_EQ(shop().catItems.size(), static_cast<size_t>(TestSupport::GameHarness::Kinds()));
     const RowCase cases[] = {
         {0, true, "Pocket Kitten", "20,0"},
         {1, true, "Mitten Kitten", "1,3K"},

@@ -3,7 +3,7 @@
 // the first line that differs.
 //
 // When the game is meant to play differently, record the lines anew:
-//   PURRMERGE_RECORD_PLAY=1 build/release/tests/test_shell --gtest_filter='HourOfPlay*'
+//   PURRMERGE_RECORD_PLAY=1 build/release/tests/test_tools --gtest_filter='HourOfPlay*'
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
