@@ -134,6 +134,9 @@ bool SimulatedPlayer::WatchVideos() {
         driver_.Frames(1);
         return true;
     }
+    // Under an interstitial the offers below take no press: it is closed first.
+    if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
+        return false;
     if (!VideoReady()) return false;
     if (offers_.empty())
         for (std::string_view offer : {"OfflineDoubleButton", "SpinnerLevelUpButton"})

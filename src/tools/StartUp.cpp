@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "shell/GameScene.h"
 
 namespace {
@@ -59,5 +60,6 @@ int PrepareStart(const CommandLine& options) {
 void StartGame(Engine::App& app, const CommandLine& options) {
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (options.clock) Engine::Clock::Set(*options.clock);
+    if (options.screen) Engine::Screen::SetSurface(options.screen->x, options.screen->y);
     app.Start(BuildGameScene);
 }

@@ -61,9 +61,9 @@ TEST(ScriptProgram, StateLineHasItsKeysInOrderAndStdoutNothingElse) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : run.lines[0].items())
         keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"frame", "time", "paused", "records", "backups", "board",
-                                        "ui", "autoPlay", "reminder", "ads", "sounds", "log"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "paused", "screen", "records",
+                                              "backups", "board", "ui", "autoPlay", "reminder",
+                                              "ads", "sounds", "log"}));
     EXPECT_EQ(run.lines[0]["frame"], 1);
     EXPECT_EQ(run.lines[0]["board"]["spaces"].size(), ShippedSpaces());
     EXPECT_THAT(run.errors, testing::HasSubstr("Ran 1 frames"));
