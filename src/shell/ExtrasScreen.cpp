@@ -109,9 +109,10 @@ AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y)
     identity.questNameDisplayer =
         Engine::Ref(&Label(t, "QuestName", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -46}, {560, 56}},
                            40, ink, Engine::TextAlign::Left, true));
-    // Clear of the claim control below its right end: a long description shrinks instead.
+    // Clear of the claim control below its right end (a thumb's size, with the reward above
+    // it), in two lines: a longer description shrinks instead.
     identity.questDescDisplayer = Engine::Ref(
-        &BestFit(Label(t, "QuestDesc", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -100}, {480, 48}}, 34,
+        &BestFit(Label(t, "QuestDesc", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -117}, {450, 84}}, 34,
                        ink, Engine::TextAlign::Left),
                  26));
 
@@ -119,7 +120,7 @@ AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y)
     identity.achievementGroup = Engine::Ref(&group);
     Engine::Transform& g = group.transform();
     Engine::Transform& track =
-        Picture(g, "ProgressBar", "ui/bar_back", {{0, 0}, {0, 0}, {0, 0.5f}, {215, 56}, {470, 54}})
+        Picture(g, "ProgressBar", "ui/bar_back", {{0, 0}, {0, 0}, {0, 0.5f}, {215, 30}, {450, 44}})
             .transform();
     Engine::Image& fill = Picture(track, "ProgressFill", "ui/bar_fill", Stretch(6));
     fill.fillMethod = Engine::Image::FillMethod::Horizontal;
@@ -127,12 +128,12 @@ AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y)
     identity.requirementDisplayer =
         Engine::Ref(&Label(track, "Requirement", "", Stretch(), 34, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
-    Picture(g, "RewardCoin", "ui/coin", At({1, 1}, {-215, -60}, {50, 50}));
+    Picture(g, "RewardCoin", "ui/coin", At({1, 1}, {-215, -42}, {50, 50}));
     identity.rewardDisplayer =
-        Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -60}, {170, 50}}, 34,
+        Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -42}, {170, 50}}, 34,
                            kShadowText, Engine::TextAlign::Left, true));
     Engine::Button& claim =
-        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 60}, {196, 80}),
+        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 72}, {196, 124}),
                 [row = Engine::Ref(&behaviour)] { row->Claim(); });
     Caption(claim, "Claim", 36);
     identity.claimReward = Engine::Ref(&claim);

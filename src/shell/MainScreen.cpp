@@ -247,6 +247,8 @@ void BuildFirstRunHint(Engine::Transform& root) {
 
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
+    // As tall as the screen lets it, so the rows of a tall phone get thumb-sized controls.
+    panel.rectTransform()->Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
     shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseShopButton", [] { shop()->CloseShop(); });
     Picture(panel, "ShopCoinIcon", "ui/coin", At({0, 1}, {90, -170}, {64, 64}));
@@ -262,9 +264,10 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::GameObject& content =
         Node(panel, "ShopContent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -110}, {-40, -300}});
     Engine::GridLayout& grid = content.AddComponent<Engine::GridLayout>();
-    grid.cellSize = {224, 232};
-    grid.spacing = {14, 14};
+    grid.cellSize = {236, 232};
+    grid.spacing = {10, 14};
     grid.columns = 4;
+    grid.maxCellHeight = 330;
     shopManager.content = Engine::Ref(content.transform().rectTransform());
     shopManager.catItem = "CatItem";
 

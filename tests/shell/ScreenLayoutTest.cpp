@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "features/AchievementBase.h"
+#include "features/AchievementIdentity.h"
+#include "features/AchievementManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "shell/ScreenControls.h"
 #include "shell/ScreenPanels.h"
 #include "state/GameData.h"
@@ -76,6 +80,14 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
         }
     }
 
+    // Each achievement's claim control as when it can be claimed, so its size is measured.
+    void ClaimableEverywhere() {
+        for (const auto& row : AchievementManager::instance->achievementBases) {
+            row->identity().achievementGroup->SetActive(true);
+            row->identity().claimReward->interactable = true;
+        }
+    }
+
     // Shows each panel alone and checks the controls a press can reach in it.
     template <class Check> void EachPanel(const std::vector<std::string_view>& names, Check check) {
         for (std::string_view name : names) {
@@ -103,6 +115,7 @@ TEST_P(ScreenLayout, TheOpenMenusControlsLieInsideAndApart) {
 }
 
 TEST_P(ScreenLayout, EveryPanelsControlsLieInsideAndApart) {
+    ClaimableEverywhere();
     EachPanel({screenPanels.begin(), screenPanels.end()},
               [&](const std::vector<Box>& boxes, const std::string& name) {
                   ExpectInsideAndApart(boxes, name);
@@ -162,13 +175,33 @@ TEST_P(PhoneTouch, TheMainScreensAndTheMenusControlsAreThumbSized) {
     ExpectThumbSized(Reachable(), "menu open");
 }
 
-TEST_P(PhoneTouch, ThePopUpsControlsAreThumbSized) {
-    EachPanel({"FullCatAlert", "NewCatPopup", "NewSpacePopup", "SettingsPanel",
-               "OfflineRewardPanel", "SpinnerPanel", "CollectionPanel", "SaveNoticePanel",
-               "RestorePanel", "ReplaceGamePanel"},
+TEST_P(PhoneTouch, EveryPanelsControlsAreThumbSized) {
+    ClaimableEverywhere();
+    EachPanel({screenPanels.begin(), screenPanels.end()},
               [&](const std::vector<Box>& boxes, const std::string& name) {
                   ExpectThumbSized(boxes, name);
               });
+}
+
+// 12 CSS pixels at the least, as drawn (after a long text shrank to its rectangle).
+TEST_P(PhoneTouch, TheShopsAndTheAchievementsTextsAreReadable) {
+    const float cssPerPixel = 390.0f / static_cast<float>(Engine::Screen::width());
+    for (const char* name : {"ShopPanel", "AchievementsPanel"}) {
+        Engine::GameObject* panel = game.driver().scene().Find(name);
+        ASSERT_NE(panel, nullptr) << name;
+        panel->SetActive(true);
+        game.driver().Frames(2);
+        for (const Engine::Text* text : panel->GetComponentsInChildren<Engine::Text>()) {
+            if (text->text().empty()) continue;
+            const Engine::Rect area = text->transform().rectTransform()->rect();
+            const glm::vec2 rect(area.width, area.height);
+            EXPECT_GE(static_cast<float>(text->FittedFontSize(rect)) * cssPerPixel, 12.0f - 0.01f)
+                << name << ": '" << text->text() << "' (" << text->gameObject().name() << ") at "
+                << text->FittedFontSize(rect) << " in " << rect.x << "x" << rect.y;
+        }
+        panel->SetActive(false);
+        game.driver().Frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, PhoneTouch, testing::Values(glm::ivec2{390, 844}),
