@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -14,12 +15,14 @@
 #include "board/Space.h"
 #include "config/GameConfig.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "shell/GameScene.h"
 #include "shell/UI.h"
 #include "state/GameData.h"
+#include "tools/Simulation.h"
 
 namespace {
 
@@ -165,6 +168,42 @@ void BM_TwentyFourHours(benchmark::State& state) {
         game.driver().Seconds(24.0f * 60.0f * 60.0f);
 }
 BENCHMARK(BM_TwentyFourHours)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The process's CPU time: on a shared machine it counts only this program's work.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The greedy simulated player's hour of play (seed 1, from a new game) against an hour of the
+// full paying board alone, in CPU time in the same run: "ratio" is what the simulated player
+// and its clicks cost beside the game's own hour.
+void BM_GreedyHourAgainstTheGame(benchmark::State& state) {
+    Engine::Debug::SetEcho(false); // as the simulate command plays
+    double gameSeconds = 0, greedySeconds = 0;
+    for (auto _ : state) {
+        double started = CpuSeconds();
+        {
+            Game game(FullBoard(true));
+            game.driver().Seconds(60.0f * 60.0f);
+        }
+        const double game = CpuSeconds() - started;
+        started = CpuSeconds();
+        SimulationOptions options;
+        options.hours = 1;
+        options.assets = PURRMERGE_SOURCE_ASSETS;
+        benchmark::DoNotOptimize(Simulate(options));
+        const double greedy = CpuSeconds() - started;
+        gameSeconds += game;
+        greedySeconds += greedy;
+        state.SetIterationTime(greedy);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["gameS"] = benchmark::Counter(gameSeconds / runs);
+    state.counters["ratio"] = benchmark::Counter(greedySeconds / gameSeconds);
+}
+BENCHMARK(BM_GreedyHourAgainstTheGame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // Quitting a full board: the records that changed since the start wrote them are written
 // (the board, the offline time, the preferences), the others left as they are.

@@ -282,7 +282,8 @@ def deco_lamp():
 
 
 # ----------------------------------------------------------- backgrounds ----
-def bg_living():
+# What a room's picture and the art beside it share: the same wall and floor, fence, flowers.
+def living_room(joints):
     b = [R(0, 0, 1080, 1920, 0, "#FCE7DA")]
     for x in range(0, 1080, 120):
         b.append(R(x + 20, 0, 60, 1560, 0, "#FFF1E8", op=0.7))
@@ -290,9 +291,57 @@ def bg_living():
           R(0, 1560, 1080, 360, 0, "#E6B88C")]
     for y in (1640, 1730, 1830):
         b.append(P(f"M 0 {y} L 1080 {y}", stroke="#D6A477", sw=6))
-    for (x, y0, y1) in [(260, 1560, 1640), (720, 1560, 1640), (480, 1640, 1730),
-                        (900, 1640, 1730), (180, 1730, 1830), (640, 1730, 1830), (380, 1830, 1920)]:
+    for (x, y0, y1) in joints:
         b.append(P(f"M {x} {y0} L {x} {y1}", stroke="#D6A477", sw=6))
+    return b
+
+
+def garden_fence():
+    b = []
+    for x in range(-20, 1100, 90):
+        b.append(P(f"M {x} 1500 L {x} 1330 L {x + 30} 1300 L {x + 60} 1330 L {x + 60} 1500 Z",
+                   "#FFF6E6", OL, 7))
+    return b + [R(-10, 1360, 1100, 26, 8, "#F4E2C8", OL, 7), R(-10, 1440, 1100, 26, 8, "#F4E2C8", OL, 7)]
+
+
+def flowers(spots):
+    b = []
+    for (x, y, c) in spots:
+        b.append(P(f"M {x} {y} L {x} {y + 70}", stroke="#5FB36A", sw=8))
+        for i in range(5):
+            a = math.radians(-90 + i * 72)
+            b.append(C(x + 20 * math.cos(a), y + 20 * math.sin(a), 15, c, OL, 5))
+        b.append(C(x, y, 11, "#FFC94A", OL, 4))
+    return b
+
+
+def night_sky(stars, sparkles):
+    b = [C(x, y, r, "#FFFFFF", op=0.9) for (x, y, r) in stars]
+    return b + [P(star4(x, y, r), "#FFF3B0", op=0.9) for (x, y, r) in sparkles]
+
+
+def lit_windows(spots):
+    b = []
+    for (x, y) in spots:
+        b.append(R(x, y, 50, 60, 8, "#FFD98A", OL, 6))
+        b.append(P(f"M {x + 25} {y} L {x + 25} {y + 60}", stroke=OL, sw=4))
+    return b
+
+
+def roof_tiles():
+    return [P(f"M {x} {y} Q {x + 60} {y + 70} {x + 120} {y}", stroke="#4B4880", sw=8)
+            for row, y in enumerate(range(1600, 1920, 80))
+            for x in range(-60 + (row % 2) * 60, 1140, 120)]
+
+
+def sea_waves(spots):
+    return [P(f"M {x} {y} q {w / 4} -14 {w / 2} 0 q {w / 4} 14 {w / 2} 0", stroke="#C6EEF7", sw=8)
+            for (x, y, w) in spots]
+
+
+def bg_living():
+    b = living_room([(260, 1560, 1640), (720, 1560, 1640), (480, 1640, 1730), (900, 1640, 1730),
+                     (180, 1730, 1830), (640, 1730, 1830), (380, 1830, 1920)])
     # window with sky
     b += [R(90, 250, 330, 400, 30, "#FFFFFF", OL, 10),
           R(114, 274, 282, 352, 18, "#BFE6FA"),
@@ -342,20 +391,11 @@ def bg_garden():
          P("M 0 720 Q 260 560 560 700 Q 820 600 1080 680 L 1080 1920 L 0 1920 Z", "#BFE6B8"),
          P("M 0 820 Q 300 700 620 820 Q 860 740 1080 800 L 1080 1920 L 0 1920 Z", "#A8DCA0"),
          R(0, 1500, 1080, 420, 0, "#93D08A")]
-    # fence
-    for x in range(-20, 1100, 90):
-        b.append(P(f"M {x} 1500 L {x} 1330 L {x + 30} 1300 L {x + 60} 1330 L {x + 60} 1500 Z",
-                   "#FFF6E6", OL, 7))
-    b += [R(-10, 1360, 1100, 26, 8, "#F4E2C8", OL, 7), R(-10, 1440, 1100, 26, 8, "#F4E2C8", OL, 7)]
+    b += garden_fence()
     # flowers and bushes at the bottom
-    for (x, y, c) in [(90, 1640, "#FF8FB8"), (220, 1720, "#FFD65A"), (360, 1660, "#FFFFFF"),
-                      (720, 1690, "#FF8FB8"), (860, 1630, "#B9A6F5"), (980, 1730, "#FFD65A"),
-                      (520, 1790, "#B9A6F5"), (140, 1840, "#FFFFFF"), (900, 1850, "#FF8FB8")]:
-        b.append(P(f"M {x} {y} L {x} {y + 70}", stroke="#5FB36A", sw=8))
-        for i in range(5):
-            a = math.radians(-90 + i * 72)
-            b.append(C(x + 20 * math.cos(a), y + 20 * math.sin(a), 15, c, OL, 5))
-        b.append(C(x, y, 11, "#FFC94A", OL, 4))
+    b += flowers([(90, 1640, "#FF8FB8"), (220, 1720, "#FFD65A"), (360, 1660, "#FFFFFF"),
+                  (720, 1690, "#FF8FB8"), (860, 1630, "#B9A6F5"), (980, 1730, "#FFD65A"),
+                  (520, 1790, "#B9A6F5"), (140, 1840, "#FFFFFF"), (900, 1850, "#FF8FB8")])
     b += [E(60, 1540, 140, 80, "#7CC474", OL, 8), E(1020, 1560, 150, 90, "#7CC474", OL, 8),
           P("M 600 1560 q 40 -30 80 0", stroke="#5FB36A", sw=8),
           P("M 420 1880 q 30 -20 60 0", stroke="#5FB36A", sw=8)]
@@ -374,12 +414,10 @@ def bg_rooftop():
          C(820, 300, 130, "#FFF3C0", op=0.12), C(820, 300, 100, "#FFF3C0", op=0.18),
          C(820, 300, 76, "#FFF0B0"), C(790, 280, 14, "#F0DC98"), C(840, 330, 10, "#F0DC98"),
          C(850, 270, 8, "#F0DC98")]
-    for (x, y, r) in [(120, 160, 5), (260, 320, 4), (420, 120, 6), (560, 260, 4), (980, 140, 5),
-                      (660, 480, 4), (180, 560, 5), (960, 560, 4), (80, 900, 4), (1000, 860, 5),
-                      (340, 760, 3), (740, 720, 3), (520, 520, 3), (60, 400, 3), (1020, 420, 4)]:
-        b.append(C(x, y, r, "#FFFFFF", op=0.9))
-    for (x, y, r) in [(330, 200, 18), (700, 140, 14), (150, 700, 14), (930, 760, 16)]:
-        b.append(P(star4(x, y, r), "#FFF3B0", op=0.9))
+    b += night_sky([(120, 160, 5), (260, 320, 4), (420, 120, 6), (560, 260, 4), (980, 140, 5),
+                    (660, 480, 4), (180, 560, 5), (960, 560, 4), (80, 900, 4), (1000, 860, 5),
+                    (340, 760, 3), (740, 720, 3), (520, 520, 3), (60, 400, 3), (1020, 420, 4)],
+                   [(330, 200, 18), (700, 140, 14), (150, 700, 14), (930, 760, 16)])
     # roofs silhouette with lit windows
     b += [P("M 0 1560 L 0 1440 L 160 1340 L 320 1440 L 320 1560 Z", "#4A4F8A", OL, 8),
           R(200, 1290, 50, 110, 6, "#4A4F8A", OL, 8),
@@ -388,13 +426,8 @@ def bg_rooftop():
           R(940, 1270, 56, 110, 6, "#4A4F8A", OL, 8),
           R(0, 1540, 1080, 380, 0, "#5D5A8E"),
           P("M 0 1540 L 1080 1540", stroke=OL, sw=8)]
-    for (x, y) in [(90, 1460), (450, 1500), (560, 1500), (820, 1450), (960, 1470)]:
-        b.append(R(x, y, 50, 60, 8, "#FFD98A", OL, 6))
-        b.append(P(f"M {x + 25} {y} L {x + 25} {y + 60}", stroke=OL, sw=4))
-    # roof tiles at the bottom
-    for row, y in enumerate(range(1600, 1920, 80)):
-        for x in range(-60 + (row % 2) * 60, 1140, 120):
-            b.append(P(f"M {x} {y} Q {x + 60} {y + 70} {x + 120} {y}", stroke="#4B4880", sw=8))
+    b += lit_windows([(90, 1460), (450, 1500), (560, 1500), (820, 1450), (960, 1470)])
+    b += roof_tiles()
     return svg(1080, 1920, b, "night rooftop")
 
 
@@ -407,9 +440,8 @@ def bg_beach():
          P("M 0 620 L 1080 620", stroke="#B8E8F4", sw=10),
          E(200, 300, 110, 36, "#FFFFFF", op=0.9), E(260, 282, 70, 40, "#FFFFFF", op=0.9),
          E(860, 380, 90, 28, "#FFFFFF", op=0.9)]
-    for (x, y, w) in [(120, 720, 120), (700, 700, 160), (380, 840, 100), (880, 900, 120),
-                      (160, 1000, 140), (600, 1080, 110), (900, 1160, 90)]:
-        b.append(P(f"M {x} {y} q {w / 4} -14 {w / 2} 0 q {w / 4} 14 {w / 2} 0", stroke="#C6EEF7", sw=8))
+    b += sea_waves([(120, 720, 120), (700, 700, 160), (380, 840, 100), (880, 900, 120),
+                    (160, 1000, 140), (600, 1080, 110), (900, 1160, 90)])
     b += [P("M 0 1260 Q 270 1200 540 1250 Q 810 1300 1080 1230 L 1080 1920 L 0 1920 Z", "#FFFFFF", op=0.8),
           P("M 0 1290 Q 270 1230 540 1280 Q 810 1330 1080 1260 L 1080 1920 L 0 1920 Z", "#F7DDA8")]
     # umbrella, shells and a starfish
@@ -423,6 +455,102 @@ def bg_beach():
           P("M 440 1820 L 460 1770 M 480 1820 L 460 1770", stroke="#E0909F", sw=4),
           E(620, 1760, 30, 18, "#FFFFFF", OL, 6), E(80, 1470, 24, 14, "#FFFFFF", OL, 6)]
     return svg(1080, 1920, b, "beach")
+
+
+# Beside the play area on wide screens: the same wall and floor, with furniture of their own.
+# Their left edge meets the background's edges; every other tile is mirrored.
+def side_living():
+    b = living_room([(300, 1560, 1640), (760, 1560, 1640), (520, 1640, 1730), (140, 1730, 1830),
+                     (860, 1730, 1830), (460, 1830, 1920)])
+    # a bookcase
+    b += [R(560, 760, 380, 780, 24, "#C98A5A", OL, 10),
+          R(590, 790, 320, 720, 12, "#E9B98A")]
+    for y in (1000, 1240):
+        b.append(R(590, y, 320, 22, 6, "#C98A5A", OL, 6))
+    for (x, y, w, h, c) in [(610, 880, 40, 120, "#8FC8FF"), (656, 900, 34, 100, "#FF9FA6"),
+                            (696, 870, 44, 130, "#B9A6F5"), (746, 910, 30, 90, "#84D47E"),
+                            (620, 1130, 46, 110, "#FFD65A"), (672, 1150, 36, 90, "#8FC8FF"),
+                            (800, 1140, 60, 100, "#FF9FA6")]:
+        b.append(R(x, y, w, h, 6, c, OL, 6))
+    b += [C(840, 960, 34, "#FFA85A", OL, 6), C(700, 1400, 60, "#FFF3B8", OL, 8),
+          E(700, 1400, 30, 16, "#FFD65A")]
+    # a hanging lamp, a round picture and a cat cushion on the floor
+    b += [P("M 250 0 L 250 300", stroke=OL, sw=6),
+          P("M 170 380 Q 250 250 330 380 Z", "#FFD65A", OL, 8),
+          C(250, 392, 18, "#FFF3B8", OL, 5),
+          C(250, 700, 110, "#FFF6E6", OL, 10), C(250, 700, 80, "#CDEBDA"),
+          P(star5(250, 700, 50, 0.5, 0), "#FFD65A", OL, 6),
+          E(280, 1660, 200, 70, "#B9A6F5", OL, 10), E(280, 1640, 150, 40, "#D7CBFA")]
+    return svg(1080, 1920, b, "living room, beside")
+
+
+def side_garden():
+    b = [R(0, 0, 1080, 1920, 0, "#CFEFFF"),
+         R(0, 0, 1080, 400, 0, "#BDE6FB"),
+         E(700, 300, 120, 40, "#FFFFFF"), E(780, 280, 80, 50, "#FFFFFF"),
+         P("M 0 700 Q 300 600 540 690 Q 800 780 1080 700 L 1080 1920 L 0 1920 Z", "#BFE6B8"),
+         P("M 0 810 Q 300 740 620 800 Q 860 860 1080 810 L 1080 1920 L 0 1920 Z", "#A8DCA0"),
+         R(0, 1500, 1080, 420, 0, "#93D08A")]
+    b += garden_fence()
+    # a tree and a bird house
+    b += [R(700, 900, 80, 640, 20, "#B7835A", OL, 8),
+          C(740, 820, 220, "#7CC474", OL, 8), C(620, 900, 120, "#84D47E", OL, 8),
+          C(860, 900, 130, "#6CC070", OL, 8),
+          C(680, 780, 22, "#FF8FA0", OL, 5), C(820, 860, 22, "#FF8FA0", OL, 5),
+          R(260, 1000, 30, 500, 8, "#C98A5A", OL, 7),
+          P("M 190 1000 L 275 900 L 360 1000 Z", "#FF9F43", OL, 7),
+          R(210, 1000, 130, 120, 10, "#FFF6E6", OL, 7), C(275, 1060, 26, OL)]
+    b += flowers([(120, 1660, "#FFD65A"), (420, 1720, "#FF8FB8"), (640, 1640, "#FFFFFF"),
+                  (900, 1760, "#B9A6F5"), (300, 1850, "#FFD65A")])
+    return svg(1080, 1920, b, "garden, beside")
+
+
+def side_rooftop():
+    b = [R(0, 0, 1080, 1920, 0, "#2E3466"),
+         R(0, 0, 1080, 420, 0, "#242954"),
+         R(0, 420, 1080, 380, 0, "#292E5D"),
+         R(0, 1180, 1080, 740, 0, "#333A70"),
+         E(600, 900, 240, 40, "#3A4178", op=0.6)]
+    b += night_sky([(90, 200, 5), (300, 120, 4), (520, 300, 6), (760, 180, 4), (980, 260, 5),
+                    (200, 520, 4), (640, 600, 3), (900, 520, 4), (420, 760, 3), (1000, 820, 4)],
+                   [(180, 360, 16), (860, 380, 14), (560, 160, 12)])
+    b += [P("M 0 1560 L 0 1420 L 220 1300 L 440 1420 L 440 1560 Z", "#4A4F8A", OL, 8),
+          R(330, 1270, 50, 110, 6, "#4A4F8A", OL, 8),
+          P("M 400 1600 L 400 1460 L 640 1360 L 880 1460 L 880 1600 Z", "#575C9C", OL, 8),
+          P("M 840 1560 L 840 1440 L 960 1380 L 1080 1440 L 1080 1560 Z", "#4A4F8A", OL, 8),
+          R(0, 1540, 1080, 380, 0, "#5D5A8E"),
+          P("M 0 1540 L 1080 1540", stroke=OL, sw=8)]
+    b += lit_windows([(120, 1440), (280, 1470), (560, 1480), (700, 1500)])
+    # an antenna with a little light
+    b += [P("M 640 1360 L 640 1160 M 600 1200 L 680 1200 M 612 1240 L 668 1240", stroke=OL, sw=8),
+          C(640, 1150, 14, "#FF8FA0", OL, 5)]
+    b += roof_tiles()
+    return svg(1080, 1920, b, "night rooftop, beside")
+
+
+def side_beach():
+    b = [R(0, 0, 1080, 1920, 0, "#FFE9D6"),
+         R(0, 0, 1080, 500, 0, "#FFD9C4"),
+         R(0, 620, 1080, 620, 0, "#8FD6E8"),
+         P("M 0 620 L 1080 620", stroke="#B8E8F4", sw=10),
+         E(500, 320, 110, 36, "#FFFFFF", op=0.9), E(560, 300, 70, 40, "#FFFFFF", op=0.9)]
+    b += sea_waves([(160, 760, 140), (620, 820, 120), (300, 980, 160), (820, 1100, 110)])
+    # a sail boat far out
+    b += [P("M 760 880 L 900 880 L 880 910 L 780 910 Z", "#FFFFFF", OL, 6),
+          P("M 830 880 L 830 760 L 890 870 Z", "#FF8FA0", OL, 6)]
+    b += [P("M 0 1240 Q 270 1290 540 1250 Q 810 1210 1080 1260 L 1080 1920 L 0 1920 Z", "#FFFFFF", op=0.8),
+          P("M 0 1270 Q 270 1320 540 1280 Q 810 1240 1080 1290 L 1080 1920 L 0 1920 Z", "#F7DDA8")]
+    # a palm, a bucket and a shell
+    b += [P("M 300 1700 Q 280 1400 360 1120", stroke="#B7835A", sw=34),
+          P("M 300 1700 Q 280 1400 360 1120", stroke=OL, sw=4),
+          P("M 360 1120 Q 250 1060 150 1140 Q 260 1100 360 1130 Z", "#6CC070", OL, 7),
+          P("M 360 1120 Q 470 1050 570 1130 Q 460 1100 360 1130 Z", "#7ACB74", OL, 7),
+          P("M 360 1120 Q 330 1010 250 980 Q 330 1040 362 1122 Z", "#84D47E", OL, 7),
+          P("M 360 1120 Q 420 1010 500 990 Q 420 1050 362 1122 Z", "#6CC070", OL, 7),
+          P("M 700 1700 L 720 1820 L 840 1820 L 860 1700 Z", "#8FC8FF", OL, 8),
+          P("M 700 1700 Q 780 1620 860 1700", stroke=OL, sw=6),
+          P("M 960 1840 Q 1000 1760 1040 1840 Z", "#FFC7DB", OL, 7)]
+    return svg(1080, 1920, b, "beach, beside")
 
 
 # -------------------------------------------------------------------- ui ----
@@ -778,6 +906,8 @@ FILES = {
     "board/deco_fishbowl.svg": deco_fishbowl, "board/deco_lamp.svg": deco_lamp,
     "bg/bg_0.svg": bg_living, "bg/bg_1.svg": bg_garden, "bg/bg_2.svg": bg_rooftop,
     "bg/bg_3.svg": bg_beach,
+    "bg/bg_0_side.svg": side_living, "bg/bg_1_side.svg": side_garden,
+    "bg/bg_2_side.svg": side_rooftop, "bg/bg_3_side.svg": side_beach,
     "ui/coin.svg": coin, "ui/panel.svg": panel,
     "ui/button.svg": lambda: button("#FF9F43", "#DD7A22", "#FFD3A0", "orange button"),
     "ui/button_green.svg": lambda: button("#5CCB6E", "#3FA552", "#B8F0C0", "green button"),

@@ -1,5 +1,7 @@
 #include "board/BoardScene.h"
 
+#include <algorithm>
+
 #include "board/CameraFit.h"
 #include "board/CoinHandler.h"
 #include "board/Map.h"
@@ -7,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 
 BoardScene BuildBoard() {
@@ -16,11 +19,18 @@ BoardScene BuildBoard() {
     cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
     board.camera = &cameraObject.AddComponent<Engine::Camera>();
     board.camera->orthographicSize = 9.6f;
-    // The usual portrait shapes of phones and desktop windows: the taller ones see more height
-    // so the board keeps its width; wider ones keep the height.
-    cameraObject.AddComponent<AspectRatio>().filters = {
-        {9, 16, 9.6f},  {9, 18, 10.8f}, {9, 19.5f, 11.7f}, {9, 20, 12.0f},
-        {9, 21, 12.6f}, {10, 16, 9.6f}, {3, 4, 9.6f}};
+    // The usual portrait shapes of phones, tablets and desktop windows. The taller ones see
+    // more height so the board keeps its width; on the wider ones the screen elements shrink
+    // (Screen::layoutSize) and the board with them, so it stays between the bars.
+    AspectRatio& fit = cameraObject.AddComponent<AspectRatio>();
+    fit.filters = {{9, 16, 9.6f},  {9, 18, 10.8f},  {9, 19.5f, 11.7f},
+                   {9, 20, 12.0f}, {9, 21, 12.6f},  {9, 24, 14.4f},
+                   {9, 28, 16.8f}, {10, 16, 8.64f}, {3, 4, 8.2f}};
+    // Wider surfaces than the widest portrait shape keep it, centred, with the room beside it.
+    float widest = 0;
+    for (const AspectFilter& f : fit.filters)
+        if (f.Aspect() <= 1) widest = std::max(widest, f.Aspect());
+    Engine::Screen::SetWidestAspect(widest);
 
     Engine::GameObject& mapObject = Engine::GameObject::Create("Map");
     Map& map = mapObject.AddComponent<Map>();

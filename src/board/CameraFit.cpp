@@ -17,8 +17,22 @@ Engine::Camera* AspectRatio::Camera() const {
 }
 
 void AspectRatio::Start() {
-    float s =
-        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    Fit();
+    Engine::Debug::Log(chosen_.ToString());
+}
+
+void AspectRatio::Update() {
+    if (fittedLayout_ == Engine::Screen::layoutVersion()) return;
+    AspectFilter before = chosen_;
+    Fit();
+    if (before.width != chosen_.width || before.height != chosen_.height ||
+        before.orthoSize != chosen_.orthoSize)
+        Engine::Debug::Log(chosen_.ToString());
+}
+
+void AspectRatio::Fit() {
+    fittedLayout_ = Engine::Screen::layoutVersion();
+    float s = Engine::Screen::surfaceAspect();
     AspectFilter best;
     for (const AspectFilter& f : filters) {
         // A best with a zero side is replaced without comparison; ties keep the earlier one.
@@ -28,5 +42,5 @@ void AspectRatio::Start() {
             best = f;
     }
     Camera()->orthographicSize = best.orthoSize;
-    Engine::Debug::Log(best.ToString());
+    chosen_ = best;
 }

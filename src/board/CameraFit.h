@@ -19,16 +19,24 @@ struct AspectFilter {
     std::string ToString() const;
 };
 
-// Sits on the board's camera: at start, picks the designed shape closest to the screen's and
-// applies its camera size. A later change of the screen's shape is not followed.
+// Sits on the board's camera: at start, picks the designed shape closest to the surface's
+// and applies its camera size. A window resized or a phone turned picks again, so the board
+// keeps fitting between the bars; a new pick is logged as the first one is.
 class AspectRatio : public Wenlo::Singleton<AspectRatio> {
   public:
     std::vector<AspectFilter> filters;
 
     Engine::Camera* Camera() const;
+    // The shape picked last.
+    const AspectFilter& chosen() const { return chosen_; }
 
     void Start() override;
+    void Update() override;
 
   private:
+    void Fit();
+
     mutable Engine::Ref<Engine::Camera> _Camera;
+    AspectFilter chosen_;
+    int fittedLayout_ = 0;
 };

@@ -20,7 +20,13 @@ Engine::RectTransform& FloatingCoin::rectTransform() {
     return *_rectTransform;
 }
 
-void FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
+void FloatingCoin::End(uint32_t showing) {
+    if (showing != showing_ || !gameObject().activeSelf()) return;
+    StopAllCoroutines();
+    gameObject().SetActive(false);
+}
+
+uint32_t FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     transform().SetParent(&CoinHandler::instance->transform(), true);
     GameConfig::Filter layout = BoardMap::current()->Layout();
     displayer->SetText(value);
@@ -30,6 +36,7 @@ void FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     glm::vec3 target = rectTransform().transform().localPosition +
                        glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);
     StartCoroutine(Rise(target));
+    return ++showing_;
 }
 
 Engine::Coroutine FloatingCoin::Rise(glm::vec3 target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -18,9 +19,13 @@ class FloatingCoin : public Engine::Component {
     Engine::Ref<Engine::Image> render;
 
     Engine::RectTransform& rectTransform();
-    void Show(const glm::vec3& position, std::string_view value);
+    // Returns the showing's number, by which its space may end it early.
+    uint32_t Show(const glm::vec3& position, std::string_view value);
+    // Back to the pool at once, if it still shows that number.
+    void End(uint32_t showing);
 
   private:
+    uint32_t showing_ = 0;
     Engine::Coroutine Rise(glm::vec3 target);
 
     Engine::Ref<Engine::RectTransform> _rectTransform;

@@ -128,11 +128,15 @@ void Space::ProduceCoin() {
     double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
+    // Under double speed a cat pays faster than its amount rises: the new one takes the place
+    // of the last, so two never overlap.
+    if (FloatingCoin* last = lastCoin_.get()) last->End(lastCoinShowing_);
     if (auto* coin = Wenlo::Pool::GetPool<FloatingCoin>(Wenlo::PoolList::Coin, true)) {
         if (c != paidAmount_) {
             paidText_ = Wenlo::String::toCurrency(c, coinFormatters);
             paidAmount_ = c;
         }
-        coin->Show(transform().position(), paidText_);
+        lastCoinShowing_ = coin->Show(transform().position(), paidText_);
+        lastCoin_ = Engine::Ref(coin);
     }
 }

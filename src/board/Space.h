@@ -10,6 +10,8 @@
 #include "platform/SpriteRenderer.h"
 #include "state/CatRecord.h"
 
+class FloatingCoin;
+
 // One numbered space of the board. It keeps the saved list of cats in step with what stands
 // on it and, while it holds an unboxed cat, pays that cat's coins every production cycle.
 class Space : public CatSeat {
@@ -37,6 +39,8 @@ class Space : public CatSeat {
     void ProduceCoin();
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+    Engine::Ref<FloatingCoin> lastCoin_;
+    uint32_t lastCoinShowing_ = 0;
     // The text of the amount paid last: a cat pays the same amount each cycle.
     double paidAmount_ = -1;
     std::string paidText_;

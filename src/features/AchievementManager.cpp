@@ -1,5 +1,6 @@
 #include "features/AchievementManager.h"
 
+#include "board/BoardEvents.h"
 #include "foundation/Audio.h"
 #include "progression/Levels.h"
 #include "state/AchievementData.h"
@@ -15,6 +16,7 @@ void AchievementManager::OnEnable() {
     AchievementData::onOpenBoxProgress.Add(this, &AchievementManager::RedrawOpenBox);
     AchievementData::onTapBoxProgress.Add(this, &AchievementManager::RedrawTapBox);
     Levels::onLevelUp.Add(this, &AchievementManager::RedrawReachLevel);
+    BoardEvents::onNewKind.Add(this, &AchievementManager::RedrawReachCat);
 }
 
 void AchievementManager::OnDisable() {
@@ -23,6 +25,7 @@ void AchievementManager::OnDisable() {
     AchievementData::onOpenBoxProgress.Remove(this, &AchievementManager::RedrawOpenBox);
     AchievementData::onTapBoxProgress.Remove(this, &AchievementManager::RedrawTapBox);
     Levels::onLevelUp.Remove(this, &AchievementManager::RedrawReachLevel);
+    BoardEvents::onNewKind.Remove(this, &AchievementManager::RedrawReachCat);
 }
 
 void AchievementManager::OpenAchievements() {

@@ -37,4 +37,5 @@ class AchievementManager : public Wenlo::Singleton<AchievementManager> {
     void RedrawOpenBox() { UpdateProgress<AchievementOpenBox>(); }
     void RedrawTapBox() { UpdateProgress<AchievementTapBox>(); }
     void RedrawReachLevel() { UpdateProgress<AchievementReachLevel>(); }
+    void RedrawReachCat() { UpdateProgress<AchievementReachCat>(); }
 };

@@ -22,6 +22,14 @@ void SpinnerCallback::Complete() {
     if (Spinner* spinner = Spinner::instance.get()) spinner->ShowResult();
 }
 
+void Spinner::OnEnable() {
+    BoardEvents::onSurpriseBoxPress.Add(this, &Spinner::ShowSurpriseBox);
+}
+
+void Spinner::OnDisable() {
+    BoardEvents::onSurpriseBoxPress.Remove(this, &Spinner::ShowSurpriseBox);
+}
+
 void Spinner::ShowSurpriseBox(Cat& cat) {
     levelUpCatBtn->interactable = false;
     levelUp_.Close();

@@ -32,6 +32,8 @@ class Spinner : public Wenlo::Singleton<Spinner> {
     bool isSpinning() const { return spinning_; }
 
     void ShowSurpriseBox(Cat& cat);
+    void OnEnable() override;
+    void OnDisable() override;
     // Ends a spin; called through SpinnerCallback when the animation ends.
     void ShowResult();
     void LevelUpCat();

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include "foundation/Base64.h"
 #include "foundation/CipherSettings.h"
 #include "foundation/Utf8.h"
 #include "platform/Log.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 namespace {
@@ -24,6 +28,11 @@ struct CipherContextFree {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+struct DigestContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
 
 struct CipherParameters {
     std::string key;
@@ -71,25 +80,60 @@ const CipherSettings* UsableSettings() {
 
 // Deriving costs 1000 HMAC rounds per block; the key only changes with the settings, so the
 // last one is kept, keyed by the values it came from (the asset may be reloaded in a run).
-std::optional<std::string> CachedKey(const CipherSettings& settings) {
-    struct Cache {
-        std::mutex mutex;
-        std::string password;
-        std::string salt;
-        std::string key;
-    };
-    static Cache cache;
+struct KeyCache {
+    std::mutex mutex;
+    std::string password;
+    std::string salt;
+    std::string key;
+};
+
+KeyCache& Keys() {
+    static KeyCache cache;
+    return cache;
+}
+
+std::optional<std::string> CachedKey(const std::string& password, const std::string& salt) {
+    KeyCache& cache = Keys();
     std::lock_guard lock(cache.mutex);
-    if (cache.key.empty() || cache.password != settings.passwordHash ||
-        cache.salt != settings.saltKey) {
-        auto key = Cryptography::DeriveKey(settings.passwordHash, settings.saltKey, kIterations,
-                                           kKeyLength);
+    if (cache.key.empty() || cache.password != password || cache.salt != salt) {
+        auto key = Cryptography::DeriveKey(password, salt, kIterations, kKeyLength);
         if (!key) return std::nullopt;
-        cache.password = settings.passwordHash;
-        cache.salt = settings.saltKey;
+        cache.password = password;
+        cache.salt = salt;
         cache.key = std::move(*key);
     }
     return cache.key;
+}
+
+// The derivation started ahead of the first record (PrepareKey); whoever needs the key first
+// waits for it, and the run's end too.
+class KeyAhead {
+  public:
+    ~KeyAhead() { Join(); }
+    void Start(std::string password, std::string salt) {
+        Join();
+        thread_ = std::thread([password = std::move(password), salt = std::move(salt)] {
+            (void)CachedKey(password, salt);
+        });
+    }
+    void Join() {
+        std::lock_guard lock(mutex_);
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::thread thread_;
+};
+
+KeyAhead& Ahead() {
+    static KeyAhead ahead;
+    return ahead;
+}
+
+std::optional<std::string> CachedKey(const CipherSettings& settings) {
+    Ahead().Join();
+    return CachedKey(settings.passwordHash, settings.saltKey);
 }
 
 std::optional<CipherParameters> CurrentParameters() {
@@ -173,20 +217,81 @@ bool Cryptography::IsReady() {
     return UsableSettings() != nullptr;
 }
 
+void Cryptography::PrepareKey() {
+    const CipherSettings* settings = CipherSettings::instance();
+    if (!settings || ProblemOf(*settings) || !Engine::WorkerThreadsAvailable()) return;
+    Ahead().Start(settings->passwordHash, settings->saltKey);
+}
+
 std::optional<std::string> Cryptography::SettingsProblem() {
     const CipherSettings* settings = CipherSettings::instance();
     return settings ? ProblemOf(*settings) : std::nullopt;
 }
 
+// PBKDF2 (RFC 8018) over an HMAC-SHA1 made of the digest fetched once: OpenSSL's own call looks
+// the KDF and the MAC up in its providers each time, which cost more than the rounds did.
 std::optional<std::string> Cryptography::DeriveKey(std::string_view password, std::string_view salt,
                                                    int iterations, size_t length) {
-    if (password.size() > INT_MAX || salt.size() > INT_MAX || length > INT_MAX) return std::nullopt;
-    std::string key(length, '\0');
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
-                          static_cast<int>(salt.size()), iterations, Sha1(),
-                          static_cast<int>(length),
-                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+    if (password.size() > INT_MAX || salt.size() > INT_MAX || length > INT_MAX || iterations < 1)
         return std::nullopt;
+    constexpr size_t kShaBlock = 64, kShaLength = 20;
+    const EVP_MD* sha1 = Sha1();
+    unsigned char padded[kShaBlock] = {};
+    unsigned int size = 0;
+    if (password.size() > kShaBlock) {
+        if (EVP_Digest(password.data(), password.size(), padded, &size, sha1, nullptr) != 1)
+            return std::nullopt;
+    } else {
+        std::copy(password.begin(), password.end(), padded);
+    }
+    unsigned char innerPad[kShaBlock], outerPad[kShaBlock];
+    for (size_t i = 0; i < kShaBlock; ++i) {
+        innerPad[i] = static_cast<unsigned char>(padded[i] ^ 0x36);
+        outerPad[i] = static_cast<unsigned char>(padded[i] ^ 0x5c);
+    }
+    DigestContext inner(EVP_MD_CTX_new()), outer(EVP_MD_CTX_new()), work(EVP_MD_CTX_new());
+    bool good = inner && outer && work && EVP_DigestInit_ex(inner.get(), sha1, nullptr) == 1 &&
+                EVP_DigestUpdate(inner.get(), innerPad, kShaBlock) == 1 &&
+                EVP_DigestInit_ex(outer.get(), sha1, nullptr) == 1 &&
+                EVP_DigestUpdate(outer.get(), outerPad, kShaBlock) == 1;
+    OPENSSL_cleanse(padded, sizeof padded);
+    OPENSSL_cleanse(innerPad, sizeof innerPad);
+    OPENSSL_cleanse(outerPad, sizeof outerPad);
+    // HMAC of first + second into out (which may be first: it is read before it is written).
+    auto hmac = [&](const void* first, size_t firstSize, const void* second, size_t secondSize,
+                    unsigned char* out) {
+        unsigned char innerDigest[kShaLength];
+        unsigned int written = 0;
+        return EVP_MD_CTX_copy_ex(work.get(), inner.get()) == 1 &&
+               EVP_DigestUpdate(work.get(), first, firstSize) == 1 &&
+               (secondSize == 0 || EVP_DigestUpdate(work.get(), second, secondSize) == 1) &&
+               EVP_DigestFinal_ex(work.get(), innerDigest, &written) == 1 &&
+               EVP_MD_CTX_copy_ex(work.get(), outer.get()) == 1 &&
+               EVP_DigestUpdate(work.get(), innerDigest, kShaLength) == 1 &&
+               EVP_DigestFinal_ex(work.get(), out, &written) == 1;
+    };
+    std::string key(length, '\0');
+    for (uint32_t block = 1; good && size_t(block - 1) * kShaLength < length; ++block) {
+        const unsigned char index[4] = {
+            static_cast<unsigned char>(block >> 24), static_cast<unsigned char>(block >> 16),
+            static_cast<unsigned char>(block >> 8), static_cast<unsigned char>(block)};
+        unsigned char round[kShaLength], sum[kShaLength];
+        good = hmac(salt.data(), salt.size(), index, sizeof index, round);
+        std::copy(round, round + kShaLength, sum);
+        for (int i = 1; good && i < iterations; ++i) {
+            good = hmac(round, kShaLength, nullptr, 0, round);
+            for (size_t j = 0; j < kShaLength; ++j)
+                sum[j] ^= round[j];
+        }
+        const size_t at = size_t(block - 1) * kShaLength;
+        std::copy(sum, sum + std::min(kShaLength, length - at), key.begin() + ptrdiff_t(at));
+        OPENSSL_cleanse(round, sizeof round);
+        OPENSSL_cleanse(sum, sizeof sum);
+    }
+    if (!good) {
+        OPENSSL_cleanse(key.data(), key.size());
+        return std::nullopt;
+    }
     return key;
 }
 

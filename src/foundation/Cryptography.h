@@ -25,6 +25,10 @@ class Cryptography {
     // with other settings deciphers to meaningless bytes without failing.
     static std::optional<std::string> Decrypt(const std::string& encryptedText);
 
+    // Starts deriving the key on a thread of its own, so that a start's other work goes on
+    // meanwhile; the first call that needs the key waits for it. Loads the settings asset.
+    static void PrepareKey();
+
     // True when the settings asset is present and usable; otherwise logs what is wrong.
     static bool IsReady();
     // Why the settings asset cannot serve the cipher, naming the field; nullopt when usable.

@@ -10,16 +10,18 @@
 namespace Engine {
 
 class Camera;
+class RectTransform;
 class Transform;
 
-// Root of the screen layer. It stands in front of its camera, scaled so that the reference
-// resolution covers the camera's view: screen elements thus have world corners in the
-// board's world, and a world position can be given to a screen element directly.
+// Root of the screen layer. It stands in front of its camera, as big as the play area's
+// layout (Screen::layoutSize) and scaled so that it covers the camera's view of the play area:
+// screen elements thus have world corners in the board's world, and a world position can be given
+// to a screen element directly. When the play area changes shape, every element keeps its place
+// relative to its anchors, as the anchors follow the edges.
 class Canvas : public Component {
   public:
     Canvas() { pointerKind_ = PointerKind::Canvas; }
     Ref<Camera> worldCamera;
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float planeDistance = 10.0f;
     int sortingOrder = 0;
 
@@ -30,6 +32,9 @@ class Canvas : public Component {
 
     // A canvas object in front of camera, laid out at once so children can be placed in it.
     static Canvas& Create(std::string name, Camera& camera, Transform* parent = nullptr);
+
+  private:
+    void Resize(RectTransform& rect, glm::vec2 size);
 };
 
 } // namespace Engine

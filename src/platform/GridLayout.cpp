@@ -1,5 +1,7 @@
 #include "platform/GridLayout.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
@@ -14,6 +16,15 @@ void GridLayout::Arrange() {
         static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
     float left = area.x + (area.width - rowWidth) * 0.5f;
     float top = area.y + area.height;
+    if (maxCellHeight > 0) {
+        int shown = 0;
+        for (const Transform* child : transform().children())
+            shown += child->rectTransform() && child->gameObject().activeSelf() ? 1 : 0;
+        const int rows = std::max(1, (shown + columns - 1) / columns);
+        const float share =
+            (area.height - static_cast<float>(rows - 1) * spacing.y) / static_cast<float>(rows);
+        cellSize.y = std::clamp(share, 1.0f, maxCellHeight);
+    }
     int index = 0;
     for (Transform* child : transform().children()) {
         RectTransform* cell = child->rectTransform();

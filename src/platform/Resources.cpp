@@ -44,9 +44,12 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
         Debug::LogError("Asset \"" + std::string(name) + "\" not found: " + path.string());
         return std::nullopt;
     }
-    std::string text(kMaxAssetBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    // Read in pieces up to the limit: a buffer of the limit's size, zeroed, cost more than the
+    // rest of a start.
+    std::string text;
+    char piece[1 << 16];
+    while (text.size() <= kMaxAssetBytes && in.read(piece, sizeof piece).gcount() > 0)
+        text.append(piece, static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxAssetBytes) {
         Debug::LogError("Asset \"" + std::string(name) + "\" is larger than " +
                         std::to_string(kMaxAssetBytes) + " bytes (" + path.string() + ")");

@@ -1,5 +1,6 @@
 #include "progression/ShopManager.h"
 
+#include "board/BoardEvents.h"
 #include "board/Map.h"
 #include "foundation/Audio.h"
 #include "foundation/Monetization.h"
@@ -27,11 +28,13 @@ void ShopManager::Start() {
 void ShopManager::OnEnable() {
     CatItem::onBoardFull.Add(this, &ShopManager::AlertFullBoard);
     CatItem::onBought.Add(this, &ShopManager::RefreshCat);
+    BoardEvents::onNewKind.Add(this, &ShopManager::LoadShopState);
 }
 
 void ShopManager::OnDisable() {
     CatItem::onBoardFull.Remove(this, &ShopManager::AlertFullBoard);
     CatItem::onBought.Remove(this, &ShopManager::RefreshCat);
+    BoardEvents::onNewKind.Remove(this, &ShopManager::LoadShopState);
 }
 
 void ShopManager::LoadShopState() {

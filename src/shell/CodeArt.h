@@ -7,7 +7,7 @@
 // ads, the window icon); the configuration names the rest. The start checks both, so a
 // picture named in code belongs here too (a test builds the whole game and holds them
 // together).
-inline constexpr std::array<std::string_view, 41> kCodeArt{
+inline constexpr auto kCodeArt = std::to_array<std::string_view>({
     "bg/bg_0",
     "board/box",
     "board/deco_fishbowl",
@@ -49,4 +49,4 @@ inline constexpr std::array<std::string_view, 41> kCodeArt{
     "ui/icon_video",
     "ui/panel",
     "ui/topbar",
-};
+});

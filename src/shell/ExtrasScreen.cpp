@@ -72,7 +72,7 @@ void BuildSpinner(Engine::Transform& root) {
                            kShadowText, Engine::TextAlign::Center, true));
     Engine::Button& levelUp =
         Control(panel, "SpinnerLevelUpButton", "ui/button_blue",
-                At({0.5f, 0}, {-190, 110}, {340, 110}), [] { Spinner::instance->LevelUpCat(); });
+                At({0.5f, 0}, {-190, 110}, {340, 124}), [] { Spinner::instance->LevelUpCat(); });
     Picture(levelUp.transform(), "VideoIcon", "ui/icon_video", At({0, 0.5f}, {54, 4}, {64, 64}));
     Label(levelUp.transform(), "LevelUpText", "Level up", At({0.5f, 0.5f}, {30, 4}, {230, 60}), 38,
           Engine::Colors::white, Engine::TextAlign::Center, true);
@@ -80,7 +80,7 @@ void BuildSpinner(Engine::Transform& root) {
     spinner.levelUpCatBtn = Engine::Ref(&levelUp);
     Engine::Button& keep =
         Control(panel, "SpinnerKeepButton", "ui/button_green",
-                At({0.5f, 0}, {190, 110}, {320, 110}), [] { Spinner::instance->Close(); });
+                At({0.5f, 0}, {190, 110}, {320, 124}), [] { Spinner::instance->Close(); });
     Caption(keep, "Keep", 44);
     keep.gameObject().AddComponent<ClosesPanel>(); // Esc keeps the cat, as the close would
     spinner.closeControl = Engine::Ref(&keep.gameObject());
@@ -109,28 +109,31 @@ AchievementBase& BuildRow(Engine::Transform& list, const RowPlan& plan, float y)
     identity.questNameDisplayer =
         Engine::Ref(&Label(t, "QuestName", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -46}, {560, 56}},
                            40, ink, Engine::TextAlign::Left, true));
-    identity.questDescDisplayer =
-        Engine::Ref(&Label(t, "QuestDesc", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -100}, {560, 48}},
-                           32, ink, Engine::TextAlign::Left));
+    // Clear of the claim control below its right end (a thumb's size, with the reward above
+    // it), in two lines: a longer description shrinks instead.
+    identity.questDescDisplayer = Engine::Ref(
+        &BestFit(Label(t, "QuestDesc", "", {{0, 1}, {0, 1}, {0, 0.5f}, {215, -117}, {450, 84}}, 34,
+                       ink, Engine::TextAlign::Left),
+                 26));
 
     Engine::GameObject& group = Node(t, "AVGroup", Stretch());
     identity.achievementGroup = Engine::Ref(&group);
     Engine::Transform& g = group.transform();
     Engine::Transform& track =
-        Picture(g, "ProgressBar", "ui/bar_back", {{0, 0}, {0, 0}, {0, 0.5f}, {215, 56}, {470, 54}})
+        Picture(g, "ProgressBar", "ui/bar_back", {{0, 0}, {0, 0}, {0, 0.5f}, {215, 30}, {450, 44}})
             .transform();
     Engine::Image& fill = Picture(track, "ProgressFill", "ui/bar_fill", Stretch(6));
     fill.fillMethod = Engine::Image::FillMethod::Horizontal;
     identity.progressFiller = Engine::Ref(&fill);
     identity.requirementDisplayer =
-        Engine::Ref(&Label(track, "Requirement", "", Stretch(), 30, Engine::Colors::white,
+        Engine::Ref(&Label(track, "Requirement", "", Stretch(), 34, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
-    Picture(g, "RewardCoin", "ui/coin", At({1, 1}, {-215, -60}, {50, 50}));
+    Picture(g, "RewardCoin", "ui/coin", At({1, 1}, {-215, -42}, {50, 50}));
     identity.rewardDisplayer =
-        Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -60}, {170, 50}}, 34,
+        Engine::Ref(&Label(g, "Reward", "", {{1, 1}, {1, 1}, {0, 0.5f}, {-182, -42}, {170, 50}}, 34,
                            kShadowText, Engine::TextAlign::Left, true));
     Engine::Button& claim =
-        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 60}, {196, 80}),
+        Control(g, "ClaimButton", "ui/button_green", At({1, 0}, {-128, 72}, {196, 124}),
                 [row = Engine::Ref(&behaviour)] { row->Claim(); });
     Caption(claim, "Claim", 36);
     identity.claimReward = Engine::Ref(&claim);
@@ -174,13 +177,13 @@ void BuildCollection(Engine::Transform& root) {
     book.content = Engine::Ref(content.transform().rectTransform());
     book.collectionItem = "CollectionItem";
     Engine::Button& prev =
-        Control(panel, "CollectionPrevButton", "ui/button_blue", At({0, 0}, {170, 110}, {220, 110}),
+        Control(panel, "CollectionPrevButton", "ui/button_blue", At({0, 0}, {170, 110}, {220, 124}),
                 [] { CatCollection::instance->PrevPage(); });
     Caption(prev, "<", 60);
     book.prevBtn = Engine::Ref(&prev.gameObject());
     Engine::Button& next =
         Control(panel, "CollectionNextButton", "ui/button_blue",
-                At({1, 0}, {-170, 110}, {220, 110}), [] { CatCollection::instance->NextPage(); });
+                At({1, 0}, {-170, 110}, {220, 124}), [] { CatCollection::instance->NextPage(); });
     Caption(next, ">", 60);
     book.nextBtn = Engine::Ref(&next.gameObject());
 }
@@ -192,8 +195,8 @@ void BuildAutoPlay() {
         if (Engine::Ref<Engine::GameObject> popup = Named(name)) autoPlay.popups.push_back(popup);
     if (Engine::GameObject* control = Named("AutoPlayButton").get()) {
         Engine::Image& mark = Picture(control->transform(), "AutoPlayOn", "ui/circle",
-                                      At({1, 1}, {-24, -24}, {64, 64}), {0.35f, 0.85f, 0.4f, 1});
-        Label(mark.transform(), "OnText", "ON", Stretch(), 24, Engine::Colors::white,
+                                      At({1, 1}, {-20, -20}, {76, 76}), {0.35f, 0.85f, 0.4f, 1});
+        Label(mark.transform(), "OnText", "ON", Stretch(), 34, Engine::Colors::white,
               Engine::TextAlign::Center, true);
         mark.gameObject().SetActive(false);
         autoPlay.switchDisplayer = Engine::Ref(&mark.gameObject());

@@ -30,6 +30,7 @@
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
 #include "shell/PopupKit.h"
+#include "shell/RoomBackdrop.h"
 #include "shell/SaveNoticePanel.h"
 #include "shell/SaveTransfer.h"
 #include "shell/ScreenKit.h"
@@ -47,6 +48,8 @@ constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 // Pop-ups that may open together share one size: the newer covers the older whole, so no
 // control of the one behind shows beside it, inviting a click that cannot land.
 constexpr glm::vec2 kPopupSize{860, 1060};
+// 12 CSS pixels on a phone 390 pixels wide, the least a label may be.
+constexpr int kMenuLabelSize = 34;
 
 UI* ui() {
     return UI::instance.get();
@@ -104,7 +107,7 @@ void BuildTopBar(Engine::Transform& root, UI& screen) {
     fill.SetFillAmount(0);
     screen.experienceFiller = Engine::Ref(&fill);
     screen.experienceDisplayer =
-        Engine::Ref(&Label(track, "ExpText", "", Stretch(), 32, Engine::Colors::white,
+        Engine::Ref(&Label(track, "ExpText", "", Stretch(), 34, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
 }
 
@@ -152,11 +155,12 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 
-    // The menu rises as a strip over the bottom controls while "Showing" is on: the board
-    // stays in sight, and the menu control beside the strip closes it again.
+    // The menu rises as a panel in place of the shop and tap controls, which step aside while
+    // it shows: the board stays in sight, and the menu control beside it closes it again.
+    // Two rows, so every control and label is big enough for a thumb.
     Engine::GameObject& nav =
-        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {405, -220}, {770, 236}});
-    Picture(nav.transform(), "NavBack", "ui/panel", Stretch());
+        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {402, -225}, {765, 390}});
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).raycastTarget = true;
     struct Entry {
         const char* name;
         const char* icon;
@@ -185,27 +189,45 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
              ui()->BtnClickSound();
          }},
     };
-    float x = 61;
+    constexpr float kPitch = 191;
+    constexpr int kFirstRow = 4;
+    int index = 0;
     for (const Entry& entry : entries) {
+        bool first = index < kFirstRow;
+        int inRow = first ? kFirstRow : static_cast<int>(std::size(entries)) - kFirstRow;
+        float column = static_cast<float>(first ? index : index - kFirstRow);
+        float x = (column - static_cast<float>(inRow - 1) * 0.5f) * kPitch;
+        float y = first ? 95.0f : -95.0f;
         Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
-                                         At({0, 0.5f}, {x, 22}, {100, 100}), entry.click);
+                                         At({0.5f, 0.5f}, {x, y + 22}, {124, 124}), entry.click);
         Icon(button, entry.icon);
-        BestFit(Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
-                      At({0, 0.5f}, {x, -62}, {106, 40}), 24, ink, Engine::TextAlign::Center, true),
-                14)
+        // One size for every label, which each fits.
+        Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
+              At({0.5f, 0.5f}, {x, y - 64}, {188, 42}), kMenuLabelSize, ink,
+              Engine::TextAlign::Center, true)
             .wrap = false;
         if (std::string_view(entry.name) == "DoubleSpeedButton")
             bonus.doubleRewardBtn = Engine::Ref(&button);
-        x += 108;
+        ++index;
     }
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
-    Engine::Ref<Engine::Transform> navTransform(nav.transform());
-    glm::vec3 hidden = nav.transform().localPosition;
-    glm::vec3 shown = hidden + glm::vec3(0.0f, 470.0f, 0.0f);
-    animator.onBoolChanged.Add([navTransform, hidden, shown](std::string_view name, bool on) {
-        if (name == "Showing" && navTransform)
-            Engine::Tween::LocalMove(*navTransform, on ? shown : hidden, 0.25f);
-    });
+    // Targets relative to the anchor, as the screen's height may change in between.
+    Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
+    glm::vec2 hidden = navRect->anchoredPosition();
+    glm::vec2 shown = hidden + glm::vec2(0.0f, 470.0f);
+    Engine::Ref<Engine::GameObject> shopControl(&shopButton.gameObject());
+    Engine::Ref<Engine::GameObject> tapControl;
+    if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
+        tapControl = Engine::Ref(tap);
+    animator.onBoolChanged.Add(
+        [navRect, hidden, shown, shopControl, tapControl](std::string_view name, bool on) {
+            if (name != "Showing" || !navRect) return;
+            glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
+            Engine::Transform& moved = navRect->transform();
+            Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
+            for (const auto& control : {shopControl, tapControl})
+                if (control) control->SetActive(!on);
+        });
     screen.navAnimator = Engine::Ref(&animator);
 }
 
@@ -225,23 +247,27 @@ void BuildFirstRunHint(Engine::Transform& root) {
 
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
+    // As tall as the screen lets it, so the rows of a tall phone get thumb-sized controls.
+    panel.rectTransform()->Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
     shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseShopButton", [] { shop()->CloseShop(); });
     Picture(panel, "ShopCoinIcon", "ui/coin", At({0, 1}, {90, -170}, {64, 64}));
     screen.coinDisplayers.emplace_back(&Label(panel, "ShopCoinText", "",
                                               {{0, 1}, {0, 1}, {0, 0.5f}, {135, -170}, {400, 64}},
                                               44, kShadowText, Engine::TextAlign::Left, true));
-    Engine::Button& gift = Control(panel, "FreeGiftButton", "ui/button",
-                                   At({1, 1}, {-200, -170}, {300, 96}), [] { shop()->FreeGift(); });
+    Engine::Button& gift =
+        Control(panel, "FreeGiftButton", "ui/button", At({1, 1}, {-200, -170}, {300, 124}),
+                [] { shop()->FreeGift(); });
     Picture(gift.transform(), "GiftIcon", "ui/icon_video", At({0, 0.5f}, {52, 4}, {64, 64}));
     Label(gift.transform(), "GiftText", "Free gift", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
     Engine::GameObject& content =
         Node(panel, "ShopContent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -110}, {-40, -300}});
     Engine::GridLayout& grid = content.AddComponent<Engine::GridLayout>();
-    grid.cellSize = {224, 232};
-    grid.spacing = {14, 14};
+    grid.cellSize = {236, 232};
+    grid.spacing = {10, 14};
     grid.columns = 4;
+    grid.maxCellHeight = 330;
     shopManager.content = Engine::Ref(content.transform().rectTransform());
     shopManager.catItem = "CatItem";
 
@@ -250,7 +276,7 @@ void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Label(alert, "AlertText", "Every space holds a cat. Merge some cats to make room!",
           At({0.5f, 0.5f}, {0, 10}, {700, 200}), 40, ink);
     Caption(
-        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 110}),
+        Closes(Control(alert, "FullCatOkButton", "ui/button", At({0.5f, 0}, {0, 100}, {320, 124}),
                        [] { shop()->FullCatAlert(false); })),
         "OK", 48);
 }
@@ -266,10 +292,10 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
                              32));
     Engine::Button& share =
         Control(newCat, "NewCatShareButton", "ui/button_blue",
-                At({0.5f, 0}, {-190, 110}, {320, 110}), [] { ui()->CaptureSS(false); });
+                At({0.5f, 0}, {-190, 110}, {320, 124}), [] { ui()->CaptureSS(false); });
     Caption(share, "Share", 44);
     Caption(Closes(Control(newCat, "NewCatOkButton", "ui/button_green",
-                           At({0.5f, 0}, {190, 110}, {320, 110}), [] { ui()->HideNewCatUI(); })),
+                           At({0.5f, 0}, {190, 110}, {320, 124}), [] { ui()->HideNewCatUI(); })),
             "Yay!", 44);
 
     Engine::Transform& newSpace = Popup(root, "NewSpacePopup", "Level up!", kPopupSize);
@@ -279,7 +305,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
     screen.newSpaceType = Engine::Ref(&Picture(newSpace, "NewSpacePicture", "board/space_0",
                                                At({0.5f, 0.5f}, {0, -20}, {440, 360})));
     Caption(Closes(Control(newSpace, "NewSpaceOkButton", "ui/button_green",
-                           At({0.5f, 0}, {0, 110}, {340, 110}), [] { ui()->CloseNewSpace(); })),
+                           At({0.5f, 0}, {0, 110}, {340, 124}), [] { ui()->CloseNewSpace(); })),
             "Great!", 44);
 
     Engine::Transform& settings = Popup(root, "SettingsPanel", "Settings", {860, 1000});
@@ -297,7 +323,7 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
         {"NotificationToggle", "Reminders", &screen.notificationRender,
          [] { ui()->ToggleNotification(); }},
     };
-    float y = 220;
+    float y = 255;
     for (const Switch& entry : switches) {
         Label(settings, std::string(entry.name) + "Label", entry.label,
               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-300, y}, {360, 90}}, 48, ink,
@@ -305,14 +331,14 @@ void BuildPopups(Engine::Transform& root, UI& screen) {
         Engine::Button& toggle = Control(settings, entry.name, "ui/circle",
                                          At({0.5f, 0.5f}, {230, y}, {150, 150}), entry.click);
         *entry.icon = Engine::Ref(&Icon(toggle, "ui/icon_sound_on"));
-        y -= 180;
+        y -= 155;
     }
-    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 110}),
+    Caption(Control(settings, "RateButton", "ui/button", At({0.5f, 0}, {-200, 110}, {360, 124}),
                     [] { ui()->Rate(); }),
             "Rate us", 44);
     Engine::Button& more =
         Control(settings, "MoreGamesButton", "ui/button_blue",
-                At({0.5f, 0}, {200, 110}, {360, 110}), [] { ui()->BtnClickSound(); });
+                At({0.5f, 0}, {200, 110}, {360, 124}), [] { ui()->BtnClickSound(); });
     Caption(more, "More games", 44);
     auto& link = more.gameObject().AddComponent<ShowLinkGame>();
     link.linkGame = "https://purrmerge.example.com/more-games";
@@ -367,13 +393,13 @@ void BuildOfflineReward(Engine::Transform& root) {
                            72, kShadowText, Engine::TextAlign::Left, true));
     Engine::Ref<OfflineRewards> offlineRef(&offline);
     Caption(Closes(Control(panel, "OfflineCollectButton", "ui/button_green",
-                           At({0.5f, 0}, {-190, 110}, {320, 110}),
+                           At({0.5f, 0}, {-190, 110}, {320, 124}),
                            [offlineRef] {
                                if (offlineRef) offlineRef->ClaimReward(false);
                            })),
             "Collect", 44);
     Engine::Button& twice = Control(panel, "OfflineDoubleButton", "ui/button",
-                                    At({0.5f, 0}, {190, 110}, {320, 110}), [offlineRef] {
+                                    At({0.5f, 0}, {190, 110}, {320, 124}), [offlineRef] {
                                         if (offlineRef) offlineRef->DoubleReward();
                                     });
     Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",
@@ -392,7 +418,7 @@ void BuildSaveNotice(Engine::Transform& root) {
         Label(panel, "SaveNoticeText", "", At({0.5f, 0.5f}, {0, 20}, {780, 760}), 40, ink), 22));
     Engine::Ref<SaveNoticePanel> noticeRef(&notice);
     Caption(Closes(Control(panel, "SaveNoticeOkButton", "ui/button_green",
-                           At({0.5f, 0}, {0, 110}, {340, 110}),
+                           At({0.5f, 0}, {0, 110}, {340, 124}),
                            [noticeRef] {
                                if (noticeRef) noticeRef->Close();
                            })),
@@ -432,6 +458,7 @@ void BuildMainScreen(Engine::Camera& camera) {
     picture.size = {10.8f, 19.2f};
     picture.sortingOrder = -100;
     background.AddComponent<BG>();
+    background.AddComponent<RoomBackdrop>().camera = Engine::Ref(&camera);
 
     DoubleSpeed& bonus = BuildManagers();
     Engine::GameObject::Create("PanelStack").AddComponent<PanelStack>();

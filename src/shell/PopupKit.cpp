@@ -26,7 +26,7 @@ Engine::Transform& Popup(Engine::Transform& root, const char* name, const char* 
 Engine::Button& CloseButton(Engine::Transform& panel, const char* name,
                             std::function<void()> onClick) {
     Engine::Button& close =
-        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {110, 110}), std::move(onClick));
+        Control(panel, name, "ui/circle", At({1, 1}, {-40, -40}, {124, 124}), std::move(onClick));
     Icon(close, "ui/icon_close");
     close.gameObject().AddComponent<ClosesPanel>();
     return close;

@@ -36,10 +36,10 @@ void BuildReplacePanel(Engine::Transform& root, SaveTransfer& owner) {
                                  24));
     }
     Caption(Control(panel, "ReplaceGameButton", "ui/button_green",
-                    At({0.5f, 0}, {-190, 110}, {320, 110}), [] { transfer()->Replace(); }),
+                    At({0.5f, 0}, {-190, 110}, {320, 124}), [] { transfer()->Replace(); }),
             "Replace", 44);
     Engine::Button& cancel =
-        Control(panel, "CancelReplaceButton", "ui/button", At({0.5f, 0}, {190, 110}, {320, 110}),
+        Control(panel, "CancelReplaceButton", "ui/button", At({0.5f, 0}, {190, 110}, {320, 124}),
                 [] { transfer()->CancelReplace(); });
     cancel.gameObject().AddComponent<ClosesPanel>();
     Caption(cancel, "Cancel", 44);
@@ -55,9 +55,9 @@ void BuildRestorePanel(Engine::Transform& root, SaveTransfer& owner) {
                        At({0.5f, 0.5f}, {0, 0}, {760, 200}), 40, ink),
                  26));
     for (size_t row = 0; row < SaveTransfer::kRows; ++row) {
-        const float y = 500 - 112.0f * static_cast<float>(row);
+        const float y = 540 - 130.0f * static_cast<float>(row);
         Engine::Button& button =
-            Control(panel, "Backup", "ui/button_blue", At({0.5f, 0.5f}, {0, y}, {800, 100}),
+            Control(panel, "Backup", "ui/button_blue", At({0.5f, 0.5f}, {0, y}, {800, 124}),
                     [row] { transfer()->ChooseBackup(row); });
         owner.rows[row] = Engine::Ref(&button.gameObject());
         owner.rowTexts[row] = Engine::Ref(&BestFit(Caption(button, "", 34), 20));
@@ -78,7 +78,7 @@ void BuildSaveTransfer(Engine::Transform& root, Engine::Transform& settings) {
                     {"RestoreButton", "Restore", 270, &SaveTransfer::OpenRestore}};
     for (const auto& control : controls)
         Caption(Control(settings, control.name, "ui/button_blue",
-                        At({0.5f, 0.5f}, {control.x, -262}, {250, 96}),
+                        At({0.5f, 0.5f}, {control.x, -210}, {250, 124}),
                         [click = control.click] { (transfer()->*click)(); }),
                 control.caption, 40);
     BuildRestorePanel(root, owner);

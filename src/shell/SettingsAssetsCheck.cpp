@@ -175,8 +175,11 @@ std::vector<NamedPicture> PicturesNamed(const GameConfig& config) {
     auto add = [&named](std::string field, const std::string& name) {
         named.push_back({"GameConfig." + std::move(field), name});
     };
-    for (size_t i = 0; i < config.bG.bgs.size(); ++i)
+    for (size_t i = 0; i < config.bG.bgs.size(); ++i) {
         add(String::format("bG.bgs[{0}]", i), config.bG.bgs[i]);
+        // What lines the room beside a play area narrower than the window.
+        add(String::format("bG.bgs[{0}] beside it", i), config.bG.bgs[i] + "_side");
+    }
     const auto& icons = config.settingData;
     add("settingData.enableMusic", icons.enableMusic);
     add("settingData.disableMusic", icons.disableMusic);

@@ -22,8 +22,6 @@
 // The main screen: it draws box production, coins, income, experience and levels as their
 // rules (progression/) tell it, and holds the settings switches, the navigation menu,
 // screenshots and the rating link.
-class Cat;
-
 class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
   public:
     static inline const std::vector<Wenlo::CurrencyFormatter>& formatters = coinFormatters;
@@ -76,9 +74,7 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     void OnRewardShow(Engine::Text& text, double totalMinutes);
     void OnRewardClaim(double totalMinutes);
 
-    // The board's events, and its questions (BoardSurroundings).
-    void OnNewKind();
-    void OnSurpriseBoxPress(Cat& box);
+    // The board's questions (BoardSurroundings).
     bool AutoPlaying() const override;
     bool DoubleSpeedRuns() const override;
     bool PanelOpen() const override;

@@ -36,8 +36,7 @@ void UI::OnEnable() {
     BoardEvents::onCatsChange.Add(this, &UI::RefreshCoinPerSeconds);
     Levels::onExperienceChange.Add(this, &UI::ShowExperience);
     Levels::onSpaceOpen.Add(this, &UI::ShowNewSpace);
-    BoardEvents::onNewKind.Add(this, &UI::OnNewKind);
-    BoardEvents::onSurpriseBoxPress.Add(this, &UI::OnSurpriseBoxPress);
+    BoardEvents::onNewKind.Add(this, &UI::ShowNewCatUI);
     BoardSurroundings::SetCurrent(this);
 }
 
@@ -50,8 +49,7 @@ void UI::OnDisable() {
     BoardEvents::onCatsChange.Remove(this, &UI::RefreshCoinPerSeconds);
     Levels::onExperienceChange.Remove(this, &UI::ShowExperience);
     Levels::onSpaceOpen.Remove(this, &UI::ShowNewSpace);
-    BoardEvents::onNewKind.Remove(this, &UI::OnNewKind);
-    BoardEvents::onSurpriseBoxPress.Remove(this, &UI::OnSurpriseBoxPress);
+    BoardEvents::onNewKind.Remove(this, &UI::ShowNewCatUI);
     if (BoardSurroundings::current() == this) BoardSurroundings::SetCurrent(nullptr);
 }
 

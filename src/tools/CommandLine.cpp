@@ -33,6 +33,9 @@ std::string CommandLine::Usage() {
            "                       headless: fix the device clock at this local time (of the\n"
            "                       time zone TZ) from the first frame (a script's clock\n"
            "                       commands move it on)\n"
+           "  --screen WxH         headless: the size of the screen shown on, in pixels\n"
+           "                       (each side 0 to 32768; default 1080x1920), which the\n"
+           "                       layout and the board's camera follow\n"
            "  --verbose            window: print the whole log on the terminal, not only\n"
            "                       warnings and errors (it is always written to\n"
            "                       $XDG_STATE_HOME/purrmerge/purrmerge.log)\n"
@@ -58,6 +61,24 @@ std::string CommandLine::Usage() {
 std::string CommandLine::VersionLine() {
     return "purrmerge " PURRMERGE_VERSION "\n";
 }
+
+namespace {
+
+constexpr int32_t kMaxScreenSide = 32768;
+
+std::optional<glm::ivec2> ParseScreenSize(const std::string& text) {
+    size_t by = text.find('x');
+    if (by == std::string::npos) return std::nullopt;
+    int32_t width = 0, height = 0;
+    if (!Wenlo::NumberText::parse(text.substr(0, by), width) ||
+        !Wenlo::NumberText::parse(text.substr(by + 1), height))
+        return std::nullopt;
+    if (width < 0 || height < 0 || width > kMaxScreenSide || height > kMaxScreenSide)
+        return std::nullopt;
+    return glm::ivec2(width, height);
+}
+
+} // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
                                    const char* dataDirFromEnvironment) {
@@ -114,6 +135,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
             if (!value(v)) return fail("--clock needs a date and time \"YYYY-MM-DD HH:MM:SS\"");
             o.clock = Script::ParseMoment(v);
             if (!o.clock) return fail("bad value for --clock: '" + v + "' (YYYY-MM-DD HH:MM:SS)");
+        } else if (arg == "--screen") {
+            if (!value(v)) return fail("--screen needs a size WIDTHxHEIGHT");
+            o.screen = ParseScreenSize(v);
+            if (!o.screen)
+                return fail("bad value for --screen: '" + v +
+                            "' (WIDTHxHEIGHT, each a whole number from 0 to 32768)");
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file (or '-')");
             o.script = v;
@@ -125,6 +152,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
     if ((o.frames || o.seconds || o.script) && !o.headless)
         return fail("--frames, --seconds and --script need --headless");
     if (o.clock && !o.headless) return fail("--clock needs --headless");
+    if (o.screen && !o.headless) return fail("--screen needs --headless");
     if (o.headless && !o.frames && !o.seconds && !o.script)
         return fail("--headless needs --frames, --seconds or --script");
     if (o.script && (o.frames || o.seconds))

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/Clock.h"
 
 // The purrmerge command line.
@@ -21,6 +23,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::optional<std::string> script;          // "-" is standard input
     std::optional<Engine::LocalDateTime> clock; // the device clock, fixed from the first frame
+    std::optional<glm::ivec2> screen;           // headless: the surface's size in pixels
 
     static std::string Usage();
     static std::string VersionLine(); // "purrmerge VERSION", the build's one version

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "board/CameraFit.h"
 #include "board/Cat.h"
 #include "board/Map.h"
 #include "board/Space.h"
 #include "foundation/Audio.h"
 #include "foundation/PlayerPrefs.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -85,6 +87,15 @@ std::string TextOf(const Engine::Scene& scene, std::string_view objectName) {
     return text ? text->text() : "";
 }
 
+// The surface shown on and the designed shape the board's camera picked for it.
+Json SurfaceJson() {
+    glm::ivec2 surface = Engine::Screen::surface();
+    const AspectRatio* fit = AspectRatio::instance.get();
+    return {{"width", surface.x},
+            {"height", surface.y},
+            {"aspect", fit ? fit->chosen().Aspect() : 0.0f}};
+}
+
 Json Screen(const Engine::Scene& scene) {
     const UI* ui = UI::instance.get();
     if (!ui) return nullptr;
@@ -155,6 +166,7 @@ Json GameStateJson::Next() {
     state["frame"] = Engine::Time::frameCount();
     state["time"] = Engine::Time::timeAsDouble();
     state["paused"] = driver_.app().paused();
+    state["screen"] = SurfaceJson();
     AddGame(state, driver_.scene());
     state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
     state["ads"] = AdsStateJson();

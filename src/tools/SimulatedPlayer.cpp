@@ -134,6 +134,11 @@ bool SimulatedPlayer::WatchVideos() {
         driver_.Frames(1);
         return true;
     }
+    // An ad over the window (an interstitial the game showed) is closed first: the offers
+    // under it take no click, and the game stands still meanwhile, so clicking them again and
+    // again never got anywhere.
+    if (const auto* ads = Engine::SampleAdService::currentSample(); ads && ads->fullWindowShowing())
+        return false;
     if (!VideoReady()) return false;
     if (offers_.empty())
         for (std::string_view offer : {"OfflineDoubleButton", "SpinnerLevelUpButton"})
@@ -210,23 +215,28 @@ bool SimulatedPlayer::Merge() {
 bool SimulatedPlayer::Buy() {
     if (Map::instance->IsFullCat()) return false;
     const ShopManager& shop = *ShopManager::instance;
-    // The kind that brings the most cats per coin (one of kind k is worth 2^k of kind 0) is
-    // bought once the player can afford it, and saved for until then: spending every coin on
-    // whatever is affordable left it buying kind-0 boxes at ever higher prices and never
-    // reaching the kinds that the shop was to bring.
+    const double coins = GameData::instance().coin();
     int32_t best = -1;
     double bestWorth = 0;
     for (const auto& item : shop.catItems) {
         if (!item->Unlocked()) continue;
-        const double worth = std::ldexp(1.0, item->catId) / item->cat.GetCost(item->catId);
+        const double cost = item->cat.GetCost(item->catId);
+        if (kind_ == PlayerKind::Idle) {
+            // One purchase a minute: the grandest kind it can afford.
+            if (cost <= coins) best = item->catId;
+            continue;
+        }
+        // A player who buys whenever it can takes the kind that brings the most cats per coin
+        // (one of kind k is worth 2^k of kind 0) and saves for it: spending every coin on
+        // whatever was affordable left it buying kind-0 boxes at ever higher prices.
+        const double worth = std::ldexp(1.0, item->catId) / cost;
         if (worth > bestWorth) {
             bestWorth = worth;
             best = item->catId;
         }
     }
     if (best < 0) return false;
-    const auto& item = *shop.catItems[static_cast<size_t>(best)];
-    if (item.cat.GetCost(best) > GameData::instance().coin()) return false;
+    if (shop.catItems[static_cast<size_t>(best)]->cat.GetCost(best) > coins) return false;
     if (!shopButton_) shopButton_ = Control("ShopButton");
     if (!closeShopButton_) closeShopButton_ = Control("CloseShopButton");
     Click(shopButton_);

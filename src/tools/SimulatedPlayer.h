@@ -25,12 +25,13 @@ std::string_view NameOf(PlayerKind kind);
 // A player for the balance simulator. It plays through the same controls and pointer routing
 // as a person (every action is a script command), so what it reaches a person can reach.
 //   greedy:  taps at its rate, closes pop-ups, opens boxes, merges equal cats (highest kind
-//            first), claims every achievement level it has met and buys the best cat it can
-//            afford while the board has room; it watches every rewarded video on offer (the
-//            doubled offline reward, double speed, the spinner's second spin) to its end;
+//            first), claims every achievement level it has met and, while the board has room,
+//            buys the kind worth most cats per coin as soon as it can afford it; it watches
+//            every rewarded video on offer (the doubled offline reward, double speed, the
+//            spinner's second spin) to its end;
 //   session: plays as greedy does, in short sessions (the simulation sets them);
 //   idle:    closes pop-ups, opens boxes and merges, never taps, watches no video, claims
-//            nothing and buys the best cat it can afford once a minute;
+//            nothing and once a minute buys the grandest cat it can afford;
 //   auto:    switches auto play on and otherwise only closes pop-ups.
 class SimulatedPlayer {
   public:

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundation/Cryptography.h"
 #include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "shell/GameScene.h"
 
 namespace {
@@ -45,6 +47,7 @@ bool ReportBadAssets() {
 
 int PrepareStart(const CommandLine& options) {
     if (ReportBadScript(options) || ReportBadAssets()) return 2;
+    Wenlo::Cryptography::PrepareKey();
     Engine::Application::SetPersistentDataPath(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -57,5 +60,6 @@ int PrepareStart(const CommandLine& options) {
 void StartGame(Engine::App& app, const CommandLine& options) {
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (options.clock) Engine::Clock::Set(*options.clock);
+    if (options.screen) Engine::Screen::SetSurface(options.screen->x, options.screen->y);
     app.Start(BuildGameScene);
 }

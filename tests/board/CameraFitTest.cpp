@@ -21,13 +21,13 @@ struct FitCase {
 
 class ScreenFit : public testing::TestWithParam<FitCase> {
   protected:
-    void TearDown() override { Engine::Screen::SetSize(1080, 1920); }
+    void TearDown() override { Engine::Screen::SetSurface(1080, 1920); }
 };
 
 TEST_P(ScreenFit, PicksTheClosestDesignedShape) {
     const FitCase& c = GetParam();
-    Engine::Screen::SetSize(c.screenWidth, c.screenHeight);
-    Engine::HeadlessDriver driver;
+    Engine::HeadlessDriver driver; // forgets any earlier surface
+    Engine::Screen::SetSurface(c.screenWidth, c.screenHeight);
     Engine::Camera* camera = nullptr;
     driver.Start([&] {
         Engine::GameObject& object = Engine::GameObject::Create("Main Camera");

@@ -8,6 +8,7 @@
 #include "board/FloatingCoin.h"
 #include "board/Map.h"
 #include "board/Space.h"
+#include "features/DoubleSpeed.h"
 #include "foundation/Pool.h"
 #include "foundation/String.h"
 #include "platform/Image.h"
@@ -218,6 +219,25 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, Coin, ::testing::Values(6, 13));
+
+// Under double speed a cat pays every half cycle, faster than its amount rises: the newer
+// amount takes the older one's place, and the older one's rise does not go on in the pool.
+TEST(CoinUnderDoubleSpeed, OneCatNeverShowsTwoAmountsAtOnce) {
+    TestSupport::GameHarness game;
+    game.Seed({{0, 5, true, false}, {1, 5, true, false}});
+    game.Start();
+    DoubleSpeed::Data::instance().StartDoubleSpeed();
+    const double before = GameData::instance().coin();
+    size_t most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.driver().Frames(1);
+        most = std::max(most, ActiveCoins().size());
+        for (FloatingCoin* coin : ActiveCoins())
+            EXPECT_GT(coin->displayer->color.a, 0.0f) << "frame " << frame;
+    }
+    EXPECT_GT(GameData::instance().coin(), before);
+    EXPECT_LE(most, 2u) << "one amount per cat";
+}
 
 // On every layout, as the board grows denser, a coin text rises from above its cat's head and
 // ends its rise below the face of the cat in the row above.

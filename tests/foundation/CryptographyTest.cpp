@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+
+#include <openssl/evp.h>
 
 #include "foundation/Base64.h"
 #include "foundation/CipherSettings.h"
@@ -118,6 +121,35 @@ TEST(Cryptography, DeriveKeyMatchesRfc6070) {
         ASSERT_TRUE(key);
         EXPECT_EQ(Hex(*key), c.key) << c.password << " " << c.iterations;
     }
+}
+
+// Beyond the published vectors: a password longer than the digest's block (hashed first) and
+// keys of more than one block, against OpenSSL's own derivation.
+TEST(Cryptography, DeriveKeyMatchesOpenSslsDerivation) {
+    struct Case {
+        std::string password, salt;
+        int iterations;
+        size_t length;
+    };
+    const Case cases[] = {
+        {std::string(64, 'p'), "saltsalt", 3, 32},
+        {std::string(65, 'p'), "saltsalt", 3, 32},
+        {std::string(200, 'q'), "", 2, 41},
+        {"", "salt", 1000, 32},
+    };
+    for (const Case& c : cases) {
+        std::string expected(c.length, '\0');
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(c.password.data(), static_cast<int>(c.password.size()),
+                                    reinterpret_cast<const unsigned char*>(c.salt.data()),
+                                    static_cast<int>(c.salt.size()), c.iterations, EVP_sha1(),
+                                    static_cast<int>(c.length),
+                                    reinterpret_cast<unsigned char*>(expected.data())),
+                  1);
+        auto key = Cryptography::DeriveKey(c.password, c.salt, c.iterations, c.length);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(Hex(*key), Hex(expected)) << c.password.size() << " " << c.length;
+    }
+    EXPECT_FALSE(Cryptography::DeriveKey("password", "salt", 0, 20)) << "no rounds";
 }
 
 TEST(Cryptography, ShippedSettingsHaveTheDocumentedForms) {

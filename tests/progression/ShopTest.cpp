@@ -17,10 +17,24 @@
 
 namespace {
 
-// Shipped prices: kind 0 costs 20 and needs nothing, kind 1 costs 1300 and needs kind 4;
-// each purchase adds 0.3 of the base price.
+// The prices these tests are written with, pinned in the test's copy of the configuration
+// so that balancing the shipped content leaves them be: kind 0 costs 20 and needs nothing,
+// kind 1 costs 1300 and needs kind 4, kind 2 3900, kind 23 780 B; each purchase adds 0.3 of
+// the base price.
 class ShopTest : public ::testing::Test {
   protected:
+    ShopTest() {
+        TestSupport::EditAsset(game.folders(), "GameConfig", [](nlohmann::ordered_json& json) {
+            auto& cats = json["catData"]["cats"];
+            cats[0]["cost"] = 20;
+            cats[0]["catRequire"] = 0;
+            cats[1]["cost"] = 1300;
+            cats[1]["catRequire"] = 4;
+            cats[2]["cost"] = 3900;
+            cats[23]["cost"] = 780e9;
+            json["valueConfig"]["shopCostFactor"] = 0.3;
+        });
+    }
     ShopManager& shop() { return game.shop(); }
     CatItem& row(size_t kind) { return *shop().catItems.at(kind); }
     GameData& data() { return GameData::instance(); }
@@ -47,7 +61,7 @@ struct RowCase {
 TEST_F(ShopTest, RowsOfKindsNotReachedShowTheLockedStateAndStillThePrice) {
     data().unlockedCat = 4;
     game.Start();
-    ASSERT_EQ(shop().catItems.size(), 24u);
+    ASSERT_EQ(shop().catItems.size(), static_cast<size_t>(TestSupport::GameHarness::Kinds()));
     const RowCase cases[] = {
         {0, true, "Pocket Kitten", "20,0"},
         {1, true, "Mitten Kitten", "1,3K"},

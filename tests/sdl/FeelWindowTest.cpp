@@ -48,6 +48,53 @@ TEST_F(FeelWindowTest, ANewGameShowsTheHintTheTapAndTheLanding) {
     Capture("box-landing.png");
 }
 
+// The first minute of a new game: the hand points at the tap control, at the box that
+// landed once the player tapped, between the two cats once both are open, and is gone after
+// the merge. Each step is captured for the screenshots.
+TEST_F(FeelWindowTest, TheFirstMinuteHandFollowsThePlayer) {
+    Start();
+    Frames(40);
+    auto hint = [this] { return app->scene().Find("FirstRunHint")->GetComponent<FirstRunHint>(); };
+    ASSERT_TRUE(hint());
+    EXPECT_EQ(hint()->step(), FirstRunHint::Step::Tap);
+    Capture("first-minute-1-tap.png");
+    ASSERT_TRUE(Click("TapButton"));
+    ASSERT_TRUE(FramesUntil([] { return CatOn(0) != nullptr; }));
+    Frames(40);
+    EXPECT_EQ(hint()->step(), FirstRunHint::Step::OpenBox);
+    Capture("first-minute-2-open-the-box.png");
+    ClickAt(WorldToReference(glm::vec2(CatOn(0)->transform().position())));
+    ASSERT_TRUE(FramesUntil([] { return CatOn(1) != nullptr; }));
+    Frames(30);
+    ClickAt(WorldToReference(glm::vec2(CatOn(1)->transform().position())));
+    Frames(60);
+    EXPECT_EQ(hint()->step(), FirstRunHint::Step::Merge);
+    Capture("first-minute-3-merge-the-pair.png");
+    DragWorld(glm::vec2(CatOn(1)->transform().position()), DropPoint(0));
+    Frames(40);
+    EXPECT_EQ(hint()->step(), FirstRunHint::Step::Done);
+    Capture("first-minute-4-merged.png");
+}
+
+// Six boxes fill a new board before the first tap: a tap can do nothing now, so the hand
+// points at a box to open, and the bar says the board is full.
+TEST_F(FeelWindowTest, OnAFullNewBoardTheHandPointsAtABox) {
+    for (int32_t space = 0; space < 6; ++space)
+        GameData::instance().catDatas.push_back({space, 0, false, false});
+    Start();
+    Frames(60);
+    const FirstRunHint* hint = app->scene().Find("FirstRunHint")->GetComponent<FirstRunHint>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->step(), FirstRunHint::Step::Tap) << "no tap yet";
+    const std::optional<glm::vec2> at = hint->pointedAt();
+    ASSERT_TRUE(at);
+    const glm::vec2 box = WorldToReference(glm::vec2(CatOn(0)->transform().position()));
+    glm::vec2 tap;
+    ASSERT_TRUE(ControlCentre("TapButton", tap));
+    EXPECT_LT(glm::distance(*at, box), glm::distance(*at, tap)) << "at a box, not the tap control";
+    Capture("first-minute-full-board.png");
+}
+
 TEST_F(FeelWindowTest, TwoPopupsStackAndALateBoardKeepsItsCoinTexts) {
     GameData& game = GameData::instance();
     game.unlockedSpace = 21;

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <array>
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -7,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -111,6 +114,12 @@ class SdlDrawingTest : public WindowFixture {
     }
 
     static glm::vec2 Screen(glm::vec2 fromCentre) { return glm::vec2(540, 960) + fromCentre; }
+    // Where a screen element's centre is on the reference screen now.
+    glm::vec2 ElementCentre(const Component& element) const {
+        std::array<glm::vec3, 4> corners;
+        element.transform().rectTransform()->GetWorldCorners(corners);
+        return glm::vec2(camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
+    }
 
     Camera* camera = nullptr;
     Transform* canvasRoot = nullptr;
@@ -202,7 +211,10 @@ TEST_F(SdlDrawingTest, ACaptureBetweenUndrawnFramesShowsTheFrameAsItIsNow) {
               PixelAt(before.get(), Screen({300, 600})).g * 0.8f);
 }
 
-TEST_F(SdlDrawingTest, LandscapeWindowLetterboxesTheScreenAndInputFollows) {
+// A window wider than the widest play shape keeps that shape at full height, centred; the
+// world goes on beside it, screen elements stay inside and input follows them.
+TEST_F(SdlDrawingTest, WideWindowShowsTheWorldBesideThePlayAreaAndInputFollows) {
+    Sprite("beside", {-9, 0}, 0, ToColor(kMagenta)).size = {4, 4};
     SDL_SetWindowSize(backend->window(), 900, 600);
     // The display server answers in its own time, which frames on a fixed step do not wait for.
     for (int i = 0; i < 500; ++i) {
@@ -212,13 +224,18 @@ TEST_F(SdlDrawingTest, LandscapeWindowLetterboxesTheScreenAndInputFollows) {
         Frames(1);
         SDL_Delay(10);
     }
+    Frames(1);
+    EXPECT_EQ(Engine::Screen::height(), 1440) << "3:4 at full height";
     auto capture = Capture();
     ASSERT_TRUE(capture);
     ASSERT_EQ(capture->w, 900);
-    EXPECT_TRUE(ColorNear(PixelAt(capture.get(), {-200, 960}), ToSdl(Sdl::SdlRenderer::kBars), 8))
-        << "left of the screen is a bar";
-    EXPECT_TRUE(ColorNear(PixelAt(capture.get(), Screen({-300, 600})), kYellow));
-    ClickAt(Screen({300, 600}));
+    EXPECT_TRUE(ColorNear(PixelAt(capture.get(), WorldToReference({-9, 0})), kMagenta))
+        << "the world is drawn beside the play area";
+    glm::vec2 centre = ElementCentre(*button);
+    EXPECT_GT(centre.x, 0);
+    EXPECT_LT(centre.x, 1080);
+    EXPECT_TRUE(ColorNear(PixelAt(capture.get(), centre), kGreen));
+    ClickAt(centre);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -63,6 +63,35 @@ TEST_F(WindowPlacementTest, TheNextRunOpensAtTheSizeTheWindowWasLeftAt) {
     EXPECT_EQ(Size(*again), glm::ivec2(400, 700));
 }
 
+// A window that fits the display comes back exactly where and as big as it was, run after
+// run; one taller than the display shrinks to it.
+TEST_F(WindowPlacementTest, APlaceAndSizeThatFitComeBackExactly) {
+    struct Case {
+        Engine::WindowPlacement saved, opened;
+    };
+    const Case cases[] = {
+        {{40, 25, 600, 1000, false}, {40, 25, 600, 1000, false}},
+        {{300, 10, 1280, 800, false}, {300, 10, 1280, 800, false}},
+        {{0, 0, 500, 1600, false}, {0, 0, 320, 1024, false}},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        ASSERT_TRUE(Engine::WindowSettings::Write(file, c.saved, problem)) << problem;
+        for (int run = 0; run < 3; ++run) {
+            auto backend = Open();
+            ASSERT_TRUE(backend);
+            SDL_PumpEvents();
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(backend->window(), &x, &y);
+            EXPECT_EQ(glm::ivec2(x, y), glm::ivec2(c.opened.x, c.opened.y)) << "run " << run;
+            EXPECT_EQ(Size(*backend), glm::ivec2(c.opened.width, c.opened.height)) << "run " << run;
+        }
+        std::optional<Engine::WindowPlacement> kept = Engine::WindowSettings::Read(file, problem);
+        ASSERT_TRUE(kept) << problem;
+        EXPECT_EQ(*kept, c.opened);
+    }
+}
+
 TEST_F(WindowPlacementTest, ADamagedSettingsFileOpensTheDefaultWindowWithALine) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{\"x\": 3, \"wid";

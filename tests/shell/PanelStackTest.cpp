@@ -131,6 +131,11 @@ TEST_F(PanelStackTest, KeysPressTheirControlsOnlyWithNoPanelOpen) {
     EXPECT_LT(game.production().countdown(), before - 0.5f);
     Press(Engine::KeyCode::M);
     EXPECT_TRUE(game.ui().isNavEnable);
+    // The open menu stands where the shop and tap controls were.
+    Press(Engine::KeyCode::S);
+    EXPECT_FALSE(Open("ShopPanel"));
+    Press(Engine::KeyCode::M);
+    EXPECT_FALSE(game.ui().isNavEnable);
     Press(Engine::KeyCode::S);
     EXPECT_TRUE(Open("ShopPanel"));
 
@@ -138,7 +143,7 @@ TEST_F(PanelStackTest, KeysPressTheirControlsOnlyWithNoPanelOpen) {
     Press(Engine::KeyCode::Space);
     Press(Engine::KeyCode::M);
     EXPECT_GT(game.production().countdown(), before - 0.5f);
-    EXPECT_TRUE(game.ui().isNavEnable);
+    EXPECT_FALSE(game.ui().isNavEnable);
 }
 
 } // namespace

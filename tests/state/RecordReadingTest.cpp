@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -136,14 +137,21 @@ TEST_F(RecordReadingTest, EveryConformingFormIsReadAndABadFieldResetsAlone) {
 }
 
 TEST_F(RecordReadingTest, KindsAndSpacesOutsideTheConfigurationAreFittedNotFatal) {
-    // 24 kinds and 24 spaces are configured.
+    // The first kind and the first space past the configured ones.
+    const int32_t kinds = TestSupport::GameHarness::Kinds();
+    const std::string kind = std::to_string(kinds);
+    const std::string space = std::to_string(TestSupport::GameHarness::Spaces());
     const std::string file =
         Sealed(R"({"unlockedCat":999,"unlockedSpace":-4,"catDatas":[)"
-               R"({"mapId":0,"catId":24,"isUnboxed":true,"isSupriseBox":false},)"
+               R"({"mapId":0,"catId":)" +
+               kind +
+               R"(,"isUnboxed":true,"isSupriseBox":false},)"
                R"({"mapId":1,"catId":-1,"isUnboxed":true,"isSupriseBox":false},)"
                R"({"mapId":2,"catId":999,"isUnboxed":false,"isSupriseBox":true},)"
                R"({"mapId":3,"catId":5,"isUnboxed":true,"isSupriseBox":false},)"
-               R"({"mapId":24,"catId":1,"isUnboxed":true,"isSupriseBox":false},)"
+               R"({"mapId":)" +
+               space +
+               R"(,"catId":1,"isUnboxed":true,"isSupriseBox":false},)"
                R"({"mapId":-1,"catId":1,"isUnboxed":true,"isSupriseBox":false}]})");
     {
         TestSupport::GameHarness game;
@@ -151,21 +159,24 @@ TEST_F(RecordReadingTest, KindsAndSpacesOutsideTheConfigurationAreFittedNotFatal
         game.Start();
         game.driver().Seconds(60); // boxes drop, and their kinds come from unlockedCat
         GameData& data = GameData::instance();
-        EXPECT_EQ(data.unlockedCat, 23);
+        EXPECT_EQ(data.unlockedCat, kinds - 1);
         EXPECT_EQ(data.unlockedSpace, 0);
         for (const CatRecord& cat : data.catDatas)
-            EXPECT_TRUE(cat.catId >= 0 && cat.catId < 24 && cat.mapId >= 0 && cat.mapId < 24)
+            EXPECT_TRUE(cat.catId >= 0 && cat.catId < kinds && cat.mapId >= 0 &&
+                        cat.mapId < TestSupport::GameHarness::Spaces())
                 << cat.mapId << " " << cat.catId;
         const std::vector<CatRecord> seated(data.catDatas.begin(), data.catDatas.begin() + 4);
-        EXPECT_EQ(seated, (std::vector<CatRecord>{{0, 23, true, false},
+        EXPECT_EQ(seated, (std::vector<CatRecord>{{0, kinds - 1, true, false},
                                                   {1, 0, true, false},
-                                                  {2, 23, false, true},
+                                                  {2, kinds - 1, false, true},
                                                   {3, 5, true, false}}));
-        for (const char* line : {"GameData: field \"unlockedCat\" is 999",
-                                 "GameData: field \"catDatas[0].catId\" is 24",
-                                 "GameData: field \"catDatas[1].catId\" is -1",
-                                 "GameData: field \"catDatas[4].mapId\" is 24",
-                                 "GameData: field \"unlockedSpace\" is -4"}) {
+        const std::vector<std::string> warnings = {
+            "GameData: field \"unlockedCat\" is 999",
+            "GameData: field \"catDatas[0].catId\" is " + kind,
+            "GameData: field \"catDatas[1].catId\" is -1",
+            "GameData: field \"catDatas[4].mapId\" is " + space,
+            "GameData: field \"unlockedSpace\" is -4"};
+        for (const std::string& line : warnings) {
             bool found = false;
             for (const auto& entry : Engine::Debug::Entries())
                 found = found || entry.text.starts_with(line);
@@ -177,7 +188,7 @@ TEST_F(RecordReadingTest, KindsAndSpacesOutsideTheConfigurationAreFittedNotFatal
         game.driver().Quit();
         auto saved = Wenlo::DecodeRecordFile(ReadBytes(game.folders().record("GameData"))).json;
         ASSERT_TRUE(saved);
-        EXPECT_EQ(Json::parse(*saved)["unlockedCat"], 23) << "the fitted record was saved";
+        EXPECT_EQ(Json::parse(*saved)["unlockedCat"], kinds - 1) << "the fitted record was saved";
         EXPECT_EQ(KeptCopiesOf(game.folders().record("GameData")).size(), 1u);
     }
 }

@@ -3,7 +3,7 @@
 // the first line that differs.
 //
 // When the game is meant to play differently, record the lines anew:
-//   PURRMERGE_RECORD_PLAY=1 build/release/tests/test_shell --gtest_filter='HourOfPlay*'
+//   PURRMERGE_RECORD_PLAY=1 build/release/tests/test_tools --gtest_filter='HourOfPlay*'
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,8 +35,9 @@ class Player {
     uint32_t state_ = 7;
 };
 
-// Pop-ups close, boxes open, cats are dragged onto each other and bought, production is
-// tapped; a shop visit, the menu and a pause now and then.
+// Pop-ups close, the time-away reward and the surprise box's cat are taken, ads are closed, boxes
+// open, cats are dragged onto each other and bought, production is tapped; a shop visit, the menu
+// and a pause now and then.
 std::vector<Script::Command> Turn(Player& player) {
     std::vector<Script::Command> turn;
     // Mostly the first spaces, which are open early.
@@ -77,7 +78,11 @@ std::vector<Script::Command> Turn(Player& player) {
     default:
         break;
     }
-    for (const char* ok : {"FullCatOkButton", "NewCatOkButton", "NewSpaceOkButton"})
+    // Under a full-screen ad no game frame runs, so a player who never closed one would play
+    // no further; nor past the time-away panel or the spinner, which cover the board.
+    for (const char* ok :
+         {"FullCatOkButton", "NewCatOkButton", "NewSpaceOkButton", "OfflineCollectButton",
+          "SpinnerKeepButton", "AdInterstitialClose", "AdVideoClose"})
         turn.push_back(Script::Click{ok});
     const int32_t wait = static_cast<int32_t>(1 + player.Next(240));
     turn.push_back(Script::Frames{wait});
@@ -110,8 +115,15 @@ TEST(HourOfPlay, EndsInTheStateItEndedInBefore) {
     Player player;
     constexpr int kFramesPerHour = 60 * 60 * 60;
     int nextState = 0;
+    int64_t lastFrame = -1;
+    int turnsStill = 0;
     while (!runner.ended()) {
         const int64_t frame = Engine::Time::frameCount();
+        // A game that stands still (something covers it that the player never closes) would
+        // otherwise keep this loop going for ever.
+        turnsStill = frame == lastFrame ? turnsStill + 1 : 0;
+        lastFrame = frame;
+        ASSERT_LT(turnsStill, 100) << "no game frame ran for 100 turns, from frame " << frame;
         if (frame >= nextState) {
             runner.Run(Script::State{});
             if (frame >= kFramesPerHour) break;

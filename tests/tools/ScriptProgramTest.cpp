@@ -17,9 +17,32 @@ using testing::Not;
 using TestSupport::CatOn;
 using TestSupport::ScriptedProgram;
 
-Json ShippedValue(const char* key) {
+Json ShippedConfig() {
     std::ifstream in(std::filesystem::path(PURRMERGE_SOURCE_ASSETS) / "GameConfig.json");
-    return Json::parse(in).at("valueConfig").at(key);
+    return Json::parse(in);
+}
+
+Json ShippedValue(const char* key) {
+    return ShippedConfig().at("valueConfig").at(key);
+}
+
+size_t ShippedSpaces() {
+    return ShippedConfig().at("mapData").at("mapObjects").size();
+}
+
+// The text with {spaces} (the first number past the board), {last} (its last space) and {kinds}
+// read from the shipped configuration.
+std::string WithShippedCounts(std::string text) {
+    const Json config = ShippedConfig();
+    const size_t spaces = config.at("mapData").at("mapObjects").size();
+    const std::pair<std::string, size_t> counts[] = {
+        {"{spaces}", spaces},
+        {"{last}", spaces - 1},
+        {"{kinds}", config.at("catData").at("cats").size()}};
+    for (const auto& [name, count] : counts)
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, name.size(), std::to_string(count));
+    return text;
 }
 
 Json Cat(int catId, bool isUnboxed, bool isSurpriseBox = false) {
@@ -38,11 +61,11 @@ TEST(ScriptProgram, StateLineHasItsKeysInOrderAndStdoutNothingElse) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : run.lines[0].items())
         keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"frame", "time", "paused", "records", "backups", "board",
-                                        "ui", "autoPlay", "reminder", "ads", "sounds", "log"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "paused", "screen", "records",
+                                              "backups", "board", "ui", "autoPlay", "reminder",
+                                              "ads", "sounds", "log"}));
     EXPECT_EQ(run.lines[0]["frame"], 1);
-    EXPECT_EQ(run.lines[0]["board"]["spaces"].size(), 24u);
+    EXPECT_EQ(run.lines[0]["board"]["spaces"].size(), ShippedSpaces());
     EXPECT_THAT(run.errors, testing::HasSubstr("Ran 1 frames"));
 }
 
@@ -213,9 +236,9 @@ class ScriptErrors : public testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptErrors, StopTheScriptWithTheLineAndStatusTwoAfterACleanQuit) {
     ScriptedProgram program;
-    auto run = program.Run(std::string("state\n") + GetParam().script + "\nstate\n");
+    auto run = program.Run("state\n" + WithShippedCounts(GetParam().script) + "\nstate\n");
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.errors, testing::HasSubstr(std::string(GetParam().message) + "\n"));
+    EXPECT_THAT(run.errors, testing::HasSubstr(WithShippedCounts(GetParam().message) + "\n"));
     EXPECT_EQ(run.lines.size(), 1u); // the state before ran, the one after did not
     EXPECT_NE(program.Saved("GameData"), nullptr);
 }
@@ -227,9 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"frames ten",
                   "script:2: frames: bad N 'ten' (a whole number from 0 to 2147483647)"},
         BadScript{"frames", "script:2: frames: expected 'frames N'"},
-        BadScript{"press 24", "script:2: press: no space 24 (the board has spaces 0 to 23)"},
-        BadScript{"drag 0 -1", "script:2: drag: no space -1 (the board has spaces 0 to 23)"},
-        BadScript{"move 99", "script:2: move: no space 99 (the board has spaces 0 to 23)"},
+        BadScript{"press {spaces}",
+                  "script:2: press: no space {spaces} (the board has spaces 0 to {last})"},
+        BadScript{"drag 0 -1", "script:2: drag: no space -1 (the board has spaces 0 to {last})"},
+        BadScript{"move 99", "script:2: move: no space 99 (the board has spaces 0 to {last})"},
         BadScript{"press 0\npress 1",
                   "script:3: press: the pointer is already pressed (release it first)"},
         BadScript{"click Nope", "script:2: click: no control 'Nope'"},
@@ -237,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "script:2: click: control 'CloseShopButton' is not active"},
         BadScript{"click SettingsButton",
                   "script:2: click: control 'SettingsButton' is outside the screen"},
-        BadScript{"click Buy", "script:2: click: 'Buy' names 24 controls, such as "
+        BadScript{"click Buy", "script:2: click: 'Buy' names {kinds} controls, such as "
                                "'CatItem[0]/Buy' and 'CatItem[1]/Buy'"},
         BadScript{"clock set 2023-02-29 10:00:00",
                   "script:2: clock set: bad date and time '2023-02-29 10:00:00' "

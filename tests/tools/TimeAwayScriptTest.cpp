@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "tools/CommandLine.h"
 #include "tools/ScriptedProgram.h"
 
@@ -55,15 +61,22 @@ TEST(TimeAwayScript, TheOfflinePanelOpensAfterAnAbsenceAndItsCoinsArePaid) {
     const Json& back = run.lines[1];
     EXPECT_NE(std::find(back["ui"]["open"].begin(), back["ui"]["open"].end(), "OfflineRewardPanel"),
               back["ui"]["open"].end());
-    // 90 minutes at 5 coins a second and the shipped 12 %.
-    EXPECT_EQ(back["ui"]["offlineReward"], "3,2K");
+    // 90 minutes at 5 coins a second and the shipped share of it.
+    std::ifstream shipped(PURRMERGE_TEST_SOURCE_DIR "/../assets/GameConfig.json");
+    const int percent = Json::parse(shipped)["offlineReward"]["claimRate"].get<int>();
+    const double reward = 90 * 60 * 5 * percent / 100.0;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.1fK", std::floor(reward / 100) / 10);
+    std::string text = shown;
+    std::replace(text.begin(), text.end(), '.', ',');
+    EXPECT_EQ(back["ui"]["offlineReward"], text);
     EXPECT_EQ(back["reminder"], nullptr) << "cancelled on return";
 
     const Json& paid = run.lines[2];
     EXPECT_EQ(paid["ui"]["offlineReward"], nullptr);
     EXPECT_EQ(paid["records"]["GameData"]["_coin"].get<double>() -
                   back["records"]["GameData"]["_coin"].get<double>(),
-              3240);
+              reward);
     EXPECT_EQ(paid["records"]["OfflineData"]["lastOfflineTime"]["Day"], 1);
 }
 

@@ -29,6 +29,7 @@ import websocket
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DESKTOP = (1280, 800)
 PHONE = (390, 844)
+TABLET = (820, 1180)
 
 
 def fail(message):
@@ -447,6 +448,24 @@ def play(page, tabs, server, url, shots, figures):
              f"board full {tapped['ui']['full']}")
     page.frames(30)
     page.screenshot(os.path.join(shots, "web-phone.png"))
+
+    # Turned sideways and back without a reload, the page follows: the control still answers.
+    for size, name in ((PHONE[::-1], "web-phone-sideways.png"), (TABLET, "web-tablet.png"), (PHONE, None)):
+        page.viewport(size, mobile=True)
+        page.frames(20)
+        point = page.point("purrmerge_control_point", "TapButton")
+        if not (0 < point[0] < size[0] and 0 < point[1] < size[1]):
+            fail(f"at {size[0]} x {size[1]} the production control is off the page: {point}")
+        before = page.state()
+        page.tap(point, touch=True)
+        page.frames(5)
+        now = page.state()
+        if (not before["ui"]["full"] and now["ui"]["catProduceProgress"] == before["ui"]["catProduceProgress"]
+                and len(cats(now)) == len(cats(before))):
+            fail(f"a touch on the production control at {size[0]} x {size[1]} did nothing")
+        if name:
+            page.frames(30)
+            page.screenshot(os.path.join(shots, name))
 
     check_no_errors(page)
 

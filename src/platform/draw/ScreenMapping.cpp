@@ -14,7 +14,7 @@ float SafeRatio(float a, float b) {
 } // namespace
 
 ScreenMapping::ScreenMapping(glm::vec2 window, glm::vec2 output, glm::vec2 reference)
-    : window_(window), reference_(reference),
+    : window_(window), output_(output), reference_(reference),
       outputPerWindow_(SafeRatio(output.x, window.x), SafeRatio(output.y, window.y)) {
     scale_ = std::max(0.0f,
                       std::min(SafeRatio(output.x, reference.x), SafeRatio(output.y, reference.y)));

@@ -22,6 +22,8 @@ class ScreenMapping {
     glm::vec2 window() const { return window_; }
     // Where the reference screen lands in the output.
     const PixelRect& viewport() const { return viewport_; }
+    // The whole output; the world is drawn over all of it, beside the screen too.
+    PixelRect output() const { return {0, 0, output_.x, output_.y}; }
     // Output pixels per reference pixel; 0 when the output has no area.
     float scale() const { return scale_; }
 
@@ -33,6 +35,7 @@ class ScreenMapping {
 
   private:
     glm::vec2 window_;
+    glm::vec2 output_;
     glm::vec2 reference_;
     glm::vec2 outputPerWindow_;
     PixelRect viewport_;

@@ -47,6 +47,13 @@ struct SdlBackend::Impl {
         : window(std::move(opened)), renderer(window->renderer()),
           refreshRate(window->refreshRate()) {}
 
+    // The play area follows the window's (or page's) shape; a minimised window, which has no
+    // area, keeps the layout it had.
+    void FollowSurface() const {
+        glm::ivec2 output = window->outputSize();
+        if (output.x > 0 && output.y > 0) Screen::SetSurface(output.x, output.y);
+    }
+
     ScreenMapping Mapping() const {
         return {window->windowSize(),
                 glm::vec2(window->outputSize()),
@@ -75,6 +82,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error,
     auto backend =
         std::unique_ptr<SdlBackend>(new SdlBackend(std::make_unique<Impl>(std::move(window))));
     backend->settingsFile_ = settingsFile;
+    backend->impl_->FollowSurface();
     return backend;
 }
 
@@ -101,6 +109,7 @@ float SdlBackend::BeginFrame(App& app) {
         impl_->clock.WaitSinceLastTick(1.0f /
                                        (static_cast<float>(impl_->refreshRate) / kPaceSlack));
 #endif
+    impl_->FollowSurface();
     ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
 #ifndef __EMSCRIPTEN__
@@ -112,6 +121,7 @@ float SdlBackend::BeginFrame(App& app) {
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);
     impl_->sound.SetAway(app.hidden());
+    impl_->FollowSurface();
     impl_->window->placement(); // notes the size out of full screen, to remember it
     if (app.hidden()) impl_->reminders.ShowDue();
     float measured = impl_->clock.Tick();

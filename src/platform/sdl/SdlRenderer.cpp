@@ -40,10 +40,12 @@ void SdlRenderer::Draw(const Scene& scene, glm::ivec2 outputSize) {
     SDL_RenderClear(renderer_);
     SetDrawColor(renderer_, kBackdrop);
     SDL_RenderFillRect(renderer_, &screen);
-    SDL_RenderSetClipRect(renderer_, &screen);
 
+    // The world reaches beside a play area narrower than the output (the room's art there);
+    // screen elements stay inside it.
     list_.Collect(scene);
     world_.Draw(list_, mapping);
+    SDL_RenderSetClipRect(renderer_, &screen);
     screen_.Draw(list_, mapping);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -36,21 +36,25 @@ int DisplayAt(SDL_Point point) {
     return 0;
 }
 
-// The default portrait size, or the remembered one, made smaller (keeping its shape) on
-// displays too small for it; a remembered place off every display is centred instead.
+// The default portrait size made smaller (keeping its shape) on displays too small for it,
+// with room for the title bar and the desktop's panels. A remembered place and size come back
+// as they were; only a window that no longer fits the display shrinks to fit, and one off
+// every display is centred instead.
 SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
     SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                   static_cast<int>(SDL_WINDOWPOS_CENTERED), SdlWindow::kDefaultWidth,
                   SdlWindow::kDefaultHeight};
 #ifdef __EMSCRIPTEN__
-    // The canvas fills the page; the game letterboxes itself inside as on the desktop.
+    // The canvas fills the page; the game lays its screen out inside as on the desktop.
     (void)remembered;
     glm::vec2 page = Web::PageSize();
     return {0, 0, static_cast<int>(page.x), static_cast<int>(page.y)};
 #endif
     int display = 0;
+    float heightRoom = 0.9f, widthRoom = 0.95f;
     if (remembered) {
         rect = {remembered->x, remembered->y, remembered->width, remembered->height};
+        heightRoom = widthRoom = 1.0f;
         SDL_Point centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
         display = DisplayAt(centre);
         SDL_Rect bounds;
@@ -59,10 +63,9 @@ SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
     }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        // Room for the title bar and the panels the desktop keeps.
         float fit =
-            std::min({1.0f, static_cast<float>(usable.h) * 0.9f / static_cast<float>(rect.h),
-                      static_cast<float>(usable.w) * 0.95f / static_cast<float>(rect.w)});
+            std::min({1.0f, static_cast<float>(usable.h) * heightRoom / static_cast<float>(rect.h),
+                      static_cast<float>(usable.w) * widthRoom / static_cast<float>(rect.w)});
         rect.w = std::max(90, static_cast<int>(static_cast<float>(rect.w) * fit));
         rect.h = std::max(160, static_cast<int>(static_cast<float>(rect.h) * fit));
     }
@@ -147,6 +150,13 @@ WindowPlacement SdlWindow::placement() {
     if (!full && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
         SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+        // The position read back is the inside's, the one given at opening the frame's: the
+        // title bar's height would otherwise be added at every start.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) == 0) {
+            windowed_.x -= left;
+            windowed_.y -= top;
+        }
     }
     WindowPlacement now = windowed_;
     now.fullScreen = full;

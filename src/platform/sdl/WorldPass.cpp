@@ -76,7 +76,7 @@ void WorldPass::DrawParticles(const ParticleSystem& system, const Camera& camera
 
 void WorldPass::DrawPicture(const std::string& name, const Quad& quad, const Color& color,
                             const ScreenMapping& mapping) {
-    if (color.a <= 0 || !Overlaps(quad, mapping.viewport())) return;
+    if (color.a <= 0 || !Overlaps(quad, mapping.output())) return;
     if (name.empty()) {
         painter_.Whole(nullptr, quad, color);
         return;

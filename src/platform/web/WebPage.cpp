@@ -105,8 +105,21 @@ void WatchVisibility(std::function<void(bool hidden)> changed) {
 }
 
 glm::vec2 PageSize() {
-    double width = EM_ASM_DOUBLE({ return window.innerWidth; });
-    double height = EM_ASM_DOUBLE({ return window.innerHeight; });
+    // Inside the safe area: the page's own "safe" element carries its insets as padding.
+    // clang-format off
+    double width = EM_ASM_DOUBLE({
+        var safe = document.getElementById("safe");
+        var s = safe ? getComputedStyle(safe) : null;
+        var inset = s ? parseFloat(s.paddingLeft) + parseFloat(s.paddingRight) : 0;
+        return Math.max(0, window.innerWidth - (inset || 0));
+    });
+    double height = EM_ASM_DOUBLE({
+        var safe = document.getElementById("safe");
+        var s = safe ? getComputedStyle(safe) : null;
+        var inset = s ? parseFloat(s.paddingTop) + parseFloat(s.paddingBottom) : 0;
+        return Math.max(0, window.innerHeight - (inset || 0));
+    });
+    // clang-format on
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

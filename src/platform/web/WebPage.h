@@ -27,7 +27,8 @@ void WhenOtherTabPlays(std::function<void()> stop);
 // changed(true) when the page is hidden, changed(false) when it is shown again.
 void WatchVisibility(std::function<void(bool hidden)> changed);
 
-// The page's size in CSS pixels, which mouse and touch positions use.
+// The page's size inside its safe area (clear of a phone's cut-outs) in CSS pixels, which
+// mouse and touch positions use.
 glm::vec2 PageSize();
 
 // Runs frame on every animation frame of the browser until StopFrames.
