@@ -10,6 +10,7 @@
 #include "board/Space.h"
 #include "foundation/FileDelegate.h"
 #include "platform/App.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -17,10 +18,13 @@
 #include "platform/SampleAdService.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/web/WebBackend.h"
 #include "platform/web/WebPage.h"
 #include "shell/ScreenControls.h"
 #include "tools/GameStateJson.h"
 #include "tools/StartUp.h"
+
+#include "WebScript.h"
 
 namespace {
 
@@ -45,8 +49,8 @@ std::unique_ptr<Engine::App>& TheApp() {
 // A point of the reference screen on the page, as "[x,y]" in CSS pixels.
 const char* PagePoint(glm::vec2 screen) {
     static std::string text;
-    auto& backend = static_cast<Engine::SdlBackend&>(TheApp()->backend());
-    glm::vec2 page = backend.ReferenceToWindow(screen);
+    auto& backend = static_cast<Engine::WebBackend&>(TheApp()->backend());
+    glm::vec2 page = backend.sdl().ReferenceToWindow(screen);
     text = nlohmann::json::array({page.x, page.y}).dump();
     return text.c_str();
 }
@@ -80,6 +84,8 @@ void Frame() {
     if (app.quit()) {
         Engine::Web::KeepDataFolder();
         Engine::Web::StopFrames();
+        // Another game was put in place: the page starts again on it once it is kept.
+        if (Engine::Application::restartRequested()) Engine::Web::ReloadWhenKept();
     }
 }
 
@@ -94,20 +100,22 @@ void SetHidden(bool hidden) {
 
 void StartOnPage() {
     std::string error;
-    std::unique_ptr<Engine::SdlBackend> backend = Engine::SdlBackend::Create(error);
-    if (!backend) {
+    std::unique_ptr<Engine::SdlBackend> sdl = Engine::SdlBackend::Create(error);
+    if (!sdl) {
         Engine::Debug::LogError("The game cannot draw in this browser: " + error);
         return;
     }
-    TheApp() = std::make_unique<Engine::App>(std::move(backend),
+    TheApp() = std::make_unique<Engine::App>(std::make_unique<Engine::WebBackend>(std::move(sdl)),
                                              std::make_unique<Engine::SampleAdService>());
     StartGame(*TheApp(), Options());
+    OfferScriptDriver(*TheApp(), Frame, SetHidden);
     Engine::Web::WatchVisibility(SetHidden);
     // A reload or a closed tab may come without a hidden page first.
     Engine::Web::WatchLeaving(SetHidden);
     Engine::Web::WhenOtherTabPlays([] {
         SetHidden(true);
         Stopped() = true;
+        WithdrawScriptDriver();
         Engine::Web::StopFrames();
     });
     Engine::Web::RunFrames(Frame);

@@ -2,7 +2,8 @@
 # Fails on an #include that reaches up the layers, naming the file and line.
 #   platform < foundation < config < state < board < progression < features < shell < tools
 # Only src/platform/sdl includes SDL, and the rest of the platform layer does not reach into
-# sdl/. A room tells the rooms above it through events, never by including them.
+# sdl/ but the browser's backend (src/platform/web), which builds on it. A room tells the rooms
+# above it through events, never by including them.
 # Nor do the game's files (config to tools) include each other in a circle: a header and its
 # source count as one file, and a lower file tells or asks a higher one through an event or an
 # interface it owns.
@@ -25,6 +26,7 @@ FNR == 1 { split(FILENAME, parts, "/"); layer = parts[2] }
   sub(/^[ \t]*#[ \t]*include[ \t]*[<"]/, "", target)
   sub(/[">].*$/, "", target)
   sdlBackend = index(FILENAME, "src/platform/sdl/") == 1
+  webBackend = index(FILENAME, "src/platform/web/") == 1
   if (target ~ /^SDL/ || target ~ /\/SDL[^\/]*$/) {
     if (!sdlBackend) { printf "%s:%d: includes %s: only src/platform/sdl may include SDL\n", FILENAME, FNR, target; bad = 1 }
     next
@@ -33,7 +35,7 @@ FNR == 1 { split(FILENAME, parts, "/"); layer = parts[2] }
   if (!(path[1] in rank) || !(layer in rank)) next
   if (rank[path[1]] > rank[layer]) {
     printf "%s:%d: includes %s: %s may not include %s, a layer above it\n", FILENAME, FNR, target, layer, path[1]; bad = 1
-  } else if (layer == "platform" && !sdlBackend && target ~ /^platform\/sdl\//) {
+  } else if (layer == "platform" && !sdlBackend && !webBackend && target ~ /^platform\/sdl\//) {
     printf "%s:%d: includes %s: only the SDL backend itself includes its headers\n", FILENAME, FNR, target; bad = 1
   }
 }

@@ -220,6 +220,8 @@ bool Cryptography::IsReady() {
 void Cryptography::PrepareKey() {
     const CipherSettings* settings = CipherSettings::instance();
     if (!settings || ProblemOf(*settings) || !Engine::WorkerThreadsAvailable()) return;
+    // The cache is made first, so that it outlives the thread's owner, which joins it at exit.
+    (void)Keys();
     Ahead().Start(settings->passwordHash, settings->saltKey);
 }
 

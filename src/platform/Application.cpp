@@ -55,9 +55,25 @@ std::string Application::ClipboardText() {
     return backend_ ? backend_->ClipboardText() : std::string();
 }
 
+void Application::ReadClipboard(std::function<void(std::string)> then) {
+    if (backend_)
+        backend_->ReadClipboard(std::move(then));
+    else
+        then({});
+}
+
+bool Application::HandOverFile(const std::filesystem::path& file) {
+    return backend_ && backend_->HandOverFile(file);
+}
+
+bool Application::ChooseFile(std::string_view extension) {
+    return backend_ && backend_->ChooseFile(extension);
+}
+
 ENGINE_ON_RESET(ForgetQuitRequest) {
     Application::ResetQuitRequest();
     (void)Application::TakeDroppedFile();
+    Application::onClipboardRefused.Clear();
 }
 
 } // namespace Engine

@@ -2,10 +2,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/Event.h"
 
 namespace Engine {
 
@@ -29,6 +32,15 @@ class Application {
     // The clipboard's text; empty without a backend.
     static void SetClipboardText(std::string_view text);
     static std::string ClipboardText();
+    // The clipboard's text for then, at once or at a later frame (Backend::ReadClipboard).
+    static void ReadClipboard(std::function<void(std::string)> then);
+    // Raised when a text given to SetClipboardText was refused after the call returned (a
+    // browser's page may write the clipboard only when the browser lets it).
+    static inline Event<void()> onClipboardRefused;
+    // A file the game wrote, handed to the player (Backend::HandOverFile).
+    static bool HandOverFile(const std::filesystem::path& file);
+    // Asks the player for a file (Backend::ChooseFile); it comes in as a dropped file.
+    static bool ChooseFile(std::string_view extension);
     // A file the player dropped on the window, taken once.
     static void FileDropped(const std::filesystem::path& path) { droppedFile_ = path; }
     static std::optional<std::filesystem::path> TakeDroppedFile() {

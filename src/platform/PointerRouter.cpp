@@ -189,7 +189,8 @@ void PointerRouter::Press(Scene& scene, const glm::vec2& screen, Reach reach) {
     pressedButton_.reset();
     pressedObject_.reset();
     if (Graphic* graphic = TopmostGraphic(scene, screen)) {
-        pressedButton_ = Ref<Button>(ButtonOf(graphic));
+        Button* button = ButtonOf(graphic);
+        if (button && button->takesPresses()) pressedButton_ = Ref<Button>(button);
         return;
     }
     if (reach == Reach::ScreenOnly) return;

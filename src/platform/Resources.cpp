@@ -47,7 +47,7 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
     // Read in pieces up to the limit: a buffer of the limit's size, zeroed, cost more than the
     // rest of a start.
     std::string text;
-    char piece[1 << 16];
+    char piece[1 << 14];
     while (text.size() <= kMaxAssetBytes && in.read(piece, sizeof piece).gcount() > 0)
         text.append(piece, static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxAssetBytes) {

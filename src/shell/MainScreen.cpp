@@ -48,6 +48,8 @@ constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 // Pop-ups that may open together share one size: the newer covers the older whole, so no
 // control of the one behind shows beside it, inviting a click that cannot land.
 constexpr glm::vec2 kPopupSize{860, 1060};
+// Seconds of game time in which the offline panel, just shown, takes no press.
+constexpr float kOfflinePressGuard = 0.5f;
 // 12 CSS pixels on a phone 390 pixels wide, the least a label may be.
 constexpr int kMenuLabelSize = 34;
 
@@ -392,16 +394,19 @@ void BuildOfflineReward(Engine::Transform& root) {
         Engine::Ref(&Label(panel, "OfflineRewardText", "", At({0.5f, 0.5f}, {50, 0}, {400, 110}),
                            72, kShadowText, Engine::TextAlign::Left, true));
     Engine::Ref<OfflineRewards> offlineRef(&offline);
-    Caption(Closes(Control(panel, "OfflineCollectButton", "ui/button_green",
-                           At({0.5f, 0}, {-190, 110}, {320, 124}),
-                           [offlineRef] {
-                               if (offlineRef) offlineRef->ClaimReward(false);
-                           })),
-            "Collect", 44);
+    Engine::Button& collect = Control(panel, "OfflineCollectButton", "ui/button_green",
+                                      At({0.5f, 0}, {-190, 110}, {320, 124}), [offlineRef] {
+                                          if (offlineRef) offlineRef->ClaimReward(false);
+                                      });
+    Caption(Closes(collect), "Collect", 44);
     Engine::Button& twice = Control(panel, "OfflineDoubleButton", "ui/button",
                                     At({0.5f, 0}, {190, 110}, {320, 124}), [offlineRef] {
                                         if (offlineRef) offlineRef->DoubleReward();
                                     });
+    // The panel opens by itself when the game comes back, often under a finger already on its
+    // way to the panel it now covers.
+    collect.ignoresPressesOnShowFor = kOfflinePressGuard;
+    twice.ignoresPressesOnShowFor = kOfflinePressGuard;
     Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",
             At({0, 0.5f}, {60, 4}, {64, 64}));
     Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 48,

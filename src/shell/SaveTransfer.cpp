@@ -31,17 +31,43 @@ void SaveTransfer::Export() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::filesystem::path file = folder / SaveCodeFileName(*set);
+    exportedTo_.clear();
     if (auto failure = Wenlo::WriteFileAtomically(file, code + "\n"))
         return Tell("The save code is on the clipboard; its file could not be written: " +
                     *failure);
-    Tell("The save code is on the clipboard and in " + file.string());
+    exportedTo_ = Engine::Application::HandOverFile(file)
+                      ? "downloaded as " + file.filename().string()
+                      : "in " + file.string();
+    Tell("The save code is on the clipboard and " + exportedTo_);
+}
+
+void SaveTransfer::ClipboardRefused() {
+    Tell(exportedTo_.empty() ? "The clipboard took no save code"
+                             : "The clipboard took no save code; it is " + exportedTo_);
+}
+
+void SaveTransfer::OnEnable() {
+    Engine::Application::onClipboardRefused.Add(this, &SaveTransfer::ClipboardRefused);
+}
+
+void SaveTransfer::OnDisable() {
+    Engine::Application::onClipboardRefused.Remove(this, &SaveTransfer::ClipboardRefused);
 }
 
 void SaveTransfer::ImportFromClipboard() {
     Click();
-    const std::string text = Engine::Application::ClipboardText();
-    if (text.empty())
+    Engine::Ref<SaveTransfer> self(this);
+    Engine::Application::ReadClipboard([self](std::string text) {
+        if (self) self->ImportText(text);
+    });
+}
+
+void SaveTransfer::ImportText(const std::string& text) {
+    if (text.empty()) {
+        if (Engine::Application::ChooseFile(".purrsave"))
+            return Tell("The clipboard holds no save code: choose its .purrsave file");
         return Tell("Copy a save code first, or drop its .purrsave file on the window");
+    }
     SaveCodeRead read = ReadSaveCode(text);
     if (!read.set) return Tell("The clipboard's " + read.error.substr(4));
     Offer(std::move(*read.set), "Import this game?");

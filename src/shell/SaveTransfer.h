@@ -29,6 +29,8 @@ class SaveTransfer : public Wenlo::Singleton<SaveTransfer> {
     std::array<Engine::Ref<Engine::Text>, kRows> rowTexts;
 
     void Export();
+    // The clipboard's code; where the clipboard holds none and the platform has a file chooser
+    // (a browser's), the chooser opens, and the chosen file comes in as a dropped one.
     void ImportFromClipboard();
     void OpenRestore();
     void CloseRestore();
@@ -38,12 +40,17 @@ class SaveTransfer : public Wenlo::Singleton<SaveTransfer> {
 
     // A file dropped on the window is read as a code.
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
+    void ImportText(const std::string& text);
+    void ClipboardRefused();
     void Offer(SaveSet set, std::string_view title);
     void Tell(const std::string& text);
 
     std::optional<SaveSet> offered_;
+    std::string exportedTo_; // where the last export's file went, as its message said
     std::vector<BackupFile> listed_;
 };
 

@@ -8,11 +8,12 @@
 #include "board/Space.h"
 #include "foundation/Audio.h"
 #include "foundation/PlayerPrefs.h"
+#include "platform/AppDriver.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "progression/BoxProduction.h"
 #include "shell/ScreenPanels.h"
 #include "shell/UI.h"
@@ -125,7 +126,9 @@ Json Screen(const Engine::Scene& scene) {
 } // namespace
 
 Json GameStateJson::NewSounds() {
-    const auto& backend = driver_.backend();
+    const Engine::HeadlessBackend* recorder = driver_.recorder();
+    if (!recorder) return Json::array();
+    const auto& backend = *recorder;
     const auto& sounds = backend.sounds;
     const uint64_t firstKept = backend.soundsPlayed - sounds.size();
     const Wenlo::Audio* catalogue = Wenlo::Audio::instance();
@@ -168,7 +171,8 @@ Json GameStateJson::Next() {
     state["paused"] = driver_.app().paused();
     state["screen"] = SurfaceJson();
     AddGame(state, driver_.scene());
-    state["reminder"] = TimeAwayJson::Reminder(driver_.backend().reminders);
+    const Engine::HeadlessBackend* recorder = driver_.recorder();
+    state["reminder"] = recorder ? TimeAwayJson::Reminder(recorder->reminders) : Json(nullptr);
     state["ads"] = AdsStateJson();
     state["sounds"] = NewSounds();
     state["log"] = NewLogLines();

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 namespace Engine {
-class HeadlessDriver;
+class AppDriver;
 class Scene;
 } // namespace Engine
 
@@ -15,7 +15,7 @@ class Scene;
 // previous state.
 class GameStateJson {
   public:
-    explicit GameStateJson(Engine::HeadlessDriver& driver) : driver_(driver) {}
+    explicit GameStateJson(Engine::AppDriver& driver) : driver_(driver) {}
 
     nlohmann::ordered_json Next();
     // The opened records, the board and the main screen ("records", "board", "ui") of any
@@ -26,7 +26,7 @@ class GameStateJson {
     nlohmann::ordered_json NewSounds();
     nlohmann::ordered_json NewLogLines();
 
-    Engine::HeadlessDriver& driver_;
+    Engine::AppDriver& driver_;
     uint64_t soundsReported_ = 0; // sounds played before the last state line
     uint64_t linesReported_ = 0;
 };

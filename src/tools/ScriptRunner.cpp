@@ -7,23 +7,34 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/GameConfig.h"
+#include "platform/AppDriver.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
-#include "platform/headless/HeadlessDriver.h"
 #include "shell/ScreenControls.h"
 #include "tools/RunLimits.h"
 
 namespace {
 constexpr int dragSteps = 10;
+
+std::string LineTooLong() {
+    return "the line is longer than " + std::to_string(RunLimits::maxScriptLine) + " characters";
+}
 } // namespace
 
-ScriptRunner::ScriptRunner(Engine::HeadlessDriver& driver, std::ostream& out)
+ScriptRunner::ScriptRunner(Engine::AppDriver& driver, std::ostream& out)
     : driver_(driver), out_(out), state_(driver) {}
 
 std::string ScriptRunner::Run(const Script::Command& command) {
     std::string error = std::visit([this](const auto& c) { return Visit(c); }, command);
     return error.empty() ? error : Script::NameOf(command) + ": " + error;
+}
+
+std::string ScriptRunner::RunLine(std::string_view text) {
+    if (text.size() > RunLimits::maxScriptLine) return LineTooLong();
+    Script::Line parsed = Script::ParseLine(text);
+    if (!parsed.error.empty() || !parsed.command) return parsed.error;
+    return Run(*parsed.command);
 }
 
 bool ScriptRunner::ended() const {
@@ -195,22 +206,13 @@ ScriptLine ReadScriptLine(std::istream& in, std::string& text) {
 
 } // namespace
 
-int RunScript(Engine::HeadlessDriver& driver, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+int RunScript(Engine::AppDriver& driver, std::istream& in, std::ostream& out, std::ostream& err) {
     ScriptRunner runner(driver, out);
     std::string text;
     for (int line = 1; !runner.ended(); ++line) {
         ScriptLine read = ReadScriptLine(in, text);
         if (read == ScriptLine::End) break;
-        std::string error;
-        if (read == ScriptLine::TooLong) {
-            error = "the line is longer than " + std::to_string(RunLimits::maxScriptLine) +
-                    " characters";
-        } else {
-            Script::Line parsed = Script::ParseLine(text);
-            error = parsed.error;
-            if (error.empty() && parsed.command) error = runner.Run(*parsed.command);
-        }
+        std::string error = read == ScriptLine::TooLong ? LineTooLong() : runner.RunLine(text);
         if (error.empty()) continue;
         err << "script:" << line << ": " << error << std::endl;
         return 2;

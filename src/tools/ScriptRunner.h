@@ -10,7 +10,7 @@
 #include "tools/Script.h"
 
 namespace Engine {
-class HeadlessDriver;
+class AppDriver;
 }
 
 // Plays script commands on a started game, every press through the same pointer routing as
@@ -18,10 +18,12 @@ class HeadlessDriver;
 // program at the other end of a pipe can answer them.
 class ScriptRunner {
   public:
-    ScriptRunner(Engine::HeadlessDriver& driver, std::ostream& out);
+    ScriptRunner(Engine::AppDriver& driver, std::ostream& out);
 
     // Runs one command; the answer is why it could not run (empty when it ran).
     std::string Run(const Script::Command& command);
+    // Reads and runs one line of a script (a command, a comment or nothing), as Run answers.
+    std::string RunLine(std::string_view text);
     // After quit, when the game quit by itself or was asked to (a signal): later commands
     // would not run.
     bool ended() const;
@@ -53,7 +55,7 @@ class ScriptRunner {
     glm::vec2 DropPoint(int32_t space) const;
     void Print(const nlohmann::ordered_json& line);
 
-    Engine::HeadlessDriver& driver_;
+    Engine::AppDriver& driver_;
     std::ostream& out_;
     GameStateJson state_;
 };
@@ -62,5 +64,4 @@ class ScriptRunner {
 // next command after reading the answer to the last). A line that cannot run stops the script
 // with "script:LINE: message" on err. Returns 0, or 2 after such an error. The caller quits
 // the game afterwards (quit in the script already did).
-int RunScript(Engine::HeadlessDriver& driver, std::istream& in, std::ostream& out,
-              std::ostream& err);
+int RunScript(Engine::AppDriver& driver, std::istream& in, std::ostream& out, std::ostream& err);

@@ -34,13 +34,14 @@ class OfflineGame {
     }
     ~OfflineGame() { Engine::Clock::UseSystemTime(); }
 
-    // Starts with this stored moment and these scene values, and runs past the first check.
+    // Starts with this stored moment and these scene values, and runs past the first check
+    // and the half second in which a panel it opens takes no press.
     void Start(DateTime stored, int32_t minimumMinutes = 5, int32_t maximumHours = 6) {
         OfflineData::instance().lastOfflineTime = stored;
         game.Start();
         offline().minimumOfflineMinutes = minimumMinutes;
         offline().maximumOfflineHours = maximumHours;
-        game.driver().Seconds(1.0f);
+        game.driver().Seconds(1.5f);
     }
 
     OfflineRewards& offline() {
@@ -251,6 +252,56 @@ TEST(OfflineRewards, APauseWithThePanelOpenOffersTheLargerAmountAndPaysOnce) {
     game.Away(60);
     EXPECT_FALSE(game.open()) << "the claim started the count again";
     EXPECT_EQ(game.coins(), before + 36'000);
+}
+
+// The panel opens by itself as the game comes back, where a finger may already be on its way
+// to the panel it now covers: a press that begins in its first half second lands on it and
+// does nothing.
+TEST(OfflineRewards, ThePanelTakesNoPressInItsFirstHalfSecond) {
+    const struct {
+        const char* control;
+        int framesShown; // before the press; the press itself is one frame later
+        bool taken;
+    } cases[] = {
+        {"OfflineCollectButton", 0, false}, {"OfflineCollectButton", 28, false},
+        {"OfflineDoubleButton", 0, false},  {"OfflineDoubleButton", 28, false},
+        {"OfflineCollectButton", 30, true}, {"OfflineDoubleButton", 30, true},
+    };
+    for (const auto& c : cases) {
+        OfflineGame game;
+        WatchEveryVideo();
+        game.Start(Before(0));
+        ASSERT_FALSE(game.open());
+        game.Away(3600); // the panel opens as the game comes back
+        ASSERT_TRUE(game.open());
+        game.game.driver().Frames(c.framesShown);
+        double before = game.coins();
+        ASSERT_TRUE(game.game.Click(c.control));
+        EXPECT_EQ(game.open(), !c.taken) << c.control << " after " << c.framesShown;
+        EXPECT_EQ(game.coins() > before, c.taken) << c.control << " after " << c.framesShown;
+        if (c.taken) continue;
+        game.game.driver().Seconds(0.5f);
+        ASSERT_TRUE(game.game.Click(c.control));
+        EXPECT_FALSE(game.open()) << c.control << ": a press once it has been seen is taken";
+    }
+}
+
+// Away for seconds (a link opened in another tab or window and closed again) is no time away.
+TEST(OfflineRewards, ComingBackAfterSecondsOffersNothingUntilTheMinimumHasPassed) {
+    OfflineGame game;
+    game.Start(Before(0));
+    game.game.driver().Seconds(3 * 60.0f);
+    Engine::Clock::Advance(3 * 60);
+    ASSERT_TRUE(game.game.Click("MenuButton"));
+    game.game.driver().Seconds(0.5f);
+    ASSERT_TRUE(game.game.Click("SettingsButton"));
+    game.game.driver().Seconds(0.5f);
+    ASSERT_TRUE(game.game.Click("MoreGamesButton"));
+    ASSERT_EQ(game.game.driver().backend().openedUrls.size(), 1u);
+    game.Away(20);
+    EXPECT_FALSE(game.open()) << "3 minutes and 20 seconds since the moment";
+    game.Away(101);
+    EXPECT_TRUE(game.open()) << "5 minutes and a second";
 }
 
 TEST(OfflineRewards, WithoutTheMainScreenAClaimPaysNothingButStillResets) {

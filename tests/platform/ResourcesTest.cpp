@@ -21,7 +21,7 @@ TEST(Resources, AJsonAssetIsReadWholeUpToItsLimit) {
     const size_t limit = 4u << 20;
     const Case cases[] = {
         {"small", 0, true},
-        {"over one piece", (1u << 16) + 7, true},
+        {"over one piece", (1u << 14) + 7, true},
         {"at the limit", limit - 8, true},
         {"one byte over", limit - 7, false},
     };

@@ -65,6 +65,7 @@ TEST_F(TimeAwayWindowTest, MinimisedForHoursTheReminderShowsAndTheOfflinePanelWa
     Engine::Sdl::SurfacePtr shot = Capture("offline-reward.png");
     ASSERT_TRUE(shot);
 
+    FramesFor(0.5); // a press in the panel's first half second is not its
     double before = GameData::instance().coin();
     ASSERT_TRUE(Click("OfflineCollectButton"));
     Frames(5);

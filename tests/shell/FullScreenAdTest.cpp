@@ -129,6 +129,7 @@ TEST_F(FullScreenAdTest, EscDuringTheDoubledOfflineVideoPaysTwiceTheOfferOnceAft
     OfflineData::instance().lastOfflineTime = Wenlo::DateTime(2025, 6, 10, 10, 30, 0);
     Start();
     ASSERT_TRUE(OnScreen("OfflineRewardPanel")) << "90 minutes away";
+    game.driver().Seconds(0.5f); // its first half second takes no press
     const double before = GameData::instance().coin();
 
     ASSERT_TRUE(game.Click("OfflineDoubleButton"));
@@ -240,6 +241,7 @@ TEST_F(RewardOfferTest, TheDoubledOfflineRewardPaysNothingOnceThePlainOneWasTake
     OfflineData::instance().lastOfflineTime = Wenlo::DateTime(2025, 6, 10, 10, 30, 0);
     Start();
     KeepRewards();
+    game.driver().Seconds(0.5f); // the offline panel's first half second takes no press
     double before = GameData::instance().coin();
     ASSERT_TRUE(game.Click("OfflineDoubleButton"));
     const double plain = Earnings::ForTimeAway(90.0);
@@ -251,6 +253,7 @@ TEST_F(RewardOfferTest, TheDoubledOfflineRewardPaysNothingOnceThePlainOneWasTake
     game.driver().Pause();
     game.driver().Resume();
     ASSERT_TRUE(OnScreen("OfflineRewardPanel")) << "a new offer";
+    game.driver().Seconds(0.5f);
     before = GameData::instance().coin();
     ASSERT_TRUE(game.Click("OfflineDoubleButton"));
     const double doubled = Earnings::ForTimeAway(2 * 90.0);

@@ -156,4 +156,33 @@ TEST_F(SaveTransferTest, AFileDroppedOnTheWindowIsOfferedAsACode) {
         << Told();
 }
 
+// Where files go to the player as downloads and a file chooser stands in for a drop (a
+// browser's page): the export says it was downloaded, an empty clipboard opens the chooser, and
+// a clipboard that refused the code after the export is told with where the code is instead.
+TEST_F(SaveTransferTest, InAPageExportDownloadsAndImportChoosesAFile) {
+    Engine::HeadlessBackend& page = game.driver().backend();
+    page.capturesDownloaded = true;
+    page.fileChooser = true;
+    ASSERT_TRUE(game.Click("ExportButton"));
+    ASSERT_EQ(page.handedOver.size(), 1u);
+    const std::string name = page.handedOver[0].filename().string();
+    EXPECT_EQ(Told(), "The save code is on the clipboard and downloaded as " + name);
+    Engine::Application::onClipboardRefused.Invoke();
+    EXPECT_EQ(Told(), "The clipboard took no save code; it is downloaded as " + name);
+
+    Clipboard().clear();
+    ASSERT_TRUE(game.Click("ImportButton"));
+    EXPECT_EQ(page.filesAsked, 1);
+    EXPECT_FALSE(Open("ReplaceGamePanel"));
+    EXPECT_EQ(Told(), "The clipboard holds no save code: choose its .purrsave file");
+    Engine::Application::FileDropped(page.handedOver[0]);
+    game.driver().Frames(1);
+    EXPECT_TRUE(Open("ReplaceGamePanel")) << "the chosen file, as a dropped one";
+
+    Clipboard() = "hello";
+    ASSERT_TRUE(game.Click("CancelReplaceButton"));
+    ASSERT_TRUE(game.Click("ImportButton"));
+    EXPECT_EQ(page.filesAsked, 1) << "a text that is no code is told, not passed over";
+}
+
 } // namespace

@@ -41,15 +41,17 @@ TEST(ClockOption, FixesTheDeviceClockForHeadlessRuns) {
 TEST(TimeAwayScript, TheOfflinePanelOpensAfterAnAbsenceAndItsCoinsArePaid) {
     ScriptedProgram program;
     program.SeedGame({{0, 2, true, false}}); // 5 coins a second
-    auto run = program.Run("seconds 1.5\n"
-                           "state\n"
-                           "pause\n"
-                           "clock advance 5400\n"
-                           "resume\n"
-                           "state\n"
-                           "click OfflineCollectButton\n"
-                           "state\n",
-                           {"--clock", "2025-01-31 23:00:00"});
+    auto run = program.Run(
+        "seconds 1.5\n"
+        "state\n"
+        "pause\n"
+        "clock advance 5400\n"
+        "resume\n"
+        "frames 35\n" // past the panel's first half second, and the cats' payment at 2 s
+        "state\n"
+        "click OfflineCollectButton\n"
+        "state\n",
+        {"--clock", "2025-01-31 23:00:00"});
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 3u);
     const Json& first = run.lines[0];

@@ -15,6 +15,7 @@ Chromium is looked for as $PURRMERGE_CHROMIUM, else chromium or chromium-browser
 """
 import argparse
 import base64
+import datetime
 import json
 import os
 import shutil
@@ -90,6 +91,19 @@ class DevTools:
     def state(self):
         return json.loads(self.evaluate("UTF8ToString(Module._purrmerge_state())"))
 
+    def run(self, line):
+        """One command of the scripts, run in the page (window.purrmerge.run): what it printed."""
+        result = self.call("Runtime.evaluate", expression=f"purrmerge.run({json.dumps(line)})", returnByValue=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            fail(f"the page could not run '{line}': {details.get('exception', {}).get('description', details['text'])}")
+        return result["result"].get("value")
+
+    def run_error(self, line):
+        """The message of the Error that window.purrmerge.run(line) throws, or None."""
+        return self.evaluate(f"(() => {{ try {{ purrmerge.run({json.dumps(line)}); return null; }}"
+                             " catch (e) { return e.message; } })()")
+
     def point(self, function, argument):
         text = self.evaluate(f"UTF8ToString(Module.ccall('{function}', 'number', "
                              f"['{'number' if isinstance(argument, int) else 'string'}'], [{json.dumps(argument)}]))")
@@ -119,10 +133,6 @@ class DevTools:
             self.frames(1)
         self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x1, y=y1, button="left", clickCount=1)
 
-    def key(self, name, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code)
-
     def close_popups(self):
         """Esc closes the topmost panel or pop-up, as on the desktop, until none is open."""
         for _ in range(8):
@@ -130,11 +140,11 @@ class DevTools:
             if not open_now:
                 return
             if open_now == ["NavMenu"]:  # the menu is no pop-up: its button closes it
-                self.tap(self.point("purrmerge_control_point", "MenuButton"), touch=False)
-                self.frames(30)
+                self.run("click MenuButton")
+                self.run("frames 30")
                 continue
-            self.key("Escape", 27)
-            self.frames(70)
+            self.run("key Escape")
+            self.run("frames 70")
         fail(f"Esc left these open: {self.state()['ui']['open']}")
 
     def frames(self, count):
@@ -157,14 +167,15 @@ class DevTools:
                       "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the game to run")
         return first
 
-    def set_hidden(self, hidden):
+    def set_hidden(self, hidden, then="true"):
         # Headless Chromium keeps its one page visible, so the page is told it is hidden the
         # way a browser tells it: the visibility state changes, then visibilitychange fires.
+        # then runs in the same task, before the browser draws another frame.
         state = "hidden" if hidden else "visible"
-        self.evaluate(
+        return self.evaluate(
             f"Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});"
             f"Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});"
-            "document.dispatchEvent(new Event('visibilitychange')); true")
+            f"document.dispatchEvent(new Event('visibilitychange')); {then}")
 
 
 def start_server():
@@ -224,9 +235,17 @@ class Tabs:
         browser.socket.close()
         page = DevTools(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
         page.target = target
+        page.context = context
         page.call("Runtime.enable")
         page.call("Page.enable")
         return page
+
+    def pages(self):
+        return [t for t in json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+                if t["type"] == "page"]
+
+    def close_target(self, target):
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{target}").read()
 
     def close(self, page):
         """Closes the tab the way its close button does: the page is told it goes away."""
@@ -238,7 +257,7 @@ def cats(state):
     return [s["cat"] for s in state["board"]["spaces"] if s["cat"]]
 
 
-def play(page, tabs, server, url, shots, figures):
+def play(page, tabs, server, url, shots, figures, desktop):
     check_served(url, figures)
     page.call("Runtime.enable")
     page.call("Page.enable")
@@ -304,6 +323,8 @@ def play(page, tabs, server, url, shots, figures):
              f"{pair[1]['mapId']} did not merge them: {merged}")
     box = pair[1]["mapId"]
     page.close_popups()
+    check_script_driver(page)
+    check_back_from_link(page, tabs)
 
     # Sharing from the menu offers the screenshot as a PNG download at the screen's size, and
     # what it took is given back: a second share takes no more of the page's memory.
@@ -424,6 +445,15 @@ def play(page, tabs, server, url, shots, figures):
     check_no_errors(phone)
     tabs.close(phone)
 
+    # Save codes travel between the desktop build and the page, both ways, and a backup in
+    # the page's IndexedDB puts the page's earlier game back.
+    if desktop:
+        codes = tabs.open_fresh()
+        codes.viewport(DESKTOP, mobile=False)
+        check_codes_across_builds(codes, url, desktop, shots)
+        check_no_errors(codes)
+        tabs.close(codes)
+
     # No server at all: the service worker's copy starts the game.
     server.kill()
     server.wait()
@@ -470,18 +500,182 @@ def play(page, tabs, server, url, shots, figures):
     check_no_errors(page)
 
 
+def check_script_driver(page):
+    """The page runs the scripts' commands by name and says why when it cannot."""
+    controls = json.loads(page.run("controls"))["controls"]
+    if "TapButton" not in controls or "MenuButton" not in controls:
+        fail(f"the page's controls command does not list the main screen's controls: {controls}")
+    line = json.loads(page.run("state"))
+    if line["records"] != page.state()["records"] or "frame" not in line or "log" not in line:
+        fail(f"the page's state command does not give the game's state line: {sorted(line)}")
+    taps = line["records"]["ArchivementData"]["tapBoxProgress"]
+    if page.run("tap") != "" or json.loads(page.run("state"))["records"]["ArchivementData"]["tapBoxProgress"] != taps + 1:
+        fail("the page's tap command did not tap the production control")
+    for bad, said in (("click Nope", "click: no control 'Nope'"), ("jump", "unknown command 'jump'"),
+                      ("frames 1\nframes 2", "one command at a time"), ("frames ten", "frames: bad N 'ten'")):
+        error = page.run_error(bad)
+        if not error or said not in error:
+            fail(f"the page ran '{bad}' or said something else: {error}")
+
+
+def check_back_from_link(page, tabs):
+    """Back from a link opened in another tab after seconds: no offline reward. After more than
+    five minutes the reward's panel opens, and takes no press in its first half second."""
+    stored = page.state()["records"]["OfflineData"]["lastOfflineTime"]
+    start = datetime.datetime(stored["Year"], stored["Month"], stored["Day"], stored["Hour"],
+                              stored["Minute"], stored["Second"]) + datetime.timedelta(seconds=60)
+    page.run(f"clock set {start:%Y-%m-%d %H:%M:%S}")  # the device clock stands still from here
+    targets = {t["id"] for t in tabs.pages()}
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30", "click MoreGamesButton"):
+        page.run(line)
+    page.set_hidden(True)
+    page.run("clock advance 20")
+    page.set_hidden(False)
+    page.run("frames 5")
+    if "OfflineRewardPanel" in page.state()["ui"]["open"]:
+        fail("coming back after 20 seconds away offered an offline reward")
+    page.set_hidden(True)
+    page.run("clock advance 600")
+    coins = page.state()["records"]["GameData"]["_coin"]
+    # Shown, and pressed at once, in one task of the page: no frame of the browser between.
+    page.set_hidden(False, then="purrmerge.run('click OfflineCollectButton')")
+    after = page.state()
+    if "OfflineRewardPanel" not in after["ui"]["open"] or after["records"]["GameData"]["_coin"] != coins:
+        fail(f"the offline panel took a press in its first frame: open {after['ui']['open']}")
+    page.run("frames 30")
+    page.run("click OfflineCollectButton")
+    after = page.state()
+    if "OfflineRewardPanel" in after["ui"]["open"] or after["records"]["GameData"]["_coin"] <= coins:
+        fail(f"the offline panel took no press half a second after it opened: open {after['ui']['open']}")
+    page.close_popups()
+    for target in tabs.pages():
+        if target["id"] not in targets:
+            tabs.close_target(target["id"])
+
+
+def desktop_run(desktop, *args, stdin=""):
+    done = subprocess.run([desktop, *args], input=stdin, capture_output=True, text=True, timeout=120)
+    if done.returncode != 0:
+        fail(f"purrmerge {' '.join(args)} failed ({done.returncode}): {done.stderr.strip()[-400:]}")
+    return done.stdout
+
+
+def desktop_records(desktop, folder):
+    """The records of the state line of the desktop's game on folder, at its first frame."""
+    out = desktop_run(desktop, "--headless", "--data-dir", folder, "--script", "-", stdin="state\n")
+    return json.loads(out.splitlines()[0])["records"]
+
+
+def same_game(page_records, desktop_records_, what):
+    """The same records, but the coins the page's cats earned while it played on in real time."""
+    def steady(records):
+        copy = json.loads(json.dumps(records))
+        copy["GameData"].pop("_coin", None)
+        return copy
+    if steady(page_records) != steady(desktop_records_):
+        fail(f"{what}: the records differ: page {json.dumps(steady(page_records))[:600]} "
+             f"desktop {json.dumps(steady(desktop_records_))[:600]}")
+    if page_records["GameData"]["_coin"] < desktop_records_["GameData"]["_coin"]:
+        fail(f"{what}: the page has fewer coins: {page_records['GameData']['_coin']} < "
+             f"{desktop_records_['GameData']['_coin']}")
+
+
+def open_settings(page):
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30"):
+        page.run(line)
+
+
+def wait_for_reload(page, before):
+    page.wait_for(f"performance.timeOrigin !== {before} && window.purrmerge && window.purrmerge.firstFrame && "
+                  "typeof Module._purrmerge_state === 'function' && "
+                  "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the page to start again on the new game")
+    page.frames(5)
+
+
+def replace_game(page):
+    """Says Replace on the replace panel; the page keeps the new game and loads itself again.
+    The records of the game it replaced, at the moment of the press."""
+    page.wait_for("JSON.parse(UTF8ToString(Module._purrmerge_state())).ui.open.includes('ReplaceGamePanel')",
+                  "the replace panel")
+    before = page.evaluate("performance.timeOrigin")
+    replaced = json.loads(page.evaluate("(() => { const s = UTF8ToString(Module._purrmerge_state());"
+                                        " purrmerge.run('click ReplaceGameButton'); return s; })()"))
+    wait_for_reload(page, before)
+    return replaced["records"]
+
+
+def check_codes_across_builds(page, url, desktop, shots):
+    work = tempfile.mkdtemp(prefix="purrmerge-codes-")
+    try:
+        # A game played on the desktop, its code, and the same code imported into a new folder there.
+        made, moved = os.path.join(work, "made"), os.path.join(work, "moved")
+        desktop_run(desktop, "--headless", "--data-dir", made, "--seed", "3", "--seconds", "40")
+        code = desktop_run(desktop, "records", "export", "--code", "--data-dir", made).strip()
+        desktop_run(desktop, "records", "import", "--code", "-", "--data-dir", moved, stdin=code)
+        wanted = desktop_records(desktop, moved)
+
+        # The page imports it from a file its chooser is given.
+        page.load(url)
+        open_settings(page)
+        page.run("click ImportButton")
+        page.wait_for("document.getElementById('purrmerge-file') !== null", "the page's file chooser")
+        code_file = os.path.join(work, "from-desktop.purrsave")
+        with open(code_file, "w") as out:
+            out.write(code + "\n")
+        node = page.call("DOM.querySelector", nodeId=page.call("DOM.getDocument")["root"]["nodeId"],
+                         selector="#purrmerge-file")["nodeId"]
+        page.call("DOM.setFileInputFiles", files=[code_file], nodeId=node)
+        page.screenshot(os.path.join(shots, "web-import-asks.png"))
+        first_game = replace_game(page)
+        same_game(page.state()["records"], wanted, "a desktop code imported in the page")
+
+        # The page's game exported: a download, which the desktop imports.
+        downloads = os.path.join(work, "downloads")
+        os.makedirs(downloads)
+        page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads,
+                  browserContextId=page.context)
+        open_settings(page)
+        exported = json.loads(page.evaluate("(() => { purrmerge.run('click ExportButton');"
+                                            " return purrmerge.run('state'); })()"))["records"]
+        deadline = time.monotonic() + 20
+        while not [f for f in os.listdir(downloads) if f.endswith(".purrsave")]:
+            if time.monotonic() > deadline:
+                fail(f"Export in the page downloaded no .purrsave file: {os.listdir(downloads)}")
+            page.frames(5)
+        page.frames(20)
+        told = [text for _, text in page.console if "The save code is" in text]
+        if not told or "downloaded as purrmerge-" not in told[-1]:
+            fail(f"Export in the page did not say where the code went: {told}")
+        page.screenshot(os.path.join(shots, "web-export.png"))
+        download = os.path.join(downloads, [f for f in os.listdir(downloads) if f.endswith(".purrsave")][0])
+        back = os.path.join(work, "back")
+        desktop_run(desktop, "records", "import", download, "--data-dir", back)
+        mine = desktop_records(desktop, back)
+        if mine != exported:
+            fail(f"a code exported in the page gives another game on the desktop: page {json.dumps(exported)[:600]} "
+                 f"desktop {json.dumps(mine)[:600]}")
+        page.close_popups()
+
+        # The game the import replaced is a backup in IndexedDB: Restore puts it back.
+        open_settings(page)
+        page.run("click RestoreButton")
+        page.run("frames 10")
+        state = page.state()
+        if "RestorePanel" not in state["ui"]["open"] or not state.get("backups", {}).get("count", 1):
+            fail(f"Restore in the page lists no backup: {state['ui']['open']}")
+        page.screenshot(os.path.join(shots, "web-restore.png"))
+        page.run("click Backup[0]")
+        replace_game(page)
+        same_game(page.state()["records"], first_game, "the page's backup restored")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def toggle_music(page):
     """Flips the settings' music switch: a change of the saved game that no save has seen."""
     before = page.state()["records"]["GameData"]["enableMusic"]
-    page.tap(page.point("purrmerge_control_point", "MenuButton"), touch=False)
-    page.frames(30)  # the menu slides in
-    page.tap(page.point("purrmerge_control_point", "SettingsButton"), touch=False)
-    page.frames(30)
-    toggle = page.point("purrmerge_control_point", "MusicToggle")
-    if not toggle:
-        fail("the settings' music switch is not on the screen")
-    page.tap(toggle, touch=False)
-    page.frames(3)
+    for line in ("click MenuButton", "frames 30", "click SettingsButton", "frames 30", "click MusicToggle"):
+        page.run(line)
     after = page.state()["records"]["GameData"]["enableMusic"]
     if after == before:
         fail("the music switch did not change")
@@ -537,6 +731,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshots", default=tempfile.gettempdir())
     parser.add_argument("--figures", help="write the measured figures (JSON) here")
+    parser.add_argument("--desktop", help="the desktop build's purrmerge, to move save codes between the two")
     args = parser.parse_args()
     os.makedirs(args.screenshots, exist_ok=True)
     server, url = start_server()
@@ -547,7 +742,7 @@ def main():
         figures = {}
         first = DevTools(tabs.first["webSocketDebuggerUrl"])
         first.target = tabs.first["id"]
-        play(first, tabs, server, url, args.screenshots, figures)
+        play(first, tabs, server, url, args.screenshots, figures, args.desktop)
         print("play_in_chromium: passed; " + ", ".join(f"{k} {v}" for k, v in figures.items()))
         if args.figures:
             with open(args.figures, "w") as out:

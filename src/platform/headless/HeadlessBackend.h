@@ -42,8 +42,11 @@ class HeadlessBackend : public Backend, public AudioDevice {
     std::vector<std::string> openedUrls;
     int framesPresented = 0;
     bool fullScreen = false;         // as F11 left it
-    bool capturesDownloaded = false; // as a browser's page hands them over
-    PendingNotifications reminders;  // kept, never shown
+    bool capturesDownloaded = false; // as a browser's page hands them, and files, over
+    std::vector<std::filesystem::path> handedOver; // files handed over while capturesDownloaded
+    bool fileChooser = false;                      // as a browser's page has one
+    int filesAsked = 0;                            // the chooser's openings
+    PendingNotifications reminders;                // kept, never shown
 
     float BeginFrame(App&) override { return frameTime; }
     void Present(Scene&) override { ++framesPresented; }
@@ -59,6 +62,14 @@ class HeadlessBackend : public Backend, public AudioDevice {
     void SetClipboardText(std::string_view text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
+    bool HandOverFile(const std::filesystem::path& file) override {
+        if (capturesDownloaded) handedOver.push_back(file);
+        return capturesDownloaded;
+    }
+    bool ChooseFile(std::string_view) override {
+        if (fileChooser) ++filesAsked;
+        return fileChooser;
+    }
 
     void PlayOneShot(AudioSource& source, std::string_view clip) override;
     void Play(AudioSource& source) override;

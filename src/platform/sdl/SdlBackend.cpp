@@ -12,10 +12,6 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebPage.h"
-#endif
-
 namespace Engine {
 namespace {
 
@@ -145,21 +141,9 @@ void SdlBackend::CaptureScreenshot(const std::filesystem::path& path, int factor
     impl_->capture.Request(path, factor);
 }
 
-bool SdlBackend::screenshotsAreDownloads() const {
-#ifdef __EMSCRIPTEN__
-    return true;
-#else
-    return false;
-#endif
-}
-
 void SdlBackend::OpenURL(std::string_view url) {
-#ifdef __EMSCRIPTEN__
-    Web::OpenInNewTab(url);
-#else
     if (SDL_OpenURL(std::string(url).c_str()) != 0)
         Debug::LogError("Cannot open " + std::string(url) + ": " + SDL_GetError());
-#endif
 }
 
 void SdlBackend::SetClipboardText(std::string_view text) {

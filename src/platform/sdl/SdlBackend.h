@@ -38,7 +38,6 @@ class SdlBackend : public Backend, public AudioDevice {
     void Present(Scene& scene) override;
     AudioDevice& audio() override { return *this; }
     void CaptureScreenshot(const std::filesystem::path& path, int factor) override;
-    bool screenshotsAreDownloads() const override;
     void OpenURL(std::string_view url) override;
     // Reminders due while the window is minimised are shown on the desktop.
     NotificationScheduler& notifications() override;

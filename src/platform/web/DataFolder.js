@@ -226,5 +226,10 @@ Module.purrmergeData = (function () {
     });
   }
 
-  return {mount: mount, keep: keep};
+  // Another game was put in the folder: the page starts again on it once IndexedDB has it.
+  function reloadWhenKept() {
+    syncToIndexedDB(function () { location.reload(); });
+  }
+
+  return {mount: mount, keep: keep, reloadWhenKept: reloadWhenKept};
 })();

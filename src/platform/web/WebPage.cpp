@@ -5,7 +5,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 namespace Engine::Web {
 namespace {
@@ -28,6 +30,11 @@ std::function<void(bool)>& Leaving() {
 std::function<void()>& OtherTab() {
     static std::function<void()> stop;
     return stop;
+}
+
+std::function<void(std::string)>& ClipboardRead() {
+    static std::function<void(std::string)> then;
+    return then;
 }
 
 std::function<void()>& Frame() {
@@ -63,6 +70,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_stop_for_other_tab() {
     if (auto stop = std::move(OtherTab())) stop();
 }
 
+// Called by the page's script when the clipboard refused a text.
+extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_clipboard_refused() {
+    MainThreadQueue::Post([] { Application::onClipboardRefused.Invoke(); });
+}
+
+// Called by the page's script with the clipboard's text (empty when it was refused).
+extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_clipboard_text(const char* text) {
+    if (auto then = std::move(ClipboardRead()))
+        MainThreadQueue::Post(
+            [then = std::move(then), read = std::string(text ? text : "")] { then(read); });
+}
+
+// Called by the page's script once a chosen file is in the page at path.
+extern "C" EMSCRIPTEN_KEEPALIVE void purrmerge_file_chosen(const char* path) {
+    MainThreadQueue::Post([file = std::filesystem::path(path)] { Application::FileDropped(file); });
+}
+
 void MountDataFolder(const std::filesystem::path& folder, std::function<void()> ready) {
     DataReady() = std::move(ready);
     // clang-format off
@@ -76,6 +100,10 @@ void MountDataFolder(const std::filesystem::path& folder, std::function<void()> 
 
 void KeepDataFolder() {
     EM_ASM({ Module.purrmergeData.keep(); });
+}
+
+void ReloadWhenKept() {
+    EM_ASM({ Module.purrmergeData.reloadWhenKept(); });
 }
 
 void WatchLeaving(std::function<void(bool gone)> leaving) {
@@ -160,8 +188,9 @@ void OfferDownload(const std::filesystem::path& file) {
     EM_ASM({
         var path = UTF8ToString($0);
         var bytes = FS.readFile(path);
+        var png = path.toLowerCase().endsWith(".png");
         var link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([bytes], {type: "image/png"}));
+        link.href = URL.createObjectURL(new Blob([bytes], {type: png ? "image/png" : "application/octet-stream"}));
         link.download = path.split("/").pop();
         document.body.appendChild(link);
         link.click();
@@ -170,6 +199,76 @@ void OfferDownload(const std::filesystem::path& file) {
         // The browser holds the download now; the page's copy would only take memory.
         FS.unlink(path);
     }, file.c_str());
+    // clang-format on
+}
+
+void CopyText(std::string_view text) {
+    std::string copy(text);
+    // clang-format off
+    EM_ASM({
+        var text = UTF8ToString($0);
+        var refused = function(error) {
+            console.warn("The clipboard took no text: " + error);
+            Module._purrmerge_clipboard_refused();
+        };
+        if (!navigator.clipboard || !navigator.clipboard.writeText) {
+            refused("this browser gives a page no clipboard here");
+            return;
+        }
+        navigator.clipboard.writeText(text).catch(refused);
+    }, copy.c_str());
+    // clang-format on
+}
+
+void ReadClipboardText(std::function<void(std::string)> then) {
+    ClipboardRead() = std::move(then);
+    // clang-format off
+    EM_ASM({
+        var give = function(text) { Module.ccall("purrmerge_clipboard_text", null, ["string"], [text]); };
+        if (!navigator.clipboard || !navigator.clipboard.readText) {
+            give("");
+            return;
+        }
+        navigator.clipboard.readText().then(give, function(error) {
+            console.info("The clipboard was not read: " + error);
+            give("");
+        });
+    });
+    // clang-format on
+}
+
+void ChooseFile(std::string_view extension) {
+    std::string accept(extension);
+    // clang-format off
+    EM_ASM({
+        var input = document.getElementById("purrmerge-file");
+        if (!input) {
+            input = document.createElement("input");
+            input.type = "file";
+            input.id = "purrmerge-file";
+            input.style.display = "none";
+            document.body.appendChild(input);
+        }
+        input.accept = UTF8ToString($0);
+        input.onchange = function() {
+            var file = input.files && input.files[0];
+            input.value = "";
+            if (!file) return;
+            // More than a code holds is refused by its reader; the page need not hold it all.
+            file.slice(0, 8 << 20).arrayBuffer().then(function(buffer) {
+                var folder = "/tmp/chosen";
+                FS.mkdirTree(folder);
+                FS.readdir(folder).forEach(function(name) {
+                    if (name !== "." && name !== "..") FS.unlink(folder + "/" + name);
+                });
+                var name = file.name.split("/").join("_").split(String.fromCharCode(92)).join("_");
+                if (!name || name === "." || name === "..") name = "chosen.purrsave";
+                FS.writeFile(folder + "/" + name, new Uint8Array(buffer));
+                Module.ccall("purrmerge_file_chosen", null, ["string"], [folder + "/" + name]);
+            });
+        };
+        input.click();
+    }, accept.c_str());
     // clang-format on
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -9,7 +10,8 @@
 namespace Engine::Web {
 
 // The page around the game: its data folder in IndexedDB, its visibility, its size, the
-// animation-frame loop and downloads. Only the browser build has it.
+// animation-frame loop, downloads, the clipboard and the file chooser. Only the browser build
+// has it.
 
 // Once no other tab plays the game, mounts folder over IndexedDB and loads what an earlier
 // visit kept (the newer of IndexedDB's copy and localStorage's); ready runs once the files are
@@ -17,6 +19,8 @@ namespace Engine::Web {
 void MountDataFolder(const std::filesystem::path& folder, std::function<void()> ready);
 // Keeps the data folder's record files: in localStorage before it returns, in IndexedDB soon.
 void KeepDataFolder();
+// Loads the page again once the data folder is in IndexedDB.
+void ReloadWhenKept();
 
 // leaving(true) when the page goes away (a reload, a closed tab) or is frozen in the
 // background, leaving(false) when a kept or frozen page is shown again.
@@ -40,6 +44,15 @@ void ReportFirstFrame();
 
 // Offers file to the player as a download under its own name, then removes it from the page.
 void OfferDownload(const std::filesystem::path& file);
+
+// Writes text to the browser's clipboard; a refusal (the browser lets a page write it only
+// soon after a press, and over HTTPS or localhost) raises Application::onClipboardRefused.
+void CopyText(std::string_view text);
+// Reads the browser's clipboard for then, at a later frame: empty when the browser refuses.
+void ReadClipboardText(std::function<void(std::string)> then);
+// Opens the browser's file chooser for files with this extension; the chosen file is copied
+// into the page and comes in at a later frame as a dropped file.
+void ChooseFile(std::string_view extension);
 
 // Opens a web address in a new tab, the game's tab staying as it is.
 void OpenInNewTab(std::string_view url);
