@@ -27,6 +27,7 @@
 #include "shell/DesktopKeys.h"
 #include "shell/ExtrasScreen.h"
 #include "shell/FirstRunHint.h"
+#include "shell/MenuStripLayout.h"
 #include "shell/NotifyMe.h"
 #include "shell/PanelStack.h"
 #include "shell/PopupKit.h"
@@ -157,12 +158,6 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     Label(menu.transform(), "MenuLabel", "Menu", At({0.5f, 0}, {0, 14}, {240, 50}), 34,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 
-    // The menu rises as a panel in place of the shop and tap controls, which step aside while
-    // it shows: the board stays in sight, and the menu control beside it closes it again.
-    // Two rows, so every control and label is big enough for a thumb.
-    Engine::GameObject& nav =
-        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {402, -225}, {765, 390}});
-    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).raycastTarget = true;
     struct Entry {
         const char* name;
         const char* icon;
@@ -191,22 +186,27 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
              ui()->BtnClickSound();
          }},
     };
-    constexpr float kPitch = 191;
-    constexpr int kFirstRow = 4;
+    // The menu rises as a panel in place of the shop and tap controls, which step aside while
+    // it shows: the board stays in sight, and the menu control beside it closes it again.
+    // Rows of thumb-sized controls (MenuStripLayout), as many as the entries need.
+    const int count = static_cast<int>(std::size(entries));
+    const glm::vec2 size = MenuStripLayout::Size(count);
+    Engine::GameObject& nav =
+        Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {402, -size.y * 0.5f - 30}, size});
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).raycastTarget = true;
     int index = 0;
     for (const Entry& entry : entries) {
-        bool first = index < kFirstRow;
-        int inRow = first ? kFirstRow : static_cast<int>(std::size(entries)) - kFirstRow;
-        float column = static_cast<float>(first ? index : index - kFirstRow);
-        float x = (column - static_cast<float>(inRow - 1) * 0.5f) * kPitch;
-        float y = first ? 95.0f : -95.0f;
-        Engine::Button& button = Control(nav.transform(), entry.name, "ui/circle",
-                                         At({0.5f, 0.5f}, {x, y + 22}, {124, 124}), entry.click);
+        Engine::Button& button =
+            Control(nav.transform(), entry.name, "ui/circle",
+                    At({0.5f, 0.5f}, MenuStripLayout::ButtonCentre(index, count),
+                       MenuStripLayout::kButtonSize),
+                    entry.click);
         Icon(button, entry.icon);
         // One size for every label, which each fits.
         Label(nav.transform(), std::string(entry.name) + "Label", entry.label,
-              At({0.5f, 0.5f}, {x, y - 64}, {188, 42}), kMenuLabelSize, ink,
-              Engine::TextAlign::Center, true)
+              At({0.5f, 0.5f}, MenuStripLayout::LabelCentre(index, count),
+                 MenuStripLayout::kLabelSize),
+              kMenuLabelSize, ink, Engine::TextAlign::Center, true)
             .wrap = false;
         if (std::string_view(entry.name) == "DoubleSpeedButton")
             bonus.doubleRewardBtn = Engine::Ref(&button);
@@ -216,7 +216,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     // Targets relative to the anchor, as the screen's height may change in between.
     Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
     glm::vec2 hidden = navRect->anchoredPosition();
-    glm::vec2 shown = hidden + glm::vec2(0.0f, 470.0f);
+    glm::vec2 shown = hidden + glm::vec2(0.0f, MenuStripLayout::Rise(count));
     Engine::Ref<Engine::GameObject> shopControl(&shopButton.gameObject());
     Engine::Ref<Engine::GameObject> tapControl;
     if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
