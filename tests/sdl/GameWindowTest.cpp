@@ -133,3 +133,41 @@ TEST_F(PlayedByMouse, ANewGameReachesAFewLevelsAndBuysFromTheShop) {
 
 } // namespace
 } // namespace SdlTests
+
+namespace SdlTests {
+namespace {
+
+// The game fills every shape of window to its edges: no black band above, below or beside.
+TEST_F(GameWindowTest, AWideAndATallWindowAreFilledToTheirEdges) {
+    Start();
+    Frames(10);
+    const struct {
+        int width, height;
+        const char* shot;
+    } shapes[] = {{1280, 800, "window-1280x800.png"}, {387, 921, "window-tall.png"}};
+    for (const auto& shape : shapes) {
+        SDL_SetWindowSize(backend->window(), shape.width, shape.height);
+        // The display server answers in its own time, which frames on a fixed step do not wait
+        // for.
+        for (int i = 0; i < 500; ++i) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(backend->window(), &width, &height);
+            if (width == shape.width && height == shape.height) break;
+            Frames(1);
+            SDL_Delay(10);
+        }
+        Frames(30);
+        Engine::Sdl::SurfacePtr capture = Capture(shape.shot);
+        ASSERT_TRUE(capture);
+        ASSERT_EQ(capture->w, shape.width);
+        for (int x : {0, capture->w / 2, capture->w - 1})
+            for (int y : {0, capture->h / 2, capture->h - 1}) {
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(PixelValue(capture.get(), x, y), capture->format, &r, &g, &b);
+                EXPECT_GT(r + g + b, 60) << shape.shot << ": black at " << x << "," << y;
+            }
+    }
+}
+
+} // namespace
+} // namespace SdlTests
