@@ -109,6 +109,11 @@ std::optional<std::string> CachedKey(const std::string& password, const std::str
 // waits for it, and the run's end too.
 class KeyAhead {
   public:
+    // OpenSSL frees its state in an exit handler that it registers when first set up. Set up
+    // here, before this object exists, that handler runs after this destructor has joined the
+    // thread; set up first on the thread, it ran before the join and the thread crashed in it.
+    // (No options at all would return at once without setting anything up.)
+    KeyAhead() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
     ~KeyAhead() { Join(); }
     void Start(std::string password, std::string salt) {
         Join();
