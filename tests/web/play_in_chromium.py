@@ -561,8 +561,9 @@ def desktop_run(desktop, *args, stdin=""):
 
 
 def desktop_records(desktop, folder):
-    """The records of the state line of the desktop's game on folder, at its first frame."""
-    out = desktop_run(desktop, "--headless", "--data-dir", folder, "--script", "-", stdin="state\n")
+    """The records of the state line of the desktop's game on folder, once all are opened (the
+    offline record a second after the start)."""
+    out = desktop_run(desktop, "--headless", "--data-dir", folder, "--script", "-", stdin="seconds 1.5\nstate\n")
     return json.loads(out.splitlines()[0])["records"]
 
 
@@ -572,9 +573,11 @@ def same_game(page_records, desktop_records_, what):
         copy = json.loads(json.dumps(records))
         copy["GameData"].pop("_coin", None)
         return copy
-    if steady(page_records) != steady(desktop_records_):
-        fail(f"{what}: the records differ: page {json.dumps(steady(page_records))[:600]} "
-             f"desktop {json.dumps(steady(desktop_records_))[:600]}")
+    page_steady, desktop_steady = steady(page_records), steady(desktop_records_)
+    differ = {k: (page_steady.get(k), desktop_steady.get(k)) for k in set(page_steady) | set(desktop_steady)
+              if page_steady.get(k) != desktop_steady.get(k)}
+    if differ:
+        fail(f"{what}: the records differ (page, desktop): {json.dumps(differ)[:1500]}")
     if page_records["GameData"]["_coin"] < desktop_records_["GameData"]["_coin"]:
         fail(f"{what}: the page has fewer coins: {page_records['GameData']['_coin']} < "
              f"{desktop_records_['GameData']['_coin']}")
@@ -589,7 +592,9 @@ def wait_for_reload(page, before):
     page.wait_for(f"performance.timeOrigin !== {before} && window.purrmerge && window.purrmerge.firstFrame && "
                   "typeof Module._purrmerge_state === 'function' && "
                   "UTF8ToString(Module._purrmerge_state()) !== 'null'", "the page to start again on the new game")
-    page.frames(5)
+    # Every record opened: the offline one a second after the start.
+    page.wait_for("'OfflineData' in JSON.parse(UTF8ToString(Module._purrmerge_state())).records",
+                  "the new game's offline record")
 
 
 def replace_game(page):
@@ -651,9 +656,9 @@ def check_codes_across_builds(page, url, desktop, shots):
         back = os.path.join(work, "back")
         desktop_run(desktop, "records", "import", download, "--data-dir", back)
         mine = desktop_records(desktop, back)
-        if mine != exported:
-            fail(f"a code exported in the page gives another game on the desktop: page {json.dumps(exported)[:600]} "
-                 f"desktop {json.dumps(mine)[:600]}")
+        differ = {k: (exported.get(k), mine.get(k)) for k in set(exported) | set(mine) if exported.get(k) != mine.get(k)}
+        if differ:
+            fail(f"a code exported in the page gives another game on the desktop (page, desktop): {json.dumps(differ)[:1500]}")
         page.close_popups()
 
         # The game the import replaced is a backup in IndexedDB: Restore puts it back.
