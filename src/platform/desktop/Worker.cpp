@@ -1,27 +1,13 @@
 #include "platform/Worker.h"
 
-#ifndef __EMSCRIPTEN__
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
 #include <utility>
-#endif
 
 namespace Engine {
-
-#ifdef __EMSCRIPTEN__
-
-void RunOnWorker(const std::function<void()>& work) {
-    work();
-}
-
-bool WorkerThreadsAvailable() {
-    return false;
-}
-
-#else
 
 namespace {
 
@@ -105,7 +91,5 @@ void RunOnWorker(const std::function<void()>& work) {
 bool WorkerThreadsAvailable() {
     return true;
 }
-
-#endif
 
 } // namespace Engine
