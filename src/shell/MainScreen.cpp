@@ -51,8 +51,7 @@ constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 constexpr glm::vec2 kPopupSize{860, 1060};
 // Seconds of game time in which the offline panel, just shown, takes no press.
 constexpr float kOfflinePressGuard = 0.5f;
-// 12 CSS pixels on a phone 390 pixels wide, the least a label may be.
-constexpr int kMenuLabelSize = 34;
+constexpr int kMenuLabelSize = kReadableSize;
 
 UI* ui() {
     return UI::instance.get();
@@ -250,7 +249,7 @@ void BuildFirstRunHint(Engine::Transform& root) {
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
     // As tall as the screen lets it, so the rows of a tall phone get thumb-sized controls.
-    panel.rectTransform()->Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
+    panel.rectTransform()->Reshape({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
     shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseShopButton", [] { shop()->CloseShop(); });
     Picture(panel, "ShopCoinIcon", "ui/coin", At({0, 1}, {90, -170}, {64, 64}));
@@ -409,7 +408,7 @@ void BuildOfflineReward(Engine::Transform& root) {
     twice.ignoresPressesOnShowFor = kOfflinePressGuard;
     Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",
             At({0, 0.5f}, {60, 4}, {64, 64}));
-    Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 48,
+    Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 70}), 48,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 }
 
@@ -418,9 +417,16 @@ void BuildSaveNotice(Engine::Transform& root) {
     SaveNoticePanel& notice =
         Engine::GameObject::Create("SaveNotice").AddComponent<SaveNoticePanel>();
     Engine::Transform& panel = Popup(root, "SaveNoticePanel", "Your saved game", {900, 1100});
+    // As tall as the screen lets it: several notices, each naming a file's full path, stay
+    // readable on a phone. A path wider than a line is cut across lines.
+    panel.rectTransform()->Reshape({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {900, -100});
     notice.panel = Engine::Ref(&panel.parent()->gameObject());
-    notice.message = Engine::Ref(&BestFit(
-        Label(panel, "SaveNoticeText", "", At({0.5f, 0.5f}, {0, 20}, {780, 760}), 40, ink), 22));
+    Engine::Text& message =
+        BestFit(Label(panel, "SaveNoticeText", "",
+                      {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 20}, {780, -360}}, 40, ink),
+                kReadableSize);
+    message.breakWords = true;
+    notice.message = Engine::Ref(&message);
     Engine::Ref<SaveNoticePanel> noticeRef(&notice);
     Caption(Closes(Control(panel, "SaveNoticeOkButton", "ui/button_green",
                            At({0.5f, 0}, {0, 110}, {340, 124}),
