@@ -211,6 +211,11 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
             bonus.doubleRewardBtn = Engine::Ref(&button);
         ++index;
     }
+    // Over the buttons while the menu is closed or closing: a press meant for the board as
+    // the menu slides away must not land on the button passing under it.
+    Engine::Image& shut = Picture(nav.transform(), "NavShut", "", Stretch(), {0, 0, 0, 0});
+    shut.raycastTarget = true;
+    Engine::Ref<Engine::GameObject> shutter(&shut.gameObject());
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     // Targets relative to the anchor, as the screen's height may change in between.
     Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
@@ -221,8 +226,9 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
         tapControl = Engine::Ref(tap);
     animator.onBoolChanged.Add(
-        [navRect, hidden, shown, shopControl, tapControl](std::string_view name, bool on) {
+        [navRect, hidden, shown, shopControl, tapControl, shutter](std::string_view name, bool on) {
             if (name != "Showing" || !navRect) return;
+            if (shutter) shutter->SetActive(!on);
             glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
             Engine::Transform& moved = navRect->transform();
             Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
