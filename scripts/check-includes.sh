@@ -4,9 +4,10 @@
 # Only src/platform/sdl includes SDL, and the rest of the platform layer does not reach into
 # sdl/ but the browser's backend (src/platform/web), which builds on it. A room tells the rooms
 # above it through events, never by including them.
-# Nor do the game's files (config to tools) include each other in a circle: a header and its
-# source count as one file, and a lower file tells or asks a higher one through an event or an
-# interface it owns.
+# Nor do any two files of src/ include each other in a circle: a header and its source count as
+# one file, and a lower file tells or asks a higher one through an event or an interface it owns.
+# The one exception is an object, its components and its transform (platform/GameObject,
+# Component, Transform), one thing in three files (src/platform/README.md): they count as one.
 #   scripts/check-includes.sh [ROOT]   (ROOT defaults to the project folder)
 set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
@@ -44,10 +45,14 @@ END {
   exit bad
 }' "${files[@]}" || status=1
 
-# The include graph of the game's files, a header and its source one node, searched depth first:
-# an include back to a file still on the path closes a circle, printed from that file round.
+# The include graph of src/, a header and its source one node, searched depth first: an include
+# back to a file still on the path closes a circle, printed from that file round.
 awk '
-function node(file) { sub(/^src\//, "", file); sub(/\.(h|cpp|inl)$/, "", file); return file }
+BEGIN { oneThing["platform/GameObject"]; oneThing["platform/Component"]; oneThing["platform/Transform"] }
+function node(file) {
+  sub(/^src\//, "", file); sub(/\.(h|cpp|inl)$/, "", file)
+  return file in oneThing ? "platform/GameObject+Component+Transform" : file
+}
 function visit(v,    i, w) {
   state[v] = 1
   path[++depth] = v
@@ -76,7 +81,7 @@ FNR == 1 { from = node(FILENAME); known[from] = 1 }
 }
 END {
   for (v in known) if (!(v in state)) visit(v)
-  if (!bad) print "The game files include each other in no circle."
+  if (!bad) print "The files include each other in no circle."
   exit bad
-}' $(printf '%s\n' "${files[@]}" | grep -E '^src/(config|state|board|progression|features|shell|tools)/') || status=1
+}' "${files[@]}" || status=1
 exit $status

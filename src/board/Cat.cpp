@@ -11,10 +11,10 @@
 #include "foundation/Monetization.h"
 #include "foundation/Pool.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/PointerRouter.h"
 #include "platform/Scene.h"
-#include "platform/TweenSystem.h"
+#include "platform/Tween.h"
 #include "state/AchievementData.h"
 #include "state/GameData.h"
 

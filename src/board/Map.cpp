@@ -9,7 +9,7 @@
 #include "foundation/Audio.h"
 #include "platform/Prefabs.h"
 #include "platform/Time.h"
-#include "platform/TweenSystem.h"
+#include "platform/Tween.h"
 #include "state/GameData.h"
 
 void Map::Start() {

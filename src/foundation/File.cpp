@@ -6,18 +6,13 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SaveGathering.h"
 #include "foundation/SaveNotices.h"
-#include "foundation/SaveRound.h"
 #include "foundation/SavedSet.h"
 #include "platform/BoundedJson.h"
 #include "platform/Statics.h"
-#include "platform/Worker.h"
 
 namespace Wenlo {
-
-void File::OnWorker(const std::function<void()>& work) {
-    Engine::RunOnWorker(work);
-}
 
 namespace {
 
@@ -94,7 +89,7 @@ void File::Write(SerializableBase& record, const std::filesystem::path& path,
     }
     record.onDisk.reset();
     record.savedText = text;
-    if (SaveRound* round = SaveRound::current()) {
+    if (SaveGathering* round = SaveGathering::current()) {
         round->Add(record, path, std::move(*bytes));
         return;
     }
@@ -159,14 +154,14 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
     const bool logInfo = Device::settings().logs(LogType::Info);
     std::string shown = record.path;
     relay.onQuit.Add([save, shown, logInfo] {
-        OnWorker([&] {
+        FileWorker::Run([&] {
             if (logInfo) Engine::Debug::Log("File saved, event OnApplicationQuit\n" + shown);
             save();
         });
     });
     if (Device::settings().savesOn(SaveEvent::OnPause))
         relay.onPause.Add([save, shown, logInfo](bool status) {
-            OnWorker([&] {
+            FileWorker::Run([&] {
                 if (!status) return;
                 if (logInfo)
                     Engine::Debug::Log("File saved, event OnApplicationPause(True)\n" + shown);
@@ -192,7 +187,7 @@ bool File::QueueAutosave(SerializableBase& record, std::string text, bool rewrit
     // Written later, on the writer's thread: what the file will hold is not known here.
     record.onDisk.reset();
     record.savedText = std::move(text);
-    if (SaveRound* round = SaveRound::current())
+    if (SaveGathering* round = SaveGathering::current())
         round->Add(record, record.path, std::move(*bytes));
     else
         RecordWriter::shared().Queue(record.path, std::move(*bytes));

@@ -12,32 +12,14 @@
 
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
+#include "foundation/FileWorker.h"
 #include "foundation/JsonField.h"
 #include "foundation/RecordFields.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SerializableBase.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
-
-// Base of the saved records: path is where the record was read from (not saved).
-class SerializableBase {
-  public:
-    virtual ~SerializableBase() = default;
-    std::string path;
-    // The file was there but could not be read: it is left exactly as it is, and this record is
-    // not saved over it for the rest of the run.
-    bool keepsFileAsIs = false;
-    // The file's bytes as this run last read or wrote them, and its stamp then. A save of these
-    // same bytes onto the untouched file is left out: it would write what is there.
-    struct OnDisk {
-        std::string bytes;
-        FileStamp stamp;
-    };
-    std::optional<OnDisk> onDisk;
-    // The JSON text of the last save this run wrote or handed to the background writer: an
-    // autosave of the same text is left out.
-    std::optional<std::string> savedText;
-};
 
 // Reads and writes saved record files. Reads and the saves at quit and pause run on a fresh
 // worker thread that the caller joins at once; autosaves are written in the background
@@ -58,8 +40,6 @@ class File {
     // Writes the record to its path, unless the file holds these bytes already. A failure is
     // logged; the old file stays untouched.
     template <class T> static void Save(T& file);
-
-    static void OnWorker(const std::function<void()>& work);
 
     // Tells the readers of the other records the fields T saves (RecordFields.h). Once per
     // type, at load, from its own source file: `static const bool known = KnowsRecord<T>();`.
@@ -129,7 +109,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
     auto record = std::make_shared<T>();
     Scripton<FileDelegate>::Init();
     std::string unreadable;
-    OnWorker([&] {
+    FileWorker::Run([&] {
         FinishInterruptedSave(path.parent_path());
         // Two rounds at most: a damaged file is set aside and the next round writes anew.
         for (int round = 0; round < 2; ++round) {
@@ -189,7 +169,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
 template <class T> void File::Save(T& file) {
     if (file.keepsFileAsIs) return;
     std::string text = Text(file);
-    OnWorker([&] { Write(file, file.path, text); });
+    FileWorker::Run([&] { Write(file, file.path, text); });
 }
 
 // A saved record: one object per type, read from its file on first access.

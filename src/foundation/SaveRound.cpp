@@ -1,23 +1,14 @@
 #include "foundation/SaveRound.h"
 
-#include "foundation/File.h"
+#include "foundation/FileWorker.h"
 #include "foundation/RecordWriter.h"
+#include "foundation/SerializableBase.h"
 #include "platform/Log.h"
 
 namespace Wenlo {
-namespace {
 
-// Set and read on the main thread, and read by the file worker that it joins at once.
-SaveRound* gathering = nullptr;
-
-} // namespace
-
-SaveRound::SaveRound(Writes writes) : writes_(writes), previous_(gathering) {
-    gathering = this;
-}
-
-SaveRound* SaveRound::current() {
-    return gathering;
+SaveRound::SaveRound(Writes writes) : writes_(writes) {
+    Open();
 }
 
 void SaveRound::Add(SerializableBase& record, const std::filesystem::path& path,
@@ -27,7 +18,7 @@ void SaveRound::Add(SerializableBase& record, const std::filesystem::path& path,
 }
 
 SaveRound::~SaveRound() {
-    gathering = previous_;
+    Close();
     if (files_.empty()) return;
     if (writes_ == Writes::InBackground) {
         RecordWriter::shared().QueueSet(std::move(files_));
@@ -36,7 +27,7 @@ SaveRound::~SaveRound() {
     // A background save of the same files must not land after this one.
     RecordWriter::shared().Wait();
     std::optional<std::string> failure;
-    File::OnWorker([&] { failure = WriteAsOneSet(files_); });
+    FileWorker::Run([&] { failure = WriteAsOneSet(files_); });
     if (failure) {
         for (SerializableBase* record : records_)
             record->savedText.reset();

@@ -7,7 +7,6 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"
-#include "platform/SampleAd.h"
 #include "platform/Scene.h"
 
 namespace Engine {
@@ -62,15 +61,13 @@ Text& Label(Transform& parent, std::string name, std::string_view text, const Bo
 }
 
 Button& CloseControl(Transform& parent, std::string_view name, const Box& box,
-                     std::weak_ptr<SampleAd> ad) {
+                     std::function<void()> close) {
     GameObject& object = Node(parent, std::string(name), box);
     Image& image = object.AddComponent<Image>();
     image.sprite = "ui/circle";
     Button& button = object.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(image);
-    button.onClick.Add([ad] {
-        if (auto shown = ad.lock()) shown->Close();
-    });
+    button.onClick.Add(std::move(close));
     Picture(object.transform(), "icon", "ui/icon_close", At({0.5f, 0.5f}, {0, 0}, box.size * 0.6f),
             Colors::white);
     return button;
@@ -93,10 +90,9 @@ glm::vec2 BannerPixels(BannerSize size) {
     return {1080, 113};
 }
 
-Button& BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeName,
-                    std::weak_ptr<SampleAd> weak) {
-    bool top = ad.kind() == SampleAd::Kind::BannerTop;
-    glm::vec2 size = BannerPixels(ad.bannerSize);
+Button& BuildBanner(Transform& root, bool top, BannerSize bannerSize, std::string_view closeName,
+                    std::function<void()> close) {
+    glm::vec2 size = BannerPixels(bannerSize);
     float y = top ? -(topBarHeight + 0.5f * size.y) : 0.5f * size.y;
     Image& strip = Picture(root, "Strip", "ui/panel", At({0.5f, top ? 1.0f : 0.0f}, {0, y}, size),
                            paper, true);
@@ -106,7 +102,7 @@ Button& BuildBanner(Transform& root, const SampleAd& ad, std::string_view closeN
     Label(at, "Title", "Sample ad \xC2\xB7 no network", Fill(), 40, ink, true);
     return CloseControl(at, closeName,
                         At({1, 0.5f}, {-size.y * 0.5f, 0}, {size.y * 0.7f, size.y * 0.7f}),
-                        std::move(weak));
+                        std::move(close));
 }
 
 Transform& FullWindowCard(Transform& root, std::string_view title) {
@@ -122,31 +118,31 @@ Transform& FullWindowCard(Transform& root, std::string_view title) {
 
 } // namespace
 
-Ref<AdOverlay> AdOverlay::Build(std::weak_ptr<SampleAd> weak) {
-    auto ad = weak.lock();
+Ref<AdOverlay> AdOverlay::Build(SampleAdKind kind, BannerSize bannerSize,
+                                std::function<void()> close) {
     Camera* camera = Camera::main();
-    if (!ad || !camera || !Scene::current()) return nullptr;
-    auto index = static_cast<size_t>(ad->kind());
+    if (!camera || !Scene::current()) return nullptr;
+    auto index = static_cast<size_t>(kind);
     Canvas& canvas = Canvas::Create(std::string(names[index]), *camera);
     canvas.gameObject().DontDestroyOnLoad();
     AdOverlay& overlay = canvas.gameObject().AddComponent<AdOverlay>();
-    overlay.ad_ = weak;
     Transform& root = canvas.transform();
-    switch (ad->kind()) {
-    case SampleAd::Kind::BannerTop:
-    case SampleAd::Kind::BannerBottom:
+    switch (kind) {
+    case SampleAdKind::BannerTop:
+    case SampleAdKind::BannerBottom:
         canvas.sortingOrder = bannerOrder;
-        overlay.close_ = Ref<Button>(BuildBanner(root, *ad, closeNames[index], weak));
+        overlay.close_ = Ref<Button>(BuildBanner(root, kind == SampleAdKind::BannerTop, bannerSize,
+                                                 closeNames[index], std::move(close)));
         break;
-    case SampleAd::Kind::Interstitial: {
+    case SampleAdKind::Interstitial: {
         canvas.sortingOrder = fullWindowOrder;
         Transform& card = FullWindowCard(root, "A cat caf\xC3\xA9 near you");
         Picture(card, "Art", "cats/cat_04", At({0.5f, 0.5f}, {0, 40}, {620, 620}), Colors::white);
-        overlay.close_ = Ref<Button>(
-            CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak));
+        overlay.close_ = Ref<Button>(CloseControl(
+            card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), std::move(close)));
         break;
     }
-    case SampleAd::Kind::RewardVideo: {
+    case SampleAdKind::RewardVideo: {
         canvas.sortingOrder = fullWindowOrder;
         Transform& card = FullWindowCard(root, "Watch to get your reward");
         Picture(card, "Art", "ui/icon_video", At({0.5f, 0.5f}, {0, 120}, {420, 420}),
@@ -159,11 +155,10 @@ Ref<AdOverlay> AdOverlay::Build(std::weak_ptr<SampleAd> weak) {
         progress.SetFillAmount(0);
         Text& countdown =
             Label(card, "Countdown", "", At({0.5f, 0.5f}, {0, -310}, {800, 90}), 52, ink, true);
-        overlay.close_ = Ref<Button>(
-            CloseControl(card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), weak));
+        overlay.close_ = Ref<Button>(CloseControl(
+            card, closeNames[index], At({1, 1}, {-70, -70}, {110, 110}), std::move(close)));
         overlay.progress_ = Ref<Image>(progress);
         overlay.countdown_ = Ref<Text>(countdown);
-        overlay.ShowCountdown();
         break;
     }
     }
@@ -177,14 +172,12 @@ bool AdOverlay::PressClose() {
     return true;
 }
 
-void AdOverlay::ShowCountdown() {
-    auto ad = ad_.lock();
+void AdOverlay::ShowCountdown(float remaining, float total, bool rewarded) {
     Image* progress = progress_.get();
     Text* countdown = countdown_.get();
-    if (!ad || !progress || !countdown) return;
-    float total = ad->videoSeconds();
-    progress->SetFillAmount(total > 0 ? 1.0f - ad->remaining() / total : 1.0f);
-    int seconds = ad->rewarded() ? 0 : static_cast<int>(std::ceil(ad->remaining()));
+    if (!progress || !countdown) return;
+    progress->SetFillAmount(total > 0 ? 1.0f - remaining / total : 1.0f);
+    int seconds = rewarded ? 0 : static_cast<int>(std::ceil(remaining));
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
     countdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + "\xE2\x80\xA6"

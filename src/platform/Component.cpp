@@ -1,7 +1,8 @@
 #include "platform/Component.h"
 
+#include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/ObjectHost.h"
 
 namespace Engine {
 
@@ -16,25 +17,25 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    gameObject_->scene().RefreshSteps(*this);
+    gameObject_->host_->RefreshSteps(*this);
     if (!gameObject_->activeInHierarchy() || awakePending_) return;
-    Scene& scene = gameObject_->scene();
+    ObjectHost& host = *gameObject_->host_;
     if (enabled)
-        scene.Activate(*this);
+        host.Activate(*this);
     else
-        scene.Deactivate(*this);
+        host.Deactivate(*this);
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
-    return gameObject_->scene().coroutines().Start(*this, std::move(coroutine));
+    return gameObject_->host_->coroutines().Start(coroutines_, std::move(coroutine));
 }
 
 void Component::StopCoroutine(CoroutineHandle handle) {
-    gameObject_->scene().coroutines().Stop(handle);
+    gameObject_->host_->coroutines().Stop(handle);
 }
 
 void Component::StopAllCoroutines() {
-    gameObject_->scene().coroutines().StopAll(*this);
+    gameObject_->host_->coroutines().StopAll(coroutines_);
 }
 
 } // namespace Engine

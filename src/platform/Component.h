@@ -54,9 +54,12 @@ class Component : public Object {
 
   private:
     friend class GameObject;
+
+    // Called as the component joins its object, before any step.
+    virtual void Attached() {}
+
     friend class Scene;
     friend class StepList;
-    friend class CoroutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     size_t sceneIndex_ = 0;
@@ -69,7 +72,7 @@ class Component : public Object {
     bool updates_ = true;
     bool lateUpdates_ = true;
     bool stepping_ = false; // in the step lists: started, enabled, active and not destroyed
-    int coroutines_ = 0;    // sequences running on it, so stopping none costs no search
+    CoroutineHost coroutines_;
 };
 
 } // namespace Engine

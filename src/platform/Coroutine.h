@@ -79,4 +79,10 @@ struct CoroutineHandle {
     explicit operator bool() const { return id != 0; }
 };
 
+// What the host of sequences (a component) keeps for the scheduler: how many run on it, so
+// stopping none costs no search.
+struct CoroutineHost {
+    int running = 0;
+};
+
 } // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Component.h"
 #include "platform/Time.h"
 
 namespace Engine {
@@ -12,11 +11,11 @@ CoroutineScheduler::~CoroutineScheduler() {
         if (entry.handle) entry.handle.destroy();
 }
 
-CoroutineHandle CoroutineScheduler::Start(Component& host, Coroutine coroutine) {
+CoroutineHandle CoroutineScheduler::Start(CoroutineHost& host, Coroutine coroutine) {
     Coroutine::Handle handle = coroutine.release();
     if (!handle) return {};
     entries_.push_back({handle, &host, ++nextId_});
-    ++host.coroutines_;
+    ++host.running;
     uint64_t id = entries_.back().id;
     Resume(entries_.size() - 1);
     return {id};
@@ -31,8 +30,8 @@ void CoroutineScheduler::Stop(CoroutineHandle handle) {
     }
 }
 
-void CoroutineScheduler::StopAll(const Component& host) {
-    if (host.coroutines_ == 0) return;
+void CoroutineScheduler::StopAll(const CoroutineHost& host) {
+    if (host.running == 0) return;
     for (Entry& entry : entries_) {
         if (entry.host != &host || !entry.handle) continue;
         entry.stopped = true;
@@ -42,7 +41,7 @@ void CoroutineScheduler::StopAll(const Component& host) {
         }
         // A sequence that stops its own host is destroyed once it has suspended; by then the
         // host may be gone, so it is let go of now.
-        --entry.host->coroutines_;
+        --entry.host->running;
         entry.host = nullptr;
     }
 }
@@ -70,7 +69,7 @@ void CoroutineScheduler::Finish(Entry& entry) {
     entry.handle.destroy();
     entry.handle = {};
     ++finished_;
-    if (entry.host) --entry.host->coroutines_;
+    if (entry.host) --entry.host->running;
     entry.host = nullptr;
 }
 

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-class Component;
-
 // Runs the timed sequences of one scene. Sequences are resumed in two places of the frame:
 // after the per-frame step (seconds and next-frame waits) and at the end of the frame.
 class CoroutineScheduler {
@@ -18,9 +16,9 @@ class CoroutineScheduler {
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
     ~CoroutineScheduler();
 
-    CoroutineHandle Start(Component& host, Coroutine coroutine);
+    CoroutineHandle Start(CoroutineHost& host, Coroutine coroutine);
     void Stop(CoroutineHandle handle);
-    void StopAll(const Component& host);
+    void StopAll(const CoroutineHost& host);
 
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
@@ -32,7 +30,7 @@ class CoroutineScheduler {
   private:
     struct Entry {
         Coroutine::Handle handle;
-        Component* host = nullptr;
+        CoroutineHost* host = nullptr;
         uint64_t id = 0;
         bool stopped = false;
         bool resuming = false;

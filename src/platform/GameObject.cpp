@@ -1,22 +1,26 @@
 #include "platform/GameObject.h"
 
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include <cassert>
+
+#include "platform/ObjectHost.h"
 
 namespace Engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, ObjectHost& host, std::string name)
+    : scene_(&scene), host_(&host), name_(std::move(name)) {}
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return Scene::active().CreateObject(std::move(name), parent);
+    ObjectHost* host = ObjectHost::current();
+    assert(host && "no scene is running");
+    return host->CreateObject(std::move(name), parent);
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* rect = dynamic_cast<RectTransform*>(&attached)) transform_->rect_ = rect;
-    scene_->Register(attached);
+    attached.Attached();
+    host_->Register(attached);
     return attached;
 }
 
@@ -31,15 +35,15 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    scene_->RefreshSteps(*this);
+    host_->RefreshSteps(*this);
     // Index loops: steps may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         if (now)
-            scene_->Activate(component);
+            host_->Activate(component);
         else {
             component.StopAllCoroutines();
-            scene_->Deactivate(component);
+            host_->Deactivate(component);
         }
     }
     const auto& children = transform_->children();

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class ObjectHost;
 class Scene;
 class Transform;
 
@@ -43,13 +44,16 @@ class GameObject : public Object {
 
   private:
     friend class Scene;
+    friend class Component;
     friend class Transform;
 
-    GameObject(Scene& scene, std::string name);
+    // scene is the host, by the type game code sees and by what the tree asks of it.
+    GameObject(Scene& scene, ObjectHost& host, std::string name);
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);
 
     Scene* scene_;
+    ObjectHost* host_;
     std::string name_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

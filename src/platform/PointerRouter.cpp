@@ -9,9 +9,10 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
 #include "platform/HitArea.h"
+#include "platform/ObjectHost.h"
 #include "platform/RectTransform.h"
-#include "platform/Scene.h"
 
 namespace Engine {
 namespace {
@@ -129,15 +130,15 @@ void PointerRouter::Queue(Kind kind, const glm::vec2& screen) {
     queue_.push_back({kind, screen});
 }
 
-Graphic* PointerRouter::TopmostGraphic(const Scene& scene, const glm::vec2& screen) const {
+Graphic* PointerRouter::TopmostGraphic(const ObjectHost& tree, const glm::vec2& screen) const {
     // The canvases in tree order are kept while the tree keeps its shape, and those active now
     // taken from them; buffers kept between calls and an insertion sort (stable, in place): no
     // allocation.
-    if (!canvasesKept_ || canvasRevision_ != scene.canvasTreeRevision()) {
+    if (!canvasesKept_ || canvasRevision_ != tree.canvasTreeRevision()) {
         canvasesInTree_.clear();
-        for (Transform* root : scene.roots())
+        for (Transform* root : tree.roots())
             CollectCanvases(*root, canvasesInTree_);
-        canvasRevision_ = scene.canvasTreeRevision();
+        canvasRevision_ = tree.canvasTreeRevision();
         canvasesKept_ = true;
     }
     std::vector<Canvas*>& canvases = canvasScratch_;
@@ -155,21 +156,21 @@ Graphic* PointerRouter::TopmostGraphic(const Scene& scene, const glm::vec2& scre
     return nullptr;
 }
 
-HitArea* PointerRouter::TopmostHitArea(const Scene& scene, const glm::vec2& screen) const {
+HitArea* PointerRouter::TopmostHitArea(const ObjectHost& tree, const glm::vec2& screen) const {
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
     glm::vec2 world(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
     HitArea* top = nullptr;
-    for (Transform* root : scene.roots())
+    for (Transform* root : tree.roots())
         HitAreas(*root, world, top);
     return top;
 }
 
-bool PointerRouter::IsOverScreenControl(const Scene& scene) const {
-    return TopmostGraphic(scene, position_) != nullptr;
+bool PointerRouter::IsOverScreenControl(const ObjectHost& tree) const {
+    return TopmostGraphic(tree, position_) != nullptr;
 }
 
-void PointerRouter::Dispatch(Scene& scene, Reach reach) {
+void PointerRouter::Dispatch(const ObjectHost& tree, Reach reach) {
     if (reach == Reach::Everything)
         if (GameObject* held = heldRelease_.get()) {
             heldRelease_.reset();
@@ -178,23 +179,23 @@ void PointerRouter::Dispatch(Scene& scene, Reach reach) {
     for (size_t i = 0; i < queue_.size(); ++i) {
         PointerEvent event = queue_[i];
         position_ = event.screen;
-        if (event.kind == Kind::Press) Press(scene, event.screen, reach);
-        if (event.kind == Kind::Release) Release(scene, event.screen, reach);
+        if (event.kind == Kind::Press) Press(tree, event.screen, reach);
+        if (event.kind == Kind::Release) Release(tree, event.screen, reach);
     }
     queue_.clear();
 }
 
-void PointerRouter::Press(Scene& scene, const glm::vec2& screen, Reach reach) {
+void PointerRouter::Press(const ObjectHost& tree, const glm::vec2& screen, Reach reach) {
     pressed_ = true;
     pressedButton_.reset();
     pressedObject_.reset();
-    if (Graphic* graphic = TopmostGraphic(scene, screen)) {
+    if (Graphic* graphic = TopmostGraphic(tree, screen)) {
         Button* button = ButtonOf(graphic);
         if (button && button->takesPresses()) pressedButton_ = Ref<Button>(button);
         return;
     }
     if (reach == Reach::ScreenOnly) return;
-    HitArea* area = TopmostHitArea(scene, screen);
+    HitArea* area = TopmostHitArea(tree, screen);
     if (!area) return;
     GameObject& object = area->gameObject();
     pressedObject_ = Ref<GameObject>(object);
@@ -202,12 +203,12 @@ void PointerRouter::Press(Scene& scene, const glm::vec2& screen, Reach reach) {
         object.components()[i]->OnMouseDown();
 }
 
-void PointerRouter::Release(Scene& scene, const glm::vec2& screen, Reach reach) {
+void PointerRouter::Release(const ObjectHost& tree, const glm::vec2& screen, Reach reach) {
     pressed_ = false;
     if (Button* button = pressedButton_.get()) {
         pressedButton_.reset();
         if (button->interactable && button->isActiveAndEnabled() &&
-            ButtonOf(TopmostGraphic(scene, screen)) == button)
+            ButtonOf(TopmostGraphic(tree, screen)) == button)
             button->onClick.Invoke();
         return;
     }
@@ -223,20 +224,6 @@ void PointerRouter::Release(Scene& scene, const glm::vec2& screen, Reach reach) 
 void PointerRouter::ReleaseObject(GameObject& object) {
     for (size_t i = 0; i < object.components().size(); ++i)
         object.components()[i]->OnMouseUp();
-}
-
-bool Input::GetKeyDown(KeyCode key) {
-    return Scene::active().keyboard().GetKeyDown(key);
-}
-
-glm::vec3 Input::mousePosition() {
-    glm::vec2 p = Scene::active().pointer().position();
-    return {p.x, p.y, 0.0f};
-}
-
-bool Input::IsPointerOverScreenControl() {
-    Scene& scene = Scene::active();
-    return scene.pointer().IsOverScreenControl(scene);
 }
 
 } // namespace Engine

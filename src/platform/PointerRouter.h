@@ -4,14 +4,12 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
-#include "platform/Keyboard.h"
 #include "platform/Object.h"
 
 namespace Engine {
 
-class Scene;
+class ObjectHost;
 class Canvas;
 class Graphic;
 class HitArea;
@@ -33,11 +31,11 @@ class PointerRouter {
     const glm::vec2& position() const { return position_; }
     bool pressed() const { return pressed_; }
 
-    bool IsOverScreenControl(const Scene& scene) const;
-    Graphic* TopmostGraphic(const Scene& scene, const glm::vec2& screen) const;
-    HitArea* TopmostHitArea(const Scene& scene, const glm::vec2& screen) const;
+    bool IsOverScreenControl(const ObjectHost& tree) const;
+    Graphic* TopmostGraphic(const ObjectHost& tree, const glm::vec2& screen) const;
+    HitArea* TopmostHitArea(const ObjectHost& tree, const glm::vec2& screen) const;
 
-    void Dispatch(Scene& scene, Reach reach = Reach::Everything);
+    void Dispatch(const ObjectHost& tree, Reach reach = Reach::Everything);
 
   private:
     struct PointerEvent {
@@ -45,8 +43,8 @@ class PointerRouter {
         glm::vec2 screen;
     };
 
-    void Press(Scene& scene, const glm::vec2& screen, Reach reach);
-    void Release(Scene& scene, const glm::vec2& screen, Reach reach);
+    void Press(const ObjectHost& tree, const glm::vec2& screen, Reach reach);
+    void Release(const ObjectHost& tree, const glm::vec2& screen, Reach reach);
     static void ReleaseObject(GameObject& object);
 
     std::vector<PointerEvent> queue_;
@@ -59,16 +57,6 @@ class PointerRouter {
     Ref<Button> pressedButton_;
     Ref<GameObject> pressedObject_;
     Ref<GameObject> heldRelease_; // released in the background, told when the game runs
-};
-
-// Pointer and key queries for game code.
-class Input {
-  public:
-    // Whether the key went down during this frame.
-    static bool GetKeyDown(KeyCode key);
-    // Pointer position in screen coordinates (z 0).
-    static glm::vec3 mousePosition();
-    static bool IsPointerOverScreenControl();
 };
 
 } // namespace Engine

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+void RectTransform::Attached() {
+    transform().rect_ = this;
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
     return parent ? parent->rectTransform() : nullptr;

@@ -46,6 +46,7 @@ class RectTransform : public Component {
     bool ContainsWorldPoint(const glm::vec2& point) const;
 
   private:
+    void Attached() override;
     RectTransform* parentRect() const;
     glm::vec2 anchorReference() const;
 };

@@ -79,7 +79,8 @@ void SampleAd::Advance(float delta) {
     if (playing) {
         remaining_ = std::max(remaining_ - delta, 0.0f);
         rewarded_ = remaining_ == 0;
-        if (AdOverlay* overlay = overlay_.get()) overlay->ShowCountdown();
+        if (AdOverlay* overlay = overlay_.get())
+            overlay->ShowCountdown(remaining_, videoSeconds(), rewarded_);
         if (rewarded_) Rewarded();
     }
 }
@@ -134,7 +135,11 @@ void SampleAd::ShowOverlay() {
         overlay->gameObject().SetActive(true);
         return;
     }
-    overlay_ = AdOverlay::Build(weak_from_this());
+    overlay_ = AdOverlay::Build(kind_, bannerSize, [weak = weak_from_this()] {
+        if (auto ad = weak.lock()) ad->Close();
+    });
+    if (AdOverlay* overlay = overlay_.get())
+        overlay->ShowCountdown(remaining_, videoSeconds(), rewarded_);
 }
 
 } // namespace Engine

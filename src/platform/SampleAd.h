@@ -9,6 +9,7 @@
 #include "platform/AdService.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/SampleAdKind.h"
 
 namespace Engine {
 
@@ -19,7 +20,7 @@ struct SampleAdCore;
 // overlay and the notifications it hands to the service's thread.
 class SampleAd : public std::enable_shared_from_this<SampleAd> {
   public:
-    enum class Kind { BannerTop, BannerBottom, Interstitial, RewardVideo };
+    using Kind = SampleAdKind;
     enum class State { Created, Loading, Loaded, Unfilled, Showing, Hidden, Destroyed };
 
     SampleAd(std::weak_ptr<SampleAdCore> core, Kind kind, std::string adUnitId);

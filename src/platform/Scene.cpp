@@ -8,7 +8,7 @@
 namespace Engine {
 
 Scene::Scene() {
-    active_ = this;
+    current_ = this;
 }
 
 Scene::~Scene() {
@@ -16,16 +16,16 @@ Scene::~Scene() {
     std::vector<Transform*> roots = roots_;
     for (Transform* root : roots)
         DestroyNow(root->gameObject());
-    if (active_ == this) active_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 Scene& Scene::active() {
-    assert(active_ && "no scene is running");
-    return *active_;
+    assert(current_ && "no scene is running");
+    return static_cast<Scene&>(*current_);
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, *this, std::move(name)));
     GameObject& object = *owned;
     object.sceneIndex_ = objects_.size();
     objects_.push_back(std::move(owned));

@@ -10,6 +10,7 @@
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Keyboard.h"
+#include "platform/ObjectHost.h"
 #include "platform/PointerRouter.h"
 #include "platform/StepList.h"
 #include "platform/TweenSystem.h"
@@ -22,7 +23,7 @@ namespace Engine {
 // Frame order: Start of new components, pointer presses/releases, Update, sequences waiting
 // for seconds or the next frame, tweens, LateUpdate; (drawing); then EndFrame: sequences
 // waiting for the end of the frame, deferred destruction.
-class Scene {
+class Scene final : public ObjectHost {
   public:
     Scene();
     ~Scene();
@@ -31,9 +32,9 @@ class Scene {
 
     // The scene game code talks to; there is one at a time.
     static Scene& active();
-    static Scene* current() { return active_; }
+    static Scene* current() { return static_cast<Scene*>(ObjectHost::current()); }
 
-    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr) override;
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     GameObject* Find(std::string_view name) const;
@@ -64,35 +65,25 @@ class Scene {
     void BroadcastPause(bool paused);
     void BroadcastQuit();
 
-    const std::vector<Transform*>& roots() const { return roots_; }
-    CoroutineScheduler& coroutines() { return coroutines_; }
+    CoroutineScheduler& coroutines() override { return coroutines_; }
     TweenSystem& tweens() { return tweens_; }
     PointerRouter& pointer() { return pointer_; }
     Keyboard& keyboard() { return keyboard_; }
     size_t objectCount() const { return objects_.size(); }
-    // Changes whenever an object moves in the tree or a canvas is added or destroyed: the
-    // canvases in tree order, kept, are good while it stays.
-    uint64_t canvasTreeRevision() const { return canvasTreeRevision_; }
 
   private:
-    friend class GameObject;
-    friend class Component;
-    friend class Transform;
-
-    void Register(Component& component);
-    void Activate(Component& component);
-    void Deactivate(Component& component);
+    void Register(Component& component) override;
+    void Activate(Component& component) override;
+    void Deactivate(Component& component) override;
     void RunAwake(Component& component);
     void RunPendingStarts();
     void DestroyNow(GameObject& object);
     void Forget(GameObject& object);
     void CloseConstruction();
-    // Puts the component in or takes it out of the step lists after one of its flags changed.
-    void RefreshSteps(Component& component);
-    void RefreshSteps(GameObject& object);
+    void RefreshSteps(Component& component) override;
+    void RefreshSteps(GameObject& object) override;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Transform*> roots_;
     std::vector<Component*> components_; // creation order; null where destroyed
     StepList updates_;
     StepList lateUpdates_;
@@ -103,14 +94,11 @@ class Scene {
     std::vector<Ref<Component>> componentDestroyQueue_;
     size_t destroyedComponents_ = 0;
     int constructionDepth_ = 0;
-    uint64_t canvasTreeRevision_ = 0;
 
     CoroutineScheduler coroutines_;
     TweenSystem tweens_;
     PointerRouter pointer_;
     Keyboard keyboard_;
-
-    static inline Scene* active_ = nullptr;
 };
 
 } // namespace Engine

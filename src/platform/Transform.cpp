@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/ObjectHost.h"
 
 namespace Engine {
 namespace {
@@ -61,7 +61,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::quat worldRotation = rotation();
     glm::vec3 worldScale = lossyScale();
 
-    Scene& scene = gameObject().scene();
+    ObjectHost& scene = *gameObject().host_;
     if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
@@ -83,19 +83,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : gameObject().scene().roots_;
+    const auto& siblings = parent_ ? parent_->children_ : gameObject().host_->roots_;
     auto it = std::find(siblings.begin(), siblings.end(), this);
     return static_cast<int>(it - siblings.begin());
 }
 
 void Transform::SetAsLastSibling() {
-    auto& siblings = parent_ ? parent_->children_ : gameObject().scene().roots_;
+    auto& siblings = parent_ ? parent_->children_ : gameObject().host_->roots_;
     std::erase(siblings, this);
     siblings.push_back(this);
 }
 
 void Transform::Detach() {
-    Scene& scene = gameObject().scene();
+    ObjectHost& scene = *gameObject().host_;
     if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);

@@ -40,6 +40,7 @@ class Transform : public Component {
 
   private:
     friend class GameObject;
+    friend class RectTransform;
     friend class Scene;
 
     void Detach();

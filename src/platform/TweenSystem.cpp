@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Scene.h"
+#include <glm/common.hpp>
+
 #include "platform/Time.h"
-#include "platform/Transform.h"
 
 namespace Engine {
 
@@ -41,13 +41,14 @@ TweenSystem::Tween* TweenSystem::Find(uint64_t id) {
     return nullptr;
 }
 
-TweenHandle TweenSystem::Start(Transform& target, Property property, const glm::vec3& to,
-                               float duration, bool snapping) {
+TweenHandle TweenSystem::Start(Object& owner, glm::vec3& value, const glm::vec3& to, float duration,
+                               Axes axes, bool snapping) {
     Tween tween;
     tween.id = ++nextId_;
-    tween.target = Ref<Transform>(target);
-    tween.property = property;
-    tween.from = property == Property::LocalMove ? target.localPosition : target.localScale;
+    tween.owner = Ref<Object>(owner);
+    tween.value = &value;
+    tween.axes = axes;
+    tween.from = value;
     tween.to = to;
     tween.duration = duration;
     tween.snapping = snapping;
@@ -58,48 +59,24 @@ TweenHandle TweenSystem::Start(Transform& target, Property property, const glm::
 void TweenSystem::Apply(Tween& tween, float progress) {
     float eased = tween.curve ? tween.curve->Evaluate(progress) : Evaluate(tween.ease, progress);
     glm::vec3 value = tween.from + (tween.to - tween.from) * eased;
-    Transform& target = *tween.target;
-    switch (tween.property) {
-    case Property::Scale:
-        target.localScale = value;
-        break;
-    case Property::ScaleY:
-        target.localScale.y = value.y;
-        break;
-    case Property::LocalMove:
-        if (tween.snapping) value = glm::round(value);
-        target.localPosition = value;
-        break;
-    }
+    if (tween.snapping) value = glm::round(value);
+    if (tween.axes == Axes::YOnly)
+        tween.value->y = value.y;
+    else
+        *tween.value = value;
 }
 
 void TweenSystem::Advance() {
     const float deltaTime = Time::deltaTime();
     for (Tween& tween : tweens_) {
-        if (!tween.target) continue;
+        if (!tween.owner) continue;
         tween.elapsed += deltaTime;
         float progress = tween.duration > 0 ? std::min(tween.elapsed / tween.duration, 1.0f) : 1.0f;
         Apply(tween, progress);
     }
     std::erase_if(tweens_, [](const Tween& t) {
-        return !t.target || t.duration <= 0 || t.elapsed >= t.duration;
+        return !t.owner || t.duration <= 0 || t.elapsed >= t.duration;
     });
-}
-
-TweenHandle Tween::Scale(Transform& target, const glm::vec3& to, float duration) {
-    return Scene::active().tweens().Start(target, TweenSystem::Property::Scale, to, duration);
-}
-
-TweenHandle Tween::ScaleY(Transform& target, float to, float duration) {
-    glm::vec3 goal = target.localScale;
-    goal.y = to;
-    return Scene::active().tweens().Start(target, TweenSystem::Property::ScaleY, goal, duration);
-}
-
-TweenHandle Tween::LocalMove(Transform& target, const glm::vec3& to, float duration,
-                             bool snapping) {
-    return Scene::active().tweens().Start(target, TweenSystem::Property::LocalMove, to, duration,
-                                          snapping);
 }
 
 } // namespace Engine

@@ -12,7 +12,6 @@
 
 namespace Engine {
 
-class Transform;
 class TweenSystem;
 
 // A running tween, to set its easing right after starting it.
@@ -31,14 +30,15 @@ class TweenHandle {
     uint64_t id_ = 0;
 };
 
-// Tweens of a transform's scale, vertical scale and local position. Several may run on one
-// transform; a tween whose transform is destroyed ends quietly.
+// Tweens of a vector an object holds (a transform's scale or local position), the whole of it
+// or its y alone. Several may run on one object; a tween whose object is destroyed ends quietly.
 class TweenSystem {
   public:
-    enum class Property { Scale, ScaleY, LocalMove };
+    enum class Axes { All, YOnly };
 
-    TweenHandle Start(Transform& target, Property property, const glm::vec3& to, float duration,
-                      bool snapping = false);
+    // value belongs to owner and lives as long as it does.
+    TweenHandle Start(Object& owner, glm::vec3& value, const glm::vec3& to, float duration,
+                      Axes axes = Axes::All, bool snapping = false);
     // By this frame's time (Time::deltaTime), as everything else that runs in a frame.
     void Advance();
     size_t running() const { return tweens_.size(); }
@@ -48,8 +48,9 @@ class TweenSystem {
 
     struct Tween {
         uint64_t id = 0;
-        Ref<Transform> target;
-        Property property = Property::Scale;
+        Ref<Object> owner;
+        glm::vec3* value = nullptr;
+        Axes axes = Axes::All;
         glm::vec3 from{0.0f}, to{0.0f};
         float duration = 0, elapsed = 0;
         Ease ease = Ease::OutQuad;
@@ -62,15 +63,6 @@ class TweenSystem {
 
     std::vector<Tween> tweens_;
     uint64_t nextId_ = 0;
-};
-
-// The tweening calls game code makes, on the active scene.
-class Tween {
-  public:
-    static TweenHandle Scale(Transform& target, const glm::vec3& to, float duration);
-    static TweenHandle ScaleY(Transform& target, float to, float duration);
-    static TweenHandle LocalMove(Transform& target, const glm::vec3& to, float duration,
-                                 bool snapping = false);
 };
 
 } // namespace Engine

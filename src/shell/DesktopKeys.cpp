@@ -1,7 +1,7 @@
 #include "shell/DesktopKeys.h"
 
+#include "platform/Input.h"
 #include "platform/MissingName.h"
-#include "platform/PointerRouter.h"
 #include "platform/Scene.h"
 #include "shell/PanelStack.h"
 #include "shell/UI.h"

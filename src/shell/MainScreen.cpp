@@ -18,7 +18,7 @@
 #include "platform/Prefabs.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/TweenSystem.h"
+#include "platform/Tween.h"
 #include "progression/BoxProduction.h"
 #include "progression/Levels.h"
 #include "progression/ShopManager.h"

@@ -2,7 +2,7 @@
 
 #include "platform/AnimationCurve.h"
 #include "platform/Scene.h"
-#include "platform/TweenSystem.h"
+#include "platform/Tween.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {

@@ -106,25 +106,14 @@ struct Circle {
     std::vector<const char*> round; // the files the circle passes, in any order
 };
 
-TEST_F(IncludeCheck, NamesEachCircleOfIncludesBetweenTheGamesFiles) {
-    const Circle cases[] = {
-        // Two sources that include each other's headers (Map.cpp includes Cat.h).
-        {{{"board/Cat.cpp", "#include \"board/Cat.h\"\n#include \"board/Map.h\"\n"}},
-         {"board/Cat", "board/Map"}},
-        // A header that includes the header of a file whose source includes it back.
-        {{{"shell/PanelStack.h", "#include \"shell/MainScreen.h\"\n"},
-          {"shell/MainScreen.cpp", "#include \"shell/PanelStack.h\"\n"}},
-         {"shell/MainScreen", "shell/PanelStack"}},
-        // Three files round in one room.
-        {{{"progression/Shop.cpp", "#include \"progression/Row.h\"\n"},
-          {"progression/Row.cpp", "#include \"progression/Price.h\"\n"},
-          {"progression/Price.h", "#include \"progression/Shop.h\"\n"}},
-         {"progression/Shop", "progression/Row", "progression/Price"}},
-    };
+// Plants each circle in the tree, expects the check to fail naming every file of it, and takes
+// the circle out again.
+void ExpectEachCircleNamed(const std::filesystem::path& src, const std::filesystem::path& root,
+                           const std::vector<Circle>& cases) {
     for (const Circle& c : cases) {
         for (const auto& [file, text] : c.files)
-            Write(src() / file, text);
-        CheckRun run = CheckIncludes(dir.path());
+            Write(src / file, text);
+        CheckRun run = CheckIncludes(root);
         EXPECT_NE(run.status, 0) << c.round.front();
         const size_t at = run.out.find("circle of includes: ");
         ASSERT_NE(at, std::string::npos) << run.out;
@@ -132,15 +121,64 @@ TEST_F(IncludeCheck, NamesEachCircleOfIncludesBetweenTheGamesFiles) {
         for (const char* file : c.round)
             EXPECT_NE(line.find(file), std::string::npos) << line;
         for (const auto& [file, text] : c.files)
-            std::filesystem::remove(src() / file);
+            std::filesystem::remove(src / file);
     }
 }
 
-// The engine's core (scene, objects, components) knows itself by design: only the game's rooms
-// are held to no circle.
-TEST_F(IncludeCheck, LeavesTheEnginesOwnCirclesAlone) {
-    Write(src() / "platform/GameObject.h", "#include \"platform/Scene.h\"\n");
-    Write(src() / "platform/Scene.cpp", "#include \"platform/GameObject.h\"\n");
+TEST_F(IncludeCheck, NamesEachCircleOfIncludesBetweenTheGamesFiles) {
+    ExpectEachCircleNamed(
+        src(), dir.path(),
+        {
+            // Two sources that include each other's headers (Map.cpp includes Cat.h).
+            {{{"board/Cat.cpp", "#include \"board/Cat.h\"\n#include \"board/Map.h\"\n"}},
+             {"board/Cat", "board/Map"}},
+            // A header that includes the header of a file whose source includes it back.
+            {{{"shell/PanelStack.h", "#include \"shell/MainScreen.h\"\n"},
+              {"shell/MainScreen.cpp", "#include \"shell/PanelStack.h\"\n"}},
+             {"shell/MainScreen", "shell/PanelStack"}},
+            // Three files round in one room.
+            {{{"progression/Shop.cpp", "#include \"progression/Row.h\"\n"},
+              {"progression/Row.cpp", "#include \"progression/Price.h\"\n"},
+              {"progression/Price.h", "#include \"progression/Shop.h\"\n"}},
+             {"progression/Shop", "progression/Row", "progression/Price"}},
+        });
+}
+
+TEST_F(IncludeCheck, NamesEachCircleOfIncludesInTheEngineAndTheLibrary) {
+    ExpectEachCircleNamed(
+        src(), dir.path(),
+        {
+            // The scene and the objects it holds.
+            {{{"platform/GameObject.h", "#include \"platform/Scene.h\"\n"},
+              {"platform/Scene.cpp", "#include \"platform/GameObject.h\"\n"}},
+             {"platform/Scene", "platform/GameObject"}},
+            // A part of the scene that reaches back into it.
+            {{{"platform/Scene.h", "#include \"platform/PointerRouter.h\"\n"},
+              {"platform/PointerRouter.cpp", "#include \"platform/Scene.h\"\n"}},
+             {"platform/Scene", "platform/PointerRouter"}},
+            // Through a component's file and a file outside the object's own three.
+            {{{"platform/Component.cpp", "#include \"platform/Scene.h\"\n"},
+              {"platform/Scene.h", "#include \"platform/GameObject.h\"\n"}},
+             {"platform/Scene", "platform/GameObject+Component+Transform"}},
+            // Two files of the library.
+            {{{"foundation/File.cpp", "#include \"foundation/SaveRound.h\"\n"},
+              {"foundation/SaveRound.cpp", "#include \"foundation/File.h\"\n"}},
+             {"foundation/File", "foundation/SaveRound"}},
+            // Inside a backend.
+            {{{"platform/sdl/Window.h", "#include \"platform/sdl/Renderer.h\"\n"},
+              {"platform/sdl/Renderer.cpp", "#include \"platform/sdl/Window.h\"\n"}},
+             {"platform/sdl/Window", "platform/sdl/Renderer"}},
+        });
+}
+
+// An object, its components and its transform are one thing in three files: they may include
+// each other.
+TEST_F(IncludeCheck, LetsAnObjectItsComponentsAndItsTransformIncludeEachOther) {
+    Write(src() / "platform/GameObject.h", "#include \"platform/Component.h\"\n");
+    Write(src() / "platform/GameObject.inl", "#include \"platform/Transform.h\"\n");
+    Write(src() / "platform/Component.cpp", "#include \"platform/GameObject.h\"\n");
+    Write(src() / "platform/Transform.h", "#include \"platform/Component.h\"\n");
+    Write(src() / "platform/Transform.cpp", "#include \"platform/GameObject.h\"\n");
     CheckRun run = CheckIncludes(dir.path());
     EXPECT_EQ(run.status, 0) << run.out;
 }
