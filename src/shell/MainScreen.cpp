@@ -364,9 +364,11 @@ void BuildToast(Engine::Camera& camera) {
                                      {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
     strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
     strip.GetComponent<Engine::Image>()->raycastTarget = false;
-    toast.message = Engine::Ref(&BestFit(Label(strip.transform(), "ToastText", "", Stretch(16), 34,
-                                               Engine::Colors::white, Engine::TextAlign::Center),
-                                         20));
+    // A path wider than a line is cut across lines, and the strip grows to them (Toast::Show).
+    Engine::Text& message = Label(strip.transform(), "ToastText", "", Stretch(16), kReadableSize,
+                                  Engine::Colors::white, Engine::TextAlign::Center);
+    message.breakWords = true;
+    toast.message = Engine::Ref(&message);
     strip.SetActive(false);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/SaveTransfer.h"
 #include "shell/ScreenControls.h"
 #include "shell/ScreenPanels.h"
+#include "shell/Toast.h"
 #include "state/GameData.h"
 #include "state/SaveCode.h"
 #include "support/GameHarness.h"
@@ -102,6 +103,18 @@ std::vector<DrawnText> VisibleTexts(const Engine::Scene& scene,
         }
     }
     return texts;
+}
+
+// The longest messages the toast shows: where a file went, in a player's usual data folder.
+std::vector<std::string> ToastMessages() {
+    const std::string folder = "/home/player/.local/share/purrmerge/";
+    return {
+        "Saved to " + folder + "screenshot.png",
+        "The save code is on the clipboard and in " + folder +
+            "exports/purrmerge-20261224-031500.purrsave",
+        "The save code is on the clipboard; its file could not be written: can't write " + folder +
+            "exports/purrmerge-20261224-031500.purrsave (No space left on device)",
+    };
 }
 
 // Texts the game fills, with the contents they take: the longest ones and those of the most
@@ -198,6 +211,13 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
     // alone, each panel once per content of the texts it fills.
     template <class Check> void EachView(Check check) {
         check(VisibleTexts(game.driver().scene()), Reachable(), "main screen");
+        for (const std::string& message : ToastMessages()) {
+            Toast::instance->Show(message);
+            game.driver().Frames(1);
+            check(VisibleTexts(game.driver().scene()), Reachable(),
+                  "main screen with '" + message.substr(0, 40) + "'");
+        }
+        game.driver().Seconds(Toast::kShowTime + 0.1f);
         ASSERT_TRUE(game.Click("MenuButton"));
         game.driver().Frames(30);
         check(VisibleTexts(game.driver().scene()), Reachable(), "menu open");
