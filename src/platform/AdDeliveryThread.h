@@ -1,11 +1,6 @@
 #pragma once
 
-#include <deque>
-#ifndef __EMSCRIPTEN__
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#endif
+#include <memory>
 
 #include "platform/AdNotification.h"
 
@@ -27,16 +22,9 @@ class AdDeliveryThread {
     void WaitUntilDelivered();
 
   private:
-    std::deque<AdNotification> queue_;
-#ifndef __EMSCRIPTEN__
-    void Run(std::stop_token stop);
-
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::condition_variable delivered_;
-    bool busy_ = false;
-    std::jthread thread_;
-#endif
+    // The platform's way of delivering (desktop/ and web/).
+    struct Delivery;
+    std::unique_ptr<Delivery> delivery_;
 };
 
 } // namespace Engine

@@ -1,16 +1,11 @@
 #include "platform/Log.h"
+#include "platform/ConsoleEcho.h"
 #include "platform/Statics.h"
 
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <mutex>
-
-#include <unistd.h>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
 
 namespace Engine {
 namespace {
@@ -88,26 +83,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     state.entries.push_back({level, std::string(text)});
     ++state.written;
     WriteFile(state, level, text);
-    if (state.echo && level >= state.echoLevel) {
-#ifdef __EMSCRIPTEN__
-        // The browser console shows the levels and the colour codes itself.
-        int flags = EM_LOG_CONSOLE | (level == LogLevel::Error     ? EM_LOG_ERROR
-                                      : level == LogLevel::Warning ? EM_LOG_WARN
-                                                                   : 0);
-        emscripten_log(flags, "%s", ToTerminal(text).c_str());
-#else
-        // Colour codes only for a terminal: in a file or a pipe they are noise.
-        static const bool terminal = isatty(STDERR_FILENO) == 1;
-        if (terminal) {
-            const char* prefix = level == LogLevel::Error     ? "\x1b[31merror:\x1b[0m "
-                                 : level == LogLevel::Warning ? "\x1b[33mwarning:\x1b[0m "
-                                                              : "";
-            std::fprintf(stderr, "%s%s\n", prefix, ToTerminal(text).c_str());
-        } else {
-            std::fprintf(stderr, "%s%s\n", LevelWord(level), Plain(text).c_str());
-        }
-#endif
-    }
+    if (state.echo && level >= state.echoLevel) EchoToConsole(level, text);
 }
 
 const std::vector<LogEntry>& Debug::Entries() {

@@ -5,26 +5,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/CapturedScreens.h"
 #include "platform/Log.h"
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebPage.h"
-#endif
 
 namespace Engine::Sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-
-// The page's canvas is already at the screen's pixels; twice that costs a phone's page over
-// 100 MB of memory, which WebAssembly never gives back. The desktop makes it as asked.
-int FactorHere(int factor) {
-#ifdef __EMSCRIPTEN__
-    return std::min(factor, 1);
-#else
-    return factor;
-#endif
-}
 
 // Puts the window back as the render target however the capture ends.
 struct TargetGuard {
@@ -46,11 +33,9 @@ void ScreenCapture::Take(SDL_Renderer* renderer, glm::ivec2 outputSize,
         std::string error;
         if (shot.factor < 1)
             error = "the size factor " + std::to_string(shot.factor) + " is below 1";
-        else if (TakeOne(renderer, shot, outputSize * FactorHere(shot.factor), draw, error)) {
+        else if (TakeOne(renderer, shot, outputSize * CaptureFactor(shot.factor), draw, error)) {
             Debug::Log("Screenshot saved: " + shot.path.string());
-#ifdef __EMSCRIPTEN__
-            Web::OfferDownload(shot.path);
-#endif
+            CaptureWritten(shot.path);
         }
         if (!error.empty())
             Debug::LogError("Screenshot " + shot.path.string() + " failed: " + error);

@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/App.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/WindowSettings.h"
-#include "platform/desktop/DesktopNotifications.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"

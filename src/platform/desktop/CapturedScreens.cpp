@@ -1,0 +1,11 @@
+#include "platform/CapturedScreens.h"
+
+namespace Engine {
+
+int CaptureFactor(int factor) {
+    return factor;
+}
+
+void CaptureWritten(const std::filesystem::path&) {}
+
+} // namespace Engine
