@@ -1,7 +1,5 @@
 #include "platform/Canvas.h"
 
-#include <vector>
-
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -26,36 +24,12 @@ void Canvas::LateUpdate() {
     Sync();
 }
 
-namespace {
-
-void CollectRects(Transform& parent, std::vector<RectTransform*>& rects) {
-    for (Transform* child : parent.children()) {
-        if (RectTransform* rect = child->rectTransform()) rects.push_back(rect);
-        CollectRects(*child, rects);
-    }
-}
-
-} // namespace
-
-// Only when the play area changes shape: positions are kept relative to the anchors, read
-// all before any size changes, as a child's place depends on its parent's rectangle.
-void Canvas::Resize(RectTransform& rect, glm::vec2 size) {
-    std::vector<RectTransform*> rects;
-    CollectRects(transform(), rects);
-    std::vector<glm::vec2> anchored;
-    anchored.reserve(rects.size());
-    for (const RectTransform* child : rects)
-        anchored.push_back(child->anchoredPosition());
-    rect.sizeDelta = size;
-    for (size_t i = 0; i < rects.size(); ++i)
-        rects[i]->SetAnchoredPosition(anchored[i]);
-}
-
 void Canvas::Sync() {
     glm::vec2 screen = Screen::layoutSize();
     if (RectTransform* rect = transform().rectTransform()) {
         rect->pivot = {0.5f, 0.5f};
-        if (rect->sizeDelta != screen) Resize(*rect, screen);
+        // Only when the play area changes shape.
+        if (rect->sizeDelta != screen) rect->Resize(screen);
     }
     Camera* camera = worldCamera.get();
     if (!camera) return;

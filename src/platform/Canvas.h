@@ -32,9 +32,6 @@ class Canvas : public Component {
 
     // A canvas object in front of camera, laid out at once so children can be placed in it.
     static Canvas& Create(std::string name, Camera& camera, Transform* parent = nullptr);
-
-  private:
-    void Resize(RectTransform& rect, glm::vec2 size);
 };
 
 } // namespace Engine

@@ -31,7 +31,8 @@ void GridLayout::Arrange() {
         if (!cell || !child->gameObject().activeSelf()) continue;
         int column = index % columns, row = index / columns;
         cell->anchorMin = cell->anchorMax = {0.5f, 0.5f};
-        cell->sizeDelta = cellSize;
+        // A cell whose size changes keeps what it holds at its anchors.
+        if (cell->sizeDelta != cellSize) cell->Resize(cellSize);
         child->localPosition.x = left + static_cast<float>(column) * (cellSize.x + spacing.x) +
                                  cellSize.x * cell->pivot.x;
         child->localPosition.y = top - static_cast<float>(row) * (cellSize.y + spacing.y) -

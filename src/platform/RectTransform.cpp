@@ -1,6 +1,7 @@
 #include "platform/RectTransform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -55,6 +56,34 @@ void RectTransform::Set(glm::vec2 min, glm::vec2 max, glm::vec2 newPivot, glm::v
 
 void RectTransform::Fill() {
     Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+namespace {
+
+void CollectRects(Transform& parent, std::vector<RectTransform*>& rects) {
+    for (Transform* child : parent.children()) {
+        if (RectTransform* rect = child->rectTransform()) rects.push_back(rect);
+        CollectRects(*child, rects);
+    }
+}
+
+} // namespace
+
+void RectTransform::Reshape(glm::vec2 min, glm::vec2 max, glm::vec2 newPivot, glm::vec2 anchoredPos,
+                            glm::vec2 newSizeDelta) {
+    std::vector<RectTransform*> rects;
+    CollectRects(transform(), rects);
+    std::vector<glm::vec2> anchored;
+    anchored.reserve(rects.size());
+    for (const RectTransform* child : rects)
+        anchored.push_back(child->anchoredPosition());
+    Set(min, max, newPivot, anchoredPos, newSizeDelta);
+    for (size_t i = 0; i < rects.size(); ++i)
+        rects[i]->SetAnchoredPosition(anchored[i]);
+}
+
+void RectTransform::Resize(glm::vec2 newSizeDelta) {
+    Reshape(anchorMin, anchorMax, pivot, anchoredPosition(), newSizeDelta);
 }
 
 void RectTransform::GetWorldCorners(std::array<glm::vec3, 4>& corners) const {

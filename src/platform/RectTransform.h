@@ -28,6 +28,13 @@ class RectTransform : public Component {
              glm::vec2 sizeDelta);
     // Stretches over the whole parent.
     void Fill();
+    // As Set, every element below keeping its place relative to its anchors (read all before
+    // any size changes, as a child's place depends on its parent's rectangle). Allocates: for
+    // a change of shape, not for every frame.
+    void Reshape(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                 glm::vec2 anchoredPosition, glm::vec2 sizeDelta);
+    // A new sizeDelta, as Reshape.
+    void Resize(glm::vec2 newSizeDelta);
 
     glm::vec2 size() const;
     Rect rect() const; // relative to the pivot, in local units

@@ -47,6 +47,9 @@ class Text : public Graphic {
     // spilling over what lies beside it.
     bool bestFit = false;
     int minFontSize = 24;
+    // A word wider than the rectangle (a file's path) is cut across lines where each is full,
+    // as the renderer cuts it, rather than shrinking the whole text to fit it.
+    bool breakWords = false;
 
     // The size to draw at in a rectangle of this size: fontSize unless best fit shrinks it.
     // Measured again only when the text, its sizes or the rectangle change.
@@ -63,6 +66,7 @@ class Text : public Graphic {
         int minFontSize = 0;
         bool bold = false;
         bool wrap = false;
+        bool breakWords = false;
         int fitted = 0;
     };
     mutable Fit fit_;

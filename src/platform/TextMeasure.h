@@ -30,13 +30,14 @@ class EstimatedTextMeasure : public TextMeasure {
 };
 
 // The size of a text laid out with line breaks at spaces within wrapWidth (0: only at the
-// text's own line breaks). A word wider than wrapWidth stands on a line of its own.
+// text's own line breaks). A word wider than wrapWidth stands on a line of its own, or with
+// breakWords is cut where each line is full.
 glm::vec2 MeasureText(const TextMeasure& measure, std::string_view text, int fontSize, bool bold,
-                      float wrapWidth);
+                      float wrapWidth, bool breakWords = false);
 
 // The largest size from fontSize down to minFontSize at which the text fits the rectangle
-// without breaking a word; minFontSize when none does.
+// (without breaking a word, unless breakWords); minFontSize when none does.
 int FitFontSize(const TextMeasure& measure, std::string_view text, int fontSize, int minFontSize,
-                bool bold, bool wrap, glm::vec2 rect);
+                bool bold, bool wrap, glm::vec2 rect, bool breakWords = false);
 
 } // namespace Engine

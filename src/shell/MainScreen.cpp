@@ -51,8 +51,7 @@ constexpr Engine::Color kShadowText{0.32f, 0.2f, 0.14f, 1.0f};
 constexpr glm::vec2 kPopupSize{860, 1060};
 // Seconds of game time in which the offline panel, just shown, takes no press.
 constexpr float kOfflinePressGuard = 0.5f;
-// 12 CSS pixels on a phone 390 pixels wide, the least a label may be.
-constexpr int kMenuLabelSize = 34;
+constexpr int kMenuLabelSize = kReadableSize;
 
 UI* ui() {
     return UI::instance.get();
@@ -212,6 +211,11 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
             bonus.doubleRewardBtn = Engine::Ref(&button);
         ++index;
     }
+    // Over the buttons while the menu is closed or closing: a press meant for the board as
+    // the menu slides away must not land on the button passing under it.
+    Engine::Image& shut = Picture(nav.transform(), "NavShut", "", Stretch(), {0, 0, 0, 0});
+    shut.raycastTarget = true;
+    Engine::Ref<Engine::GameObject> shutter(&shut.gameObject());
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     // Targets relative to the anchor, as the screen's height may change in between.
     Engine::Ref<Engine::RectTransform> navRect(nav.transform().rectTransform());
@@ -222,8 +226,9 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     if (Engine::GameObject* tap = Engine::Scene::active().Find("TapButton"))
         tapControl = Engine::Ref(tap);
     animator.onBoolChanged.Add(
-        [navRect, hidden, shown, shopControl, tapControl](std::string_view name, bool on) {
+        [navRect, hidden, shown, shopControl, tapControl, shutter](std::string_view name, bool on) {
             if (name != "Showing" || !navRect) return;
+            if (shutter) shutter->SetActive(!on);
             glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
             Engine::Transform& moved = navRect->transform();
             Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
@@ -250,7 +255,7 @@ void BuildFirstRunHint(Engine::Transform& root) {
 void BuildShop(Engine::Transform& root, UI& screen, ShopManager& shopManager) {
     Engine::Transform& panel = Popup(root, "ShopPanel", "Cat Shop", {1020, 1820});
     // As tall as the screen lets it, so the rows of a tall phone get thumb-sized controls.
-    panel.rectTransform()->Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
+    panel.rectTransform()->Reshape({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1020, -100});
     shopManager.shopHandler = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseShopButton", [] { shop()->CloseShop(); });
     Picture(panel, "ShopCoinIcon", "ui/coin", At({0, 1}, {90, -170}, {64, 64}));
@@ -359,9 +364,11 @@ void BuildToast(Engine::Camera& camera) {
                                      {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
     strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
     strip.GetComponent<Engine::Image>()->raycastTarget = false;
-    toast.message = Engine::Ref(&BestFit(Label(strip.transform(), "ToastText", "", Stretch(16), 34,
-                                               Engine::Colors::white, Engine::TextAlign::Center),
-                                         20));
+    // A path wider than a line is cut across lines, and the strip grows to them (Toast::Show).
+    Engine::Text& message = Label(strip.transform(), "ToastText", "", Stretch(16), kReadableSize,
+                                  Engine::Colors::white, Engine::TextAlign::Center);
+    message.breakWords = true;
+    toast.message = Engine::Ref(&message);
     strip.SetActive(false);
 }
 
@@ -409,7 +416,7 @@ void BuildOfflineReward(Engine::Transform& root) {
     twice.ignoresPressesOnShowFor = kOfflinePressGuard;
     Picture(twice.transform(), "OfflineVideoIcon", "ui/icon_video",
             At({0, 0.5f}, {60, 4}, {64, 64}));
-    Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 60}), 48,
+    Label(twice.transform(), "OfflineDoubleText", "×2", At({0.5f, 0.5f}, {30, 4}, {200, 70}), 48,
           Engine::Colors::white, Engine::TextAlign::Center, true);
 }
 
@@ -418,9 +425,16 @@ void BuildSaveNotice(Engine::Transform& root) {
     SaveNoticePanel& notice =
         Engine::GameObject::Create("SaveNotice").AddComponent<SaveNoticePanel>();
     Engine::Transform& panel = Popup(root, "SaveNoticePanel", "Your saved game", {900, 1100});
+    // As tall as the screen lets it: several notices, each naming a file's full path, stay
+    // readable on a phone. A path wider than a line is cut across lines.
+    panel.rectTransform()->Reshape({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {900, -100});
     notice.panel = Engine::Ref(&panel.parent()->gameObject());
-    notice.message = Engine::Ref(&BestFit(
-        Label(panel, "SaveNoticeText", "", At({0.5f, 0.5f}, {0, 20}, {780, 760}), 40, ink), 22));
+    Engine::Text& message =
+        BestFit(Label(panel, "SaveNoticeText", "",
+                      {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 20}, {780, -360}}, 40, ink),
+                kReadableSize);
+    message.breakWords = true;
+    notice.message = Engine::Ref(&message);
     Engine::Ref<SaveNoticePanel> noticeRef(&notice);
     Caption(Closes(Control(panel, "SaveNoticeOkButton", "ui/button_green",
                            At({0.5f, 0}, {0, 110}, {340, 124}),

@@ -42,6 +42,9 @@ Engine::Button& Control(Engine::Transform& parent, std::string name, const std::
 Engine::Image& Icon(Engine::Button& button, const std::string& sprite, float scale = 0.62f);
 Engine::Text& Caption(Engine::Button& button, const std::string& text, int fontSize);
 
+// 12 CSS pixels on a phone 390 pixels wide, the least a text may be drawn at.
+inline constexpr int kReadableSize = 34;
+
 inline constexpr Engine::Color ink{0.25f, 0.16f, 0.12f, 1.0f};
 inline constexpr Engine::Color cream{1.0f, 0.97f, 0.9f, 1.0f};
 inline constexpr Engine::Color dim{0.05f, 0.03f, 0.08f, 0.62f};

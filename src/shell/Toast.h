@@ -14,6 +14,8 @@ class Toast : public Wenlo::Singleton<Toast> {
     static constexpr float kFadeTime = 0.4f;
 
     Engine::Ref<Engine::Text> message;
+    // The strip's least height; a message of more lines (a file's path) makes it taller.
+    float leastHeight = 130;
 
     void Show(std::string_view text);
     bool showing() const;

@@ -12,6 +12,7 @@ struct FitCase {
     glm::vec2 rect;
     int fitted;
     const char* why;
+    bool breakWords = false;
 };
 
 TEST(TextFit, ShrinksToTheRectangleDownToTheMinimum) {
@@ -26,6 +27,12 @@ TEST(TextFit, ShrinksToTheRectangleDownToTheMinimum) {
          14,
          "a word that never fits stays at the minimum"},
         {"Two\nlines", true, {400, 40}, 16, "its own line breaks count"},
+        {"Supercalifragilistic",
+         true,
+         {120, 40},
+         16,
+         "a word that may break fits once its two pieces do",
+         true},
     };
     for (const FitCase& c : cases) {
         Engine::Text text;
@@ -34,7 +41,36 @@ TEST(TextFit, ShrinksToTheRectangleDownToTheMinimum) {
         text.minFontSize = 14;
         text.wrap = c.wrap;
         text.bestFit = true;
+        text.breakWords = c.breakWords;
         EXPECT_EQ(text.FittedFontSize(c.rect), c.fitted) << c.why;
+    }
+}
+
+// At size 10 a character is 5.5 wide, so ten fit a line 60 wide.
+TEST(TextFit, AWordWiderThanALineIsCutWhereTheLineIsFull) {
+    const struct {
+        const char* text;
+        float wrapWidth;
+        glm::vec2 measured;
+        const char* why;
+    } cases[] = {
+        {"Supercalifragilistic", 60, {55, 24}, "cut into two lines of ten"},
+        {"ab Supercalifragilistic", 60, {55, 36}, "the long word starts a line of its own"},
+        {"Supercalifragilistic ab", 60, {55, 36}, "a word after it goes on if it fits"},
+        {"Supercalifragil ab", 60, {55, 24}, "its last piece and the next word share a line"},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+         "\xc3\xa9\xc3\xa9\xc3\xa9",
+         60,
+         {55, 24},
+         "cut between characters, never inside one"},
+        {"Supercalifragilistic", 0, {110, 12}, "without wrapping nothing is cut"},
+        {"Tabby kitten", 60, {33, 24}, "short words break at spaces only"},
+    };
+    const Engine::EstimatedTextMeasure estimate;
+    for (const auto& c : cases) {
+        glm::vec2 measured = Engine::MeasureText(estimate, c.text, 10, false, c.wrapWidth, true);
+        EXPECT_NEAR(measured.x, c.measured.x, 1e-3f) << c.why;
+        EXPECT_NEAR(measured.y, c.measured.y, 1e-3f) << c.why;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(CaptureTest, TheShotIsSharedOneSecondLaterWithItsFullPath) {
 }
 
 TEST_F(CaptureTest, ShareButtonTakesACleanShot) {
-    ASSERT_TRUE(game.Click("ShareButton"));
+    ASSERT_TRUE(game.ClickInMenu("ShareButton"));
     ASSERT_EQ(captures().size(), 1u);
     EXPECT_EQ(captures()[0].path.filename(), "screenshot.png");
 }

@@ -61,9 +61,8 @@ TEST_F(PanelStackTest, EscClosesThroughTheCloseControlWithItsSound) {
     const char* panels[] = {"ShopPanel", "SettingsPanel", "FullCatAlert"};
     game.Click("ShopButton");
     game.driver().Frames(1);
-    game.Click("MenuButton");
-    game.driver().Frames(30);
-    game.Click("SettingsButton");
+    // Over the shop's shade no press reaches the menu: the settings open as the game opens them.
+    game.ui().Setting(true);
     Object("FullCatAlert").SetActive(true);
     game.driver().Frames(1);
     for (const char* panel : panels)

@@ -38,7 +38,7 @@ class SaveTransferTest : public ::testing::Test {
         game.Seed({{0, 2, true, false}, {1, 1, true, false}});
         game.Start();
         GameData::instance().SetCoin(55);
-        ASSERT_TRUE(game.Click("SettingsButton"));
+        ASSERT_TRUE(game.ClickInMenu("SettingsButton"));
     }
     bool Open(const char* panel) {
         Engine::GameObject* found = Engine::Scene::active().Find(panel);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "foundation/Audio.h"
 #include "shell/UI.h"
@@ -85,7 +87,7 @@ TEST_F(SettingsTest, EachSwitchFlipsItsFlagIconAndChannelWithItsClickOrder) {
     for (const ToggleCase& c : cases) {
         TestSupport::GameHarness run;
         run.Start();
-        ASSERT_TRUE(run.Click("SettingsButton"));
+        ASSERT_TRUE(run.ClickInMenu("SettingsButton"));
         int clicks = HeardClicks(run);
         ASSERT_TRUE(run.Click(c.control));
         EXPECT_FALSE(GameData::instance().*c.flag) << c.control;
@@ -124,6 +126,41 @@ TEST_F(SettingsTest, NavClickOpensAndTwoLeaveTheMenuClosed) {
     EXPECT_FALSE(ui().isNavEnable);
     EXPECT_FALSE(ui().navAnimator->GetBool("Showing"));
     EXPECT_EQ(HeardClicks(), clicks + 2);
+}
+
+// The menu's buttons take presses from the moment it starts to rise until it starts to slide
+// away: a press meant for the board as the menu leaves lands on nothing.
+TEST(MenuStrip, ItsButtonsTakePressesOnlyWhileTheMenuOpensOrShows) {
+    const struct {
+        const char* when;
+        bool opened, closedAgain;
+        int framesAfter;
+        bool opensSettings;
+    } cases[] = {
+        {"shown", true, false, 30, true},         {"still rising", true, false, 3, true},
+        {"sliding away", true, true, 3, false},   {"gone", true, true, 30, false},
+        {"never opened", false, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        TestSupport::GameHarness game;
+        game.Start();
+        if (c.opened) {
+            ASSERT_TRUE(game.Click("MenuButton"));
+            game.driver().Frames(c.closedAgain ? 30 : c.framesAfter);
+        }
+        if (c.closedAgain) {
+            ASSERT_TRUE(game.Click("MenuButton"));
+            game.driver().Frames(c.framesAfter);
+        }
+        std::optional<glm::vec2> point = game.ControlPoint("SettingsButton");
+        ASSERT_TRUE(point) << c.when;
+        if (std::string_view(c.when) == "sliding away") {
+            ASSERT_GT(point->y, 0.0f) << "the button should still be in sight";
+        }
+        game.driver().PressScreen(*point);
+        game.driver().ReleaseScreen(*point);
+        EXPECT_EQ(game.ui().settingUI->activeSelf(), c.opensSettings) << c.when;
+    }
 }
 
 } // namespace

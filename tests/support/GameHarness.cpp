@@ -112,4 +112,12 @@ bool GameHarness::Click(std::string_view objectName) {
     return true;
 }
 
+bool GameHarness::ClickInMenu(std::string_view objectName) {
+    if (!ui().isNavEnable) {
+        if (!Click("MenuButton")) return false;
+        driver_->Seconds(0.5f);
+    }
+    return Click(objectName);
+}
+
 } // namespace TestSupport

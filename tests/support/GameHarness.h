@@ -61,6 +61,8 @@ class GameHarness {
     std::optional<glm::vec2> ControlPoint(std::string_view objectName);
     // Presses and releases the centre of the active screen control with this object name.
     bool Click(std::string_view objectName);
+    // Opens the menu if it is closed, lets it rise, and clicks its control of this name.
+    bool ClickInMenu(std::string_view objectName);
 
   private:
     GameFolders folders_;
