@@ -3,7 +3,9 @@
 #   platform < foundation < config < state < board < progression < features < shell < tools
 # Only src/platform/sdl includes SDL, and the rest of the platform layer does not reach into
 # sdl/ but the browser's backend (src/platform/web), which builds on it. A room tells the rooms
-# above it through events, never by including them.
+# above it through events, never by including them. Only the page's folder (src/platform/web)
+# tests for the browser's build: what the page and the desktop do differently sits in files of
+# their own, there and in src/platform/desktop, which CMake chooses per target.
 # Nor do any two files of src/ include each other in a circle: a header and its source count as
 # one file, and a lower file tells or asks a higher one through an event or an interface it owns.
 # The one exception is an object, its components and its transform (platform/GameObject,
@@ -39,6 +41,9 @@ FNR == 1 { split(FILENAME, parts, "/"); layer = parts[2] }
   } else if (layer == "platform" && !sdlBackend && !webBackend && target ~ /^platform\/sdl\//) {
     printf "%s:%d: includes %s: only the SDL backend itself includes its headers\n", FILENAME, FNR, target; bad = 1
   }
+}
+/__EMSCRIPTEN__/ && index(FILENAME, "src/platform/web/") != 1 {
+  printf "%s:%d: tests for the browser: the page'"'"'s differences sit in src/platform/web/, the desktop'"'"'s in src/platform/desktop/\n", FILENAME, FNR; bad = 1
 }
 END {
   if (!bad) print "Includes keep to their layers."

@@ -101,6 +101,27 @@ TEST_F(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksTheRules) {
     }
 }
 
+TEST_F(IncludeCheck, NamesEachLineOutsideThePagesFolderThatTestsForTheBrowser) {
+    const Planted cases[] = {
+        {"platform/Log.cpp", "#include <cstdio>\n#ifdef __EMSCRIPTEN__\n#endif\n",
+         "src/platform/Log.cpp:2: tests for the browser"},
+        {"platform/sdl/Window.h", "#if defined(__EMSCRIPTEN__)\n#endif\n",
+         "src/platform/sdl/Window.h:1: tests for the browser"},
+        {"shell/Keys.cpp", "#ifndef __EMSCRIPTEN__\n#endif\n", "src/shell/Keys.cpp:1:"},
+    };
+    for (const Planted& c : cases) {
+        Write(src() / c.file, c.text);
+        CheckRun run = CheckIncludes(dir.path());
+        EXPECT_NE(run.status, 0) << c.file;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+        std::filesystem::remove(src() / c.file);
+    }
+    // The page's own files may.
+    Write(src() / "platform/web/Worker.cpp", "#ifdef __EMSCRIPTEN__\n#endif\n");
+    CheckRun run = CheckIncludes(dir.path());
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
 struct Circle {
     std::vector<std::pair<const char*, const char*>> files;
     std::vector<const char*> round; // the files the circle passes, in any order

@@ -92,7 +92,7 @@ bool OnScreen(const Box& box) {
 std::vector<DrawnText> VisibleTexts(const Engine::Scene& scene,
                                     const Engine::Transform* within = nullptr) {
     std::vector<DrawnText> texts;
-    for (const char* canvas : {"ScreenCanvas", "ToastCanvas"}) {
+    for (const char* canvas : {"BoardCanvas", "ScreenCanvas", "ToastCanvas"}) {
         const Engine::GameObject* root = scene.Find(canvas);
         if (!root) continue;
         for (const Engine::Text* text : root->GetComponentsInChildren<Engine::Text>()) {
@@ -158,7 +158,14 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
   protected:
     void SetUp() override {
         Engine::Screen::SetSurface(GetParam().x, GetParam().y);
-        GameData::instance().SetCoin(1e9);
+        // A late board: most spaces open, a cat on each, every one paying its coins.
+        GameData& data = GameData::instance();
+        data.SetCoin(1e9);
+        data.unlockedSpace = 21;
+        data.level = 15;
+        data.unlockedCat = 12;
+        for (int32_t space = 0; space < 21; ++space)
+            data.catDatas.push_back({space, 3 + space % 9, true, false});
         game.Start();
         game.driver().Frames(2);
     }
@@ -210,7 +217,11 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
     // Runs check(texts, controls, where) on the main screen, the open menu and each panel
     // alone, each panel once per content of the texts it fills.
     template <class Check> void EachView(Check check) {
-        check(VisibleTexts(game.driver().scene()), Reachable(), "main screen");
+        for (int second = 0; second < 4; ++second) { // the coins rise from every cat
+            game.driver().Seconds(0.5f);
+            check(VisibleTexts(game.driver().scene()), Reachable(),
+                  "main screen after " + std::to_string(second * 0.5f + 0.5f) + " s");
+        }
         for (const std::string& message : ToastMessages()) {
             Toast::instance->Show(message);
             game.driver().Frames(1);
@@ -303,7 +314,10 @@ TEST_P(ScreenLayout, EveryTextStaysInsideItsRectangleAndClearOfItsNeighbours) {
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(Overlap(a.drawn, texts[j].drawn))
                     << what << " runs into '" << texts[j].text->text().substr(0, 40) << "' ("
-                    << texts[j].rect.name << ")";
+                    << texts[j].rect.name << ")" << a.drawn.min.x << "," << a.drawn.min.y << " to "
+                    << a.drawn.max.x << "," << a.drawn.max.y << " and " << texts[j].drawn.min.x
+                    << "," << texts[j].drawn.min.y << " to " << texts[j].drawn.max.x << ","
+                    << texts[j].drawn.max.y;
             for (const Box& box : controls) {
                 if (Under(a.text->transform(), *box.of)) continue;
                 EXPECT_FALSE(Overlap(a.drawn, box))
@@ -316,15 +330,33 @@ TEST_P(ScreenLayout, EveryTextStaysInsideItsRectangleAndClearOfItsNeighbours) {
     });
 }
 
-// A phone, a small phone, a tablet, a desktop window and a phone held sideways.
+// A phone, a small phone, a tablet, a desktop window, a phone held sideways and a wide tablet.
 INSTANTIATE_TEST_SUITE_P(Shell, ScreenLayout,
                          testing::Values(glm::ivec2{390, 844}, glm::ivec2{360, 640},
                                          glm::ivec2{820, 1180}, glm::ivec2{1280, 800},
-                                         glm::ivec2{2340, 1080}),
+                                         glm::ivec2{2340, 1080}, glm::ivec2{800, 1280}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +
                                     std::to_string(info.param.y);
                          });
+
+// The coins rising from the top row of a late board stay in sight below the top bar, which
+// is drawn over the board.
+TEST_P(ScreenLayout, ALateBoardsCoinsRiseBelowTheTopBar) {
+    std::array<glm::vec3, 4> corners;
+    game.driver().scene().Find("TopBar")->transform().rectTransform()->GetWorldCorners(corners);
+    const float barBottom = Engine::Camera::main()->WorldToScreenPoint(corners[0]).y;
+    float highest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        game.driver().Frames(1);
+        for (const DrawnText& text : VisibleTexts(game.driver().scene()))
+            if (Under(text.text->transform(),
+                      game.driver().scene().Find("BoardCanvas")->transform()))
+                highest = std::max(highest, text.drawn.max.y);
+    }
+    EXPECT_GT(highest, 0.0f) << "no coin rose";
+    EXPECT_LE(highest, barBottom) << "a coin rises under the top bar";
+}
 
 TEST(ScreenLayoutFollows, AControlKeepsToItsEdgeWhenTheSurfaceTurns) {
     TestSupport::GameHarness game;
@@ -337,7 +369,7 @@ TEST(ScreenLayoutFollows, AControlKeepsToItsEdgeWhenTheSurfaceTurns) {
     float portrait = menuTop();
     Engine::Screen::SetSurface(844, 390);
     game.driver().Frames(1);
-    EXPECT_EQ(Engine::Camera::main()->orthographicSize, 8.2f);
+    EXPECT_EQ(Engine::Camera::main()->orthographicSize, 9.4f);
     EXPECT_LT(menuTop(), portrait); // still near the bottom of a shorter screen
     Engine::Screen::SetSurface(390, 844);
     game.driver().Frames(1);

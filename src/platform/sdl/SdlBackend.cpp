@@ -4,6 +4,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/WindowHost.h"
 #include "platform/WindowSettings.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ScreenCapture.h"
@@ -15,13 +16,11 @@
 namespace Engine {
 namespace {
 
-#ifndef __EMSCRIPTEN__
 // Asleep in the background, the loop wakes at an event or after this long, to show the
 // reminders that fell due.
 constexpr Uint32 kAwayWakeMs = 1000;
 // Pacing leaves vsync, when it works, a little room to set the beat itself.
 constexpr float kPaceSlack = 0.9f;
-#endif
 
 // SDL has one set of subsystems per process, so one backend at a time.
 bool backendOpen = false;
@@ -95,24 +94,20 @@ SdlBackend::~SdlBackend() {
 }
 
 float SdlBackend::BeginFrame(App& app) {
-#ifdef __EMSCRIPTEN__
-    // The browser's animation frames set the beat and stop while the page is hidden.
+    // A page's animation frames set the beat and stop while it is hidden. Elsewhere frames are
+    // paced to the display's rate even when vsync is missing or does not block, so that the
+    // loop never spins; hidden, the loop waits for events instead (below).
+    const bool paced = PlatformPacesFrames();
     impl_->window->FitToPage();
-#else
-    // Frames are paced to the display's rate even when vsync is missing or does not block, so
-    // that the loop never spins; hidden, the loop waits for events instead (below).
-    if (fixedStep_ <= 0 && !app.hidden())
+    if (!paced && fixedStep_ <= 0 && !app.hidden())
         impl_->clock.WaitSinceLastTick(1.0f /
                                        (static_cast<float>(impl_->refreshRate) / kPaceSlack));
-#endif
     impl_->FollowSurface();
     ScreenMapping mapping = impl_->Mapping();
     SDL_Event event;
-#ifndef __EMSCRIPTEN__
     // A fixed step is a test's beat: it waits for nothing.
-    if (app.hidden() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
+    if (!paced && app.hidden() && fixedStep_ <= 0 && SDL_WaitEventTimeout(&event, kAwayWakeMs))
         impl_->input.Handle(event, app, mapping);
-#endif
     while (SDL_PollEvent(&event))
         impl_->input.Handle(event, app, mapping);
     impl_->input.EndEvents(app);

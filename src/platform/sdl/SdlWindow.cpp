@@ -7,9 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Resources.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebPage.h"
-#endif
+#include "platform/WindowHost.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -17,14 +15,6 @@ namespace {
 std::string EnvOrNothing(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-bool HasDisplay() {
-#ifdef __EMSCRIPTEN__
-    return true; // the page's canvas
-#else
-    return !EnvOrNothing("DISPLAY").empty() || !EnvOrNothing("WAYLAND_DISPLAY").empty();
-#endif
 }
 
 // The display that shows the point, else the first one.
@@ -41,15 +31,11 @@ int DisplayAt(SDL_Point point) {
 // as they were; only a window that no longer fits the display shrinks to fit, and one off
 // every display is centred instead.
 SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
+    // In a page the canvas fills it; the game lays its screen out inside as on the desktop.
+    if (std::optional<glm::ivec2> page = FilledPageSize()) return {0, 0, page->x, page->y};
     SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                   static_cast<int>(SDL_WINDOWPOS_CENTERED), SdlWindow::kDefaultWidth,
                   SdlWindow::kDefaultHeight};
-#ifdef __EMSCRIPTEN__
-    // The canvas fills the page; the game lays its screen out inside as on the desktop.
-    (void)remembered;
-    glm::vec2 page = Web::PageSize();
-    return {0, 0, static_cast<int>(page.x), static_cast<int>(page.y)};
-#endif
     int display = 0;
     float heightRoom = 0.9f, widthRoom = 0.95f;
     if (remembered) {
@@ -76,7 +62,7 @@ SDL_Rect WindowRect(const std::optional<WindowPlacement>& remembered) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error,
                                            const std::optional<WindowPlacement>& remembered) {
-    if (!HasDisplay()) {
+    if (!DisplayAvailable()) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
@@ -185,14 +171,12 @@ glm::ivec2 SdlWindow::outputSize() const {
 }
 
 void SdlWindow::FitToPage() {
-#ifdef __EMSCRIPTEN__
-    SDL_Rect page = WindowRect(std::nullopt);
-    SDL_Point size{page.w, page.h};
+    std::optional<glm::ivec2> page = FilledPageSize();
+    if (!page) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    if (size.x > 0 && size.y > 0 && (size.x != width || size.y != height))
-        SDL_SetWindowSize(window_.get(), size.x, size.y);
-#endif
+    if (page->x > 0 && page->y > 0 && (page->x != width || page->y != height))
+        SDL_SetWindowSize(window_.get(), page->x, page->y);
 }
 
 int SdlWindow::refreshRate() const {

@@ -32,7 +32,7 @@ class SdlWindow {
     glm::vec2 windowSize() const;
     // In pixels drawn (larger than the window size on high-DPI screens).
     glm::ivec2 outputSize() const;
-    // In the browser, follows the page's size; elsewhere the player sizes the window.
+    // In a page, follows the page's size; on a desktop the player sizes the window.
     void FitToPage();
     // Frames per second of the window's display (60 when it does not say).
     int refreshRate() const;
