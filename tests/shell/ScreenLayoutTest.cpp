@@ -9,6 +9,7 @@
 #include "features/AchievementBase.h"
 #include "features/AchievementIdentity.h"
 #include "features/AchievementManager.h"
+#include "features/DoubleSpeed.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -217,16 +218,23 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
     // Runs check(texts, controls, where) on the main screen, the open menu and each panel
     // alone, each panel once per content of the texts it fills.
     template <class Check> void EachView(Check check) {
-        for (int second = 0; second < 4; ++second) { // the coins rise from every cat
-            game.driver().Seconds(0.5f);
-            check(VisibleTexts(game.driver().scene()), Reachable(),
-                  "main screen after " + std::to_string(second * 0.5f + 0.5f) + " s");
+        // The coins rise from every cat, twice as often under double speed (its bar showing).
+        for (bool doubled : {false, true}) {
+            if (doubled) DoubleSpeed::Data::instance().StartDoubleSpeed();
+            for (int step = 1; step <= 6; ++step) {
+                game.driver().Seconds(0.25f);
+                check(VisibleTexts(game.driver().scene()), Reachable(),
+                      std::string(doubled ? "double speed" : "main screen") + ", step " +
+                          std::to_string(step));
+            }
         }
+        // The toast shows over everything on a backing of its own: its text alone is checked.
+        const Engine::Transform& toast = game.driver().scene().Find("ToastCanvas")->transform();
         for (const std::string& message : ToastMessages()) {
             Toast::instance->Show(message);
             game.driver().Frames(1);
-            check(VisibleTexts(game.driver().scene()), Reachable(),
-                  "main screen with '" + message.substr(0, 40) + "'");
+            check(VisibleTexts(game.driver().scene(), &toast), Reachable(&toast),
+                  "toast '" + message.substr(0, 40) + "'");
         }
         game.driver().Seconds(Toast::kShowTime + 0.1f);
         ASSERT_TRUE(game.Click("MenuButton"));
