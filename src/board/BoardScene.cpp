@@ -4,6 +4,7 @@
 
 #include "board/CameraFit.h"
 #include "board/CoinHandler.h"
+#include "board/FloatingCoin.h"
 #include "board/Map.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -52,5 +53,6 @@ BoardScene BuildBoard() {
         Engine::GameObject::Create("CoinLayer", &board.coinCanvas->transform());
     coins.AddComponent<Engine::RectTransform>().Fill();
     coins.AddComponent<CoinHandler>();
+    coins.AddComponent<RisingCoins>();
     return board;
 }
