@@ -4,6 +4,7 @@
 
 #include "board/CameraFit.h"
 #include "board/CoinHandler.h"
+#include "board/FloatingCoin.h"
 #include "board/Map.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -21,11 +22,12 @@ BoardScene BuildBoard() {
     board.camera->orthographicSize = 9.6f;
     // The usual portrait shapes of phones, tablets and desktop windows. The taller ones see
     // more height so the board keeps its width; on the wider ones the screen elements shrink
-    // (Screen::layoutSize) and the board with them, so it stays between the bars.
+    // (Screen::layoutSize) and the board with them, so it stays between the bars: their camera
+    // sees enough that the coins rising from a late board's top row stay below the top bar.
     AspectRatio& fit = cameraObject.AddComponent<AspectRatio>();
-    fit.filters = {{9, 16, 9.6f},  {9, 18, 10.8f},  {9, 19.5f, 11.7f},
-                   {9, 20, 12.0f}, {9, 21, 12.6f},  {9, 24, 14.4f},
-                   {9, 28, 16.8f}, {10, 16, 8.64f}, {3, 4, 8.2f}};
+    fit.filters = {{9, 16, 9.6f},  {9, 18, 10.8f}, {9, 19.5f, 11.7f},
+                   {9, 20, 12.0f}, {9, 21, 12.6f}, {9, 24, 14.4f},
+                   {9, 28, 16.8f}, {10, 16, 9.4f}, {3, 4, 9.4f}};
     // Wider surfaces than the widest portrait shape keep it, centred, with the room beside it.
     float widest = 0;
     for (const AspectFilter& f : fit.filters)
@@ -51,5 +53,6 @@ BoardScene BuildBoard() {
         Engine::GameObject::Create("CoinLayer", &board.coinCanvas->transform());
     coins.AddComponent<Engine::RectTransform>().Fill();
     coins.AddComponent<CoinHandler>();
+    coins.AddComponent<RisingCoins>();
     return board;
 }

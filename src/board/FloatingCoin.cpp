@@ -22,7 +22,6 @@ Engine::RectTransform& FloatingCoin::rectTransform() {
 
 void FloatingCoin::End(uint32_t showing) {
     if (showing != showing_ || !gameObject().activeSelf()) return;
-    StopAllCoroutines();
     gameObject().SetActive(false);
 }
 
@@ -33,33 +32,64 @@ uint32_t FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     rectTransform().transform().SetPosition(position +
                                             glm::vec3(0.0f, kAboveSpace * layout.size.y, 0.0f));
     transform().localScale = {layout.size.x, layout.size.y, 0.0f};
-    glm::vec3 target = rectTransform().transform().localPosition +
-                       glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);
-    StartCoroutine(Rise(target));
+    target_ = rectTransform().transform().localPosition +
+              glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);
+    render->color = Engine::Colors::white;
+    displayer->color = Engine::Colors::white;
+    t_ = 0;
+    start_ = rectTransform().transform().localPosition;
+    duration_ = GameConfig::instance()->valueConfig.coinMovingDuration;
+    rising_ = true;
+    StepRise();
+    if (RisingCoins* layer = RisingCoins::instance.get()) layer->Add(*this);
     return ++showing_;
 }
 
-Engine::Coroutine FloatingCoin::Rise(glm::vec3 target) {
-    render->color = Engine::Colors::white;
-    displayer->color = Engine::Colors::white;
-    float t = 0;
-    glm::vec3 start = rectTransform().transform().localPosition;
-    const float duration = GameConfig::instance()->valueConfig.coinMovingDuration;
+bool FloatingCoin::StepRise() {
+    if (!rising_) return false;
+    if (t_ >= 1.0f) {
+        gameObject().SetActive(false); // back to the pool
+        return false;
+    }
+    t_ = t_ + Engine::Time::deltaTime() / duration_;
+    transform().localPosition = start_ + (target_ - start_) * std::clamp(t_, 0.0f, 1.0f);
+    if (t_ > 0.75f) {
+        float amount = std::clamp((t_ - 0.75f) * 2.5f, 0.0f, 1.0f);
+        Engine::Color faded = Engine::Lerp(Engine::Colors::white, Engine::Colors::clear, amount);
+        render->color = faded;
+        displayer->color = faded;
+    }
+    return true;
+}
+
+void RisingCoins::Add(FloatingCoin& coin) {
+    if (!coin.listed_) {
+        coin.listed_ = true;
+        rising_.emplace_back(coin);
+    }
+    if (running_) return;
+    running_ = true;
+    StartCoroutine(Rise());
+}
+
+Engine::Coroutine RisingCoins::Rise() {
     while (true) {
-        if (t >= 1.0f) {
-            gameObject().SetActive(false); // back to the pool
+        co_await Engine::WaitForEndOfFrame{};
+        size_t kept = 0;
+        for (size_t i = 0; i < rising_.size(); ++i) {
+            FloatingCoin* coin = rising_[i].get();
+            if (!coin) continue;
+            if (!coin->StepRise()) {
+                coin->listed_ = false;
+                continue;
+            }
+            if (kept != i) rising_[kept] = std::move(rising_[i]);
+            ++kept;
+        }
+        rising_.resize(kept);
+        if (kept == 0) {
+            running_ = false;
             co_return;
         }
-        t = t + Engine::Time::deltaTime() / duration;
-        rectTransform().transform().localPosition =
-            start + (target - start) * std::clamp(t, 0.0f, 1.0f);
-        if (t > 0.75f) {
-            float amount = std::clamp((t - 0.75f) * 2.5f, 0.0f, 1.0f);
-            Engine::Color faded =
-                Engine::Lerp(Engine::Colors::white, Engine::Colors::clear, amount);
-            render->color = faded;
-            displayer->color = faded;
-        }
-        co_await Engine::WaitForEndOfFrame{};
     }
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -92,10 +94,34 @@ double thousandsAbove(double last, size_t steps) {
     return value;
 }
 
+// The usual case in whole numbers, with the texts the general way below gives: a whole
+// divisor, a value whose every whole number is exact, no digit or one. The digit after the
+// point of the shortest decimal of r / divide is the first decimal of the exact quotient,
+// 10 * r / divide cut off: with a divisor this small the exact quotient lies further from the
+// next tenth than the shortest decimal may lie from it. Empty when the case is another.
+std::optional<std::string> wholeShortForm(double rounded, double divide, double length,
+                                          std::string_view format, std::string_view spacing) {
+    constexpr double kLargestDivide = 1e12;
+    const bool oneDigit = length >= 1 && length <= 9 && std::trunc(length) == length;
+    if (!(rounded >= 0 && rounded < 0x1p53 && divide >= 1 && divide <= kLargestDivide &&
+          std::trunc(divide) == divide && (length == 0 || oneDigit)))
+        return std::nullopt;
+    const auto value = static_cast<uint64_t>(rounded), by = static_cast<uint64_t>(divide);
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value / by).ptr;
+    std::string text;
+    text.reserve(static_cast<size_t>(end - digits) + spacing.size() + 1 + format.size());
+    text.append(digits, end).append(spacing);
+    if (oneDigit) text += static_cast<char>('0' + value % by * 10 / by);
+    return text.append(format);
+}
+
 // The shown digits are cut off, never rounded. Their count is the width of the decimal text
 // of length, kept within the digits that exist.
 std::string shortForm(double rounded, double divide, double length, std::string_view format,
                       std::string_view spacing) {
+    if (std::optional<std::string> text = wholeShortForm(rounded, divide, length, format, spacing))
+        return std::move(*text);
     Quotient q = divideDigits(rounded, divide);
     std::string text = q.whole + std::string(spacing);
     if (length != 0) {

@@ -21,8 +21,8 @@
 
 namespace Wenlo {
 
-// Reads and writes saved record files. Reads and the saves at quit and pause run on a fresh
-// worker thread that the caller joins at once; autosaves are written in the background
+// Reads and writes saved record files. Reads and the saves at quit and pause run on the file
+// worker while the caller waits (platform/Worker.h); autosaves are written in the background
 // (RecordWriter), and every other write waits for them first, so writes never overlap.
 //
 // Unlike a plain delete-then-write, a save writes a temporary file beside the old one and

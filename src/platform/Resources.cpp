@@ -1,6 +1,8 @@
 #include "platform/Resources.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
@@ -25,6 +27,38 @@ std::filesystem::path FirstExisting(const std::filesystem::path& base,
         if (std::filesystem::is_regular_file(candidate, error)) return candidate;
     }
     return {};
+}
+
+// The last text of each asset and what it parsed to: a start reads its settings assets for the
+// checks and again for the game (a new game forgets the loaded assets), and parsing them took
+// a tenth of a start. Only the same bytes give the kept result, so no reset needs to forget it.
+class ParsedAssets {
+  public:
+    std::optional<nlohmann::ordered_json> Find(std::string_view name, const std::string& text) {
+        std::lock_guard lock(mutex_);
+        auto kept = parsed_.find(name);
+        if (kept == parsed_.end() || kept->second.text != text) return std::nullopt;
+        return kept->second.json;
+    }
+    void Keep(std::string_view name, std::string text, const nlohmann::ordered_json& json) {
+        std::lock_guard lock(mutex_);
+        auto kept = parsed_.find(name);
+        if (kept == parsed_.end()) kept = parsed_.emplace(std::string(name), Entry{}).first;
+        kept->second = {std::move(text), json};
+    }
+
+  private:
+    struct Entry {
+        std::string text;
+        nlohmann::ordered_json json;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> parsed_;
+};
+
+ParsedAssets& KeptParses() {
+    static ParsedAssets parsed;
+    return parsed;
 }
 
 } // namespace
@@ -55,6 +89,7 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
                         std::to_string(kMaxAssetBytes) + " bytes (" + path.string() + ")");
         return std::nullopt;
     }
+    if (std::optional<nlohmann::ordered_json> kept = KeptParses().Find(name, text)) return kept;
     std::string reason;
     nlohmann::ordered_json json = ParseBoundedJson(text, reason);
     if (json.is_discarded()) {
@@ -62,6 +97,7 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
                         "): " + reason);
         return std::nullopt;
     }
+    KeptParses().Keep(name, std::move(text), json);
     return json;
 }
 

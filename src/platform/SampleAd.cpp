@@ -23,6 +23,11 @@ SampleAd::SampleAd(std::weak_ptr<SampleAdCore> core, Kind kind, std::string adUn
 
 SampleAd::~SampleAd() {
     DestroyOverlay(overlay_);
+    Changed();
+}
+
+void SampleAd::Changed() {
+    if (auto core = core_.lock()) core->adsChanged = true;
 }
 
 std::string_view SampleAd::NameOf(State state) {
@@ -56,17 +61,19 @@ void SampleAd::RequestLoad(std::string adUnitId) {
     Conceal();
     state_ = State::Loading;
     wait_ = core->settings.loadDelay;
+    core->adsChanged = true;
 }
 
 void SampleAd::Advance(float delta) {
     // Most frames nothing loads and no video plays: those need not reach the shared core.
-    const bool playing = state_ == State::Showing && kind_ == Kind::RewardVideo && !rewarded_;
-    if (state_ != State::Loading && !playing) return;
+    if (!advancing()) return;
+    const bool playing = state_ == State::Showing;
     auto core = core_.lock();
     if (!core) return;
     if (state_ == State::Loading) {
         wait_ -= delta;
         if (wait_ > 0 || (kind_ == Kind::Interstitial && !core->InterstitialAllowed())) return;
+        core->adsChanged = true;
         if (!core->Fill()) {
             // No answer the adapter listens to: it retries by its own rules only.
             state_ = State::Unfilled;
@@ -81,7 +88,10 @@ void SampleAd::Advance(float delta) {
         rewarded_ = remaining_ == 0;
         if (AdOverlay* overlay = overlay_.get())
             overlay->ShowCountdown(remaining_, videoSeconds(), rewarded_);
-        if (rewarded_) Rewarded();
+        if (rewarded_) {
+            core->adsChanged = true;
+            Rewarded();
+        }
     }
 }
 
@@ -92,17 +102,21 @@ void SampleAd::Present() {
         rewarded_ = false;
     }
     state_ = State::Showing;
+    Changed();
     ShowOverlay();
 }
 
 void SampleAd::Conceal() {
     if (AdOverlay* overlay = overlay_.get()) overlay->gameObject().SetActive(false);
-    if (state_ == State::Showing) state_ = State::Hidden;
+    if (state_ != State::Showing) return;
+    state_ = State::Hidden;
+    Changed();
 }
 
 void SampleAd::Discard() {
     DestroyOverlay(overlay_);
     state_ = State::Destroyed;
+    Changed();
 }
 
 void SampleAd::Close() {
@@ -110,6 +124,7 @@ void SampleAd::Close() {
     if (kind_ == Kind::Interstitial || kind_ == Kind::RewardVideo) {
         DestroyOverlay(overlay_);
         state_ = State::Created;
+        Changed();
         if (kind_ == Kind::Interstitial)
             if (auto core = core_.lock()) core->interstitialClosedAt = core->clock;
     }
@@ -122,7 +137,19 @@ bool SampleAd::PressClose() {
 }
 
 void SampleAd::Deliver(const AdNotification& notification) {
-    if (auto core = core_.lock()) core->delivery.Deliver(notification);
+    if (auto core = core_.lock()) {
+        core->handedOver = true;
+        core->delivery.Deliver(notification);
+    }
+}
+
+bool SampleAd::advancing() const {
+    return state_ == State::Loading ||
+           (state_ == State::Showing && kind_ == Kind::RewardVideo && !rewarded_);
+}
+
+bool SampleAd::coversWindow() const {
+    return state_ == State::Showing && (kind_ == Kind::Interstitial || kind_ == Kind::RewardVideo);
 }
 
 float SampleAd::videoSeconds() const {

@@ -37,8 +37,11 @@ class SampleAd : public std::enable_shared_from_this<SampleAd> {
     // The length of a rewarded video.
     float videoSeconds() const;
 
-    // Main thread, once per frame.
+    // Main thread, once per frame while it loads or plays (advancing).
     void Advance(float delta);
+    bool advancing() const;
+    // An interstitial or a video on screen.
+    bool coversWindow() const;
     // The overlay's close control.
     void Close();
     // Presses the overlay's close control as a click would (a phone's back key); false when
@@ -63,6 +66,8 @@ class SampleAd : public std::enable_shared_from_this<SampleAd> {
 
   private:
     void ShowOverlay();
+    // Tells the service to look at its ads again.
+    void Changed();
 
     std::weak_ptr<SampleAdCore> core_;
     Kind kind_;

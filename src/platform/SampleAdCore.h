@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <limits>
 #include <map>
 #include <memory>
@@ -36,6 +37,13 @@ struct SampleAdCore {
     double interstitialClosedAt = -std::numeric_limits<double>::infinity();
     std::map<std::string, int32_t> loads; // by ad unit id
     std::vector<std::weak_ptr<SampleAd>> ads;
+    // Set when an ad is made or gone or its state changes: the next frame looks at the ads
+    // again. Between changes a frame walks none of them unless one loads or plays.
+    bool adsChanged = true;
+    bool advancing = false;  // an ad loads or a video plays
+    bool fullWindow = false; // an interstitial or a video on screen
+    // Notifications handed to the thread since the last frame waited for them.
+    std::atomic<bool> handedOver = false;
     AdDeliveryThread delivery;
 };
 

@@ -74,7 +74,20 @@ class SampleRewardVideo : public RewardBasedVideoAd, public SampleAd {
 
 template <class Ad> std::shared_ptr<Ad> Keep(SampleAdCore& core, std::shared_ptr<Ad> ad) {
     core.ads.push_back(ad);
+    core.adsChanged = true;
     return ad;
+}
+
+// The ads that are gone left out, and what the others do now.
+void LookAtTheAds(SampleAdCore& core) {
+    std::erase_if(core.ads, [](const std::weak_ptr<SampleAd>& ad) { return ad.expired(); });
+    core.advancing = core.fullWindow = false;
+    for (const auto& weak : core.ads)
+        if (auto ad = weak.lock()) {
+            core.advancing = core.advancing || ad->advancing();
+            core.fullWindow = core.fullWindow || ad->coversWindow();
+        }
+    core.adsChanged = false;
 }
 
 } // namespace
@@ -118,10 +131,13 @@ SampleAdCore& SampleAdService::Core() {
 void SampleAdService::Advance(float delta) {
     if (!core_) return;
     core_->clock += delta;
-    std::erase_if(core_->ads, [](const std::weak_ptr<SampleAd>& ad) { return ad.expired(); });
-    for (const auto& weak : core_->ads)
-        if (auto ad = weak.lock()) ad->Advance(delta);
-    core_->delivery.WaitUntilDelivered();
+    if (core_->adsChanged) LookAtTheAds(*core_);
+    if (core_->advancing) {
+        for (const auto& weak : core_->ads)
+            if (auto ad = weak.lock()) ad->Advance(delta);
+        LookAtTheAds(*core_);
+    }
+    if (core_->handedOver.exchange(false)) core_->delivery.WaitUntilDelivered();
 }
 
 bool SampleAdService::PressClose() {
@@ -137,12 +153,11 @@ bool SampleAdService::PressClose() {
 
 bool SampleAdService::fullWindowShowing() const {
     if (!core_) return false;
+    if (!core_->adsChanged) return core_->fullWindow;
     return std::any_of(core_->ads.begin(), core_->ads.end(),
                        [](const std::weak_ptr<SampleAd>& weak) {
                            auto ad = weak.lock();
-                           return ad && ad->state() == SampleAd::State::Showing &&
-                                  (ad->kind() == SampleAd::Kind::Interstitial ||
-                                   ad->kind() == SampleAd::Kind::RewardVideo);
+                           return ad && ad->coversWindow();
                        });
 }
 

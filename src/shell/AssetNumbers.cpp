@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <utility>
 
 #include "foundation/String.h"
 
@@ -95,28 +95,58 @@ bool PathMatches(std::string_view pattern, std::string_view path) {
     return field.find_first_of(".[") == std::string_view::npos;
 }
 
-const NumberRange* RangeOf(std::string_view asset, std::string_view pattern) {
-    auto found = std::find_if(kRanges.begin(), kRanges.end(), [&](const NumberRange& range) {
-        return range.asset == asset && PathMatches(range.path, pattern);
-    });
-    return found == kRanges.end() ? nullptr : &*found;
-}
-
 // Calls visit with each number's shown path ("cats[3].coin") and table path ("cats[].coin").
-void EachNumber(
-    const Json& json, const std::string& shown, const std::string& pattern,
-    const std::function<void(const std::string&, const std::string&, const Json&)>& visit) {
+// Both paths grow and shrink in place on the way through: made anew for every field, they cost
+// more than the rest of the start's checks.
+template <class Visit>
+void EachNumber(const Json& json, std::string& shown, std::string& pattern, const Visit& visit) {
+    const size_t shownSize = shown.size(), patternSize = pattern.size();
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
-            const std::string dot = shown.empty() ? "" : ".";
-            EachNumber(value, shown + dot + key, pattern + dot + key, visit);
+            if (shownSize > 0) {
+                shown += '.';
+                pattern += '.';
+            }
+            shown += key;
+            pattern += key;
+            EachNumber(value, shown, pattern, visit);
+            shown.resize(shownSize);
+            pattern.resize(patternSize);
         }
     } else if (json.is_array()) {
-        for (size_t i = 0; i < json.size(); ++i)
-            EachNumber(json[i], shown + "[" + std::to_string(i) + "]", pattern + "[]", visit);
+        pattern += "[]";
+        for (size_t i = 0; i < json.size(); ++i) {
+            shown += '[';
+            shown += std::to_string(i);
+            shown += ']';
+            EachNumber(json[i], shown, pattern, visit);
+            shown.resize(shownSize);
+        }
+        pattern.resize(patternSize);
     } else if (json.is_number()) {
-        visit(shown, pattern, json);
+        visit(std::as_const(shown), std::as_const(pattern), json);
     }
+}
+
+template <class Visit> void EachNumber(const Json& json, const Visit& visit) {
+    std::string shown, pattern;
+    EachNumber(json, shown, pattern, visit);
+}
+
+// The table's ranges of one asset.
+std::vector<const NumberRange*> RangesOf(std::string_view asset) {
+    std::vector<const NumberRange*> ranges;
+    for (const NumberRange& range : kRanges)
+        if (range.asset == asset) ranges.push_back(&range);
+    return ranges;
+}
+
+const NumberRange* RangeOf(const std::vector<const NumberRange*>& ranges,
+                           std::string_view pattern) {
+    auto found = std::find_if(ranges.begin(), ranges.end(), [&](const NumberRange* range) {
+        return PathMatches(range->path, pattern);
+    });
+    return found == ranges.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -127,26 +157,24 @@ const std::vector<NumberRange>& AssetNumberRanges() {
 
 std::vector<std::string> CheckAssetNumbers(std::string_view asset, const Json& json) {
     std::vector<std::string> problems;
-    EachNumber(json, "", "",
-               [&](const std::string& shown, const std::string& pattern, const Json& value) {
-                   const NumberRange* range = RangeOf(asset, pattern);
-                   if (!range) return;
-                   const double number = value.get<double>();
-                   if (std::isfinite(number) && number >= range->low && number <= range->high)
-                       return;
-                   problems.push_back(std::string(asset) + "." + shown + " = " + value.dump() +
-                                      " is outside " + Wenlo::String::text(range->low) + ".." +
-                                      Wenlo::String::text(range->high));
-               });
+    const std::vector<const NumberRange*> ranges = RangesOf(asset);
+    EachNumber(json, [&](const std::string& shown, const std::string& pattern, const Json& value) {
+        const NumberRange* range = RangeOf(ranges, pattern);
+        if (!range) return;
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number >= range->low && number <= range->high) return;
+        problems.push_back(std::string(asset) + "." + shown + " = " + value.dump() +
+                           " is outside " + Wenlo::String::text(range->low) + ".." +
+                           Wenlo::String::text(range->high));
+    });
     return problems;
 }
 
 std::vector<std::string> NumbersWithoutRange(std::string_view asset, const Json& json) {
     std::vector<std::string> missing;
-    EachNumber(json, "", "",
-               [&](const std::string& shown, const std::string& pattern, const Json&) {
-                   if (!RangeOf(asset, pattern))
-                       missing.push_back(std::string(asset) + "." + shown);
-               });
+    const std::vector<const NumberRange*> ranges = RangesOf(asset);
+    EachNumber(json, [&](const std::string& shown, const std::string& pattern, const Json&) {
+        if (!RangeOf(ranges, pattern)) missing.push_back(std::string(asset) + "." + shown);
+    });
     return missing;
 }

@@ -83,7 +83,8 @@ Engine::Button& Closes(Engine::Button& control) {
 
 namespace {
 
-void BuildTopBar(Engine::Transform& root, UI& screen) {
+// Returns the bar, which the double-speed countdown joins.
+Engine::Transform& BuildTopBar(Engine::Transform& root, UI& screen) {
     Engine::Transform& bar =
         Picture(root, "TopBar", "ui/topbar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 230}})
             .transform();
@@ -111,6 +112,7 @@ void BuildTopBar(Engine::Transform& root, UI& screen) {
     screen.experienceDisplayer =
         Engine::Ref(&Label(track, "ExpText", "", Stretch(), 34, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
+    return bar;
 }
 
 void BuildProduction(Engine::Transform& root, UI& screen) {
@@ -372,16 +374,17 @@ void BuildToast(Engine::Camera& camera) {
     strip.SetActive(false);
 }
 
-void BuildDoubleSpeed(Engine::Transform& root, DoubleSpeed& bonus) {
+// In the top bar, under the experience bar: below it the coins of the board's top row rise.
+void BuildDoubleSpeed(Engine::Transform& topBar, DoubleSpeed& bonus) {
     Engine::Transform& track =
-        Picture(root, "DoubleSpeedBar", "ui/bar_back", At({0, 1}, {250, -290}, {400, 64}))
+        Picture(topBar, "DoubleSpeedBar", "ui/bar_back", At({1, 0.5f}, {-420, -64}, {400, 52}))
             .transform();
     Engine::Image& fill =
         Picture(track, "DoubleSpeedFill", "ui/bar_fill", Stretch(6), {0.45f, 0.8f, 1.0f, 1.0f});
     fill.fillMethod = Engine::Image::FillMethod::Horizontal;
     fill.SetFillAmount(0);
     bonus.durationFiller = Engine::Ref(&fill);
-    Picture(track, "DoubleSpeedIcon", "ui/icon_double_speed", At({0, 0.5f}, {0, 0}, {84, 84}));
+    Picture(track, "DoubleSpeedIcon", "ui/icon_double_speed", At({0, 0.5f}, {0, 0}, {64, 64}));
     bonus.durationDisplayer =
         Engine::Ref(&Label(track, "DoubleSpeedText", "", Stretch(), 36, Engine::Colors::white,
                            Engine::TextAlign::Center, true));
@@ -493,13 +496,13 @@ void BuildMainScreen(Engine::Camera& camera) {
     canvas.sortingOrder = 1;
     Engine::Transform& root = Node(canvas.transform(), "Root", Stretch()).transform();
     screen.rootUI = Engine::Ref(&root.gameObject());
-    BuildTopBar(root, screen);
+    Engine::Transform& topBar = BuildTopBar(root, screen);
     BuildProduction(root, screen);
     BuildBottomControls(root, screen, shopManager, bonus);
     BuildFirstRunHint(root);
     BuildShop(root, screen, shopManager);
     BuildPopups(root, screen);
-    BuildDoubleSpeed(root, bonus);
+    BuildDoubleSpeed(topBar, bonus);
     BuildOfflineReward(root);
     BuildReminder();
     BuildExtras(root);

@@ -32,6 +32,15 @@ bool ReportBadScript(const CommandLine& options) {
     return true;
 }
 
+// The record key's rounds run beside the checks of the assets; a bad cipher asset is told by
+// the checks, once.
+void StartKeyDerivation() {
+    const bool echo = Engine::Debug::echoing();
+    Engine::Debug::SetEcho(false);
+    Wenlo::Cryptography::PrepareKey();
+    Engine::Debug::SetEcho(echo);
+}
+
 } // namespace
 
 bool ReportBadAssets() {
@@ -46,8 +55,9 @@ bool ReportBadAssets() {
 }
 
 int PrepareStart(const CommandLine& options) {
-    if (ReportBadScript(options) || ReportBadAssets()) return 2;
-    Wenlo::Cryptography::PrepareKey();
+    if (ReportBadScript(options)) return 2;
+    StartKeyDerivation();
+    if (ReportBadAssets()) return 2;
     Engine::Application::SetPersistentDataPath(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "board/CoinHandler.h"
 #include "board/CollectorEffect.h"
@@ -237,6 +239,35 @@ TEST(CoinUnderDoubleSpeed, OneCatNeverShowsTwoAmountsAtOnce) {
     }
     EXPECT_GT(GameData::instance().coin(), before);
     EXPECT_LE(most, 2u) << "one amount per cat";
+}
+
+// The text that an amount takes the place of goes back to the pool and is shown again at once
+// for the new amount: it rises from the start at the usual pace (two steps in the payment's
+// frame, one in each frame after), not faster for having risen before.
+TEST(CoinUnderDoubleSpeed, ATextShownAgainAtOnceRisesAtTheUsualPace) {
+    TestSupport::GameHarness game(0.125f);
+    GameConfig::instance()->valueConfig.coinMovingDuration = 1.0f;
+    game.Seed({{0, 5, true, false}});
+    game.Start();
+    const GameConfig::Filter layout = game.map().RefreshMapSize(true);
+    DoubleSpeed::Data::instance().StartDoubleSpeed();
+    while (ActiveCoins().empty())
+        game.driver().Frames(1);
+    Engine::Transform& layer = CoinHandler::instance->transform();
+    const float start = layer
+                            .InverseTransformPoint(game.space(0).transform().position() +
+                                                   glm::vec3(0.0f, 1.2f * layout.size.y, 0.0f))
+                            .y;
+    // Paid every half second, four frames, while a rise takes eight.
+    std::vector<float> rises;
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_EQ(ActiveCoins().size(), 1u) << "frame " << frame;
+        const float y = ActiveCoins()[0]->transform().localPosition.y;
+        rises.push_back(std::round((y - start) / layout.coinMovingDistance * 1000.0f) / 1000.0f);
+        game.driver().Frames(1);
+    }
+    EXPECT_EQ(rises, (std::vector<float>{0.25f, 0.375f, 0.5f, 0.625f, 0.25f, 0.375f, 0.5f, 0.625f,
+                                         0.25f, 0.375f, 0.5f, 0.625f}));
 }
 
 // On every layout, as the board grows denser, a coin text rises from above its cat's head and

@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, CoinTable,
                                          Case{12.5e6, "12,5M"}, Case{999999999999.0, "999,9B"},
                                          Case{999999999999.4, "999,9B"}));
 
+// Each digit after the point ends where the next tenth of the unit begins.
+INSTANTIATE_TEST_SUITE_P(Tenths, CoinTable,
+                         testing::Values(Case{1100, "1,1K"}, Case{1199.4, "1,1K"},
+                                         Case{1199.5, "1,2K"}, Case{12599999, "12,5M"},
+                                         Case{12600000, "12,6M"}, Case{123456789012, "123,4B"},
+                                         Case{900000000, "900,0M"}, Case{-0.4, "0,0"}));
+
 INSTANTIATE_TEST_SUITE_P(PastLastRow, CoinTable,
                          testing::Values(Case{999999999999.5, "1,0T"}, Case{1.25e12, "1,2T"},
                                          Case{999999999999999.0, "999,9T"}, Case{1e15, "1,0Qa"},

@@ -9,6 +9,7 @@
 #include "features/AchievementBase.h"
 #include "features/AchievementIdentity.h"
 #include "features/AchievementManager.h"
+#include "features/DoubleSpeed.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -92,7 +93,7 @@ bool OnScreen(const Box& box) {
 std::vector<DrawnText> VisibleTexts(const Engine::Scene& scene,
                                     const Engine::Transform* within = nullptr) {
     std::vector<DrawnText> texts;
-    for (const char* canvas : {"ScreenCanvas", "ToastCanvas"}) {
+    for (const char* canvas : {"BoardCanvas", "ScreenCanvas", "ToastCanvas"}) {
         const Engine::GameObject* root = scene.Find(canvas);
         if (!root) continue;
         for (const Engine::Text* text : root->GetComponentsInChildren<Engine::Text>()) {
@@ -158,7 +159,14 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
   protected:
     void SetUp() override {
         Engine::Screen::SetSurface(GetParam().x, GetParam().y);
-        GameData::instance().SetCoin(1e9);
+        // A late board: most spaces open, a cat on each, every one paying its coins.
+        GameData& data = GameData::instance();
+        data.SetCoin(1e9);
+        data.unlockedSpace = 21;
+        data.level = 15;
+        data.unlockedCat = 12;
+        for (int32_t space = 0; space < 21; ++space)
+            data.catDatas.push_back({space, 3 + space % 9, true, false});
         game.Start();
         game.driver().Frames(2);
     }
@@ -210,12 +218,23 @@ class ScreenLayout : public testing::TestWithParam<glm::ivec2> {
     // Runs check(texts, controls, where) on the main screen, the open menu and each panel
     // alone, each panel once per content of the texts it fills.
     template <class Check> void EachView(Check check) {
-        check(VisibleTexts(game.driver().scene()), Reachable(), "main screen");
+        // The coins rise from every cat, twice as often under double speed (its bar showing).
+        for (bool doubled : {false, true}) {
+            if (doubled) DoubleSpeed::Data::instance().StartDoubleSpeed();
+            for (int step = 1; step <= 6; ++step) {
+                game.driver().Seconds(0.25f);
+                check(VisibleTexts(game.driver().scene()), Reachable(),
+                      std::string(doubled ? "double speed" : "main screen") + ", step " +
+                          std::to_string(step));
+            }
+        }
+        // The toast shows over everything on a backing of its own: its text alone is checked.
+        const Engine::Transform& toast = game.driver().scene().Find("ToastCanvas")->transform();
         for (const std::string& message : ToastMessages()) {
             Toast::instance->Show(message);
             game.driver().Frames(1);
-            check(VisibleTexts(game.driver().scene()), Reachable(),
-                  "main screen with '" + message.substr(0, 40) + "'");
+            check(VisibleTexts(game.driver().scene(), &toast), Reachable(&toast),
+                  "toast '" + message.substr(0, 40) + "'");
         }
         game.driver().Seconds(Toast::kShowTime + 0.1f);
         ASSERT_TRUE(game.Click("MenuButton"));
@@ -303,7 +322,10 @@ TEST_P(ScreenLayout, EveryTextStaysInsideItsRectangleAndClearOfItsNeighbours) {
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(Overlap(a.drawn, texts[j].drawn))
                     << what << " runs into '" << texts[j].text->text().substr(0, 40) << "' ("
-                    << texts[j].rect.name << ")";
+                    << texts[j].rect.name << ")" << a.drawn.min.x << "," << a.drawn.min.y << " to "
+                    << a.drawn.max.x << "," << a.drawn.max.y << " and " << texts[j].drawn.min.x
+                    << "," << texts[j].drawn.min.y << " to " << texts[j].drawn.max.x << ","
+                    << texts[j].drawn.max.y;
             for (const Box& box : controls) {
                 if (Under(a.text->transform(), *box.of)) continue;
                 EXPECT_FALSE(Overlap(a.drawn, box))
@@ -316,15 +338,33 @@ TEST_P(ScreenLayout, EveryTextStaysInsideItsRectangleAndClearOfItsNeighbours) {
     });
 }
 
-// A phone, a small phone, a tablet, a desktop window and a phone held sideways.
+// A phone, a small phone, a tablet, a desktop window, a phone held sideways and a wide tablet.
 INSTANTIATE_TEST_SUITE_P(Shell, ScreenLayout,
                          testing::Values(glm::ivec2{390, 844}, glm::ivec2{360, 640},
                                          glm::ivec2{820, 1180}, glm::ivec2{1280, 800},
-                                         glm::ivec2{2340, 1080}),
+                                         glm::ivec2{2340, 1080}, glm::ivec2{800, 1280}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +
                                     std::to_string(info.param.y);
                          });
+
+// The coins rising from the top row of a late board stay in sight below the top bar, which
+// is drawn over the board.
+TEST_P(ScreenLayout, ALateBoardsCoinsRiseBelowTheTopBar) {
+    std::array<glm::vec3, 4> corners;
+    game.driver().scene().Find("TopBar")->transform().rectTransform()->GetWorldCorners(corners);
+    const float barBottom = Engine::Camera::main()->WorldToScreenPoint(corners[0]).y;
+    float highest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        game.driver().Frames(1);
+        for (const DrawnText& text : VisibleTexts(game.driver().scene()))
+            if (Under(text.text->transform(),
+                      game.driver().scene().Find("BoardCanvas")->transform()))
+                highest = std::max(highest, text.drawn.max.y);
+    }
+    EXPECT_GT(highest, 0.0f) << "no coin rose";
+    EXPECT_LE(highest, barBottom) << "a coin rises under the top bar";
+}
 
 TEST(ScreenLayoutFollows, AControlKeepsToItsEdgeWhenTheSurfaceTurns) {
     TestSupport::GameHarness game;
@@ -337,7 +377,7 @@ TEST(ScreenLayoutFollows, AControlKeepsToItsEdgeWhenTheSurfaceTurns) {
     float portrait = menuTop();
     Engine::Screen::SetSurface(844, 390);
     game.driver().Frames(1);
-    EXPECT_EQ(Engine::Camera::main()->orthographicSize, 8.2f);
+    EXPECT_EQ(Engine::Camera::main()->orthographicSize, 9.4f);
     EXPECT_LT(menuTop(), portrait); // still near the bottom of a shorter screen
     Engine::Screen::SetSurface(390, 844);
     game.driver().Frames(1);
