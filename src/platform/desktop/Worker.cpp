@@ -19,11 +19,18 @@ thread_local bool onWorker = false;
 class WorkerThread {
   public:
     static WorkerThread& shared() {
+        // The first works may come from several threads at once: one of them starts the thread.
+        std::lock_guard lock(starting);
         if (!current) {
             // A child forked from the process (the simulator's runs) has no thread: it starts
-            // its own, leaving the parent's copy of the old one untouched.
+            // its own, leaving the parent's copy of the old one untouched. The fork waits for a
+            // start under way, so the child never inherits the lock held.
             static const bool forgetsInChild =
-                pthread_atfork(nullptr, nullptr, [] { current = nullptr; }) == 0;
+                pthread_atfork([] { starting.lock(); }, [] { starting.unlock(); },
+                               [] {
+                                   current = nullptr;
+                                   starting.unlock();
+                               }) == 0;
             (void)forgetsInChild;
             current = new WorkerThread;
         }
@@ -76,6 +83,7 @@ class WorkerThread {
     bool done_ = false;
     std::exception_ptr failure_;
     static inline WorkerThread* current = nullptr;
+    static inline std::mutex starting;
 };
 
 } // namespace
