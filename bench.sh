@@ -3,7 +3,8 @@
 # several times with the runs of one program interleaved at random, then prints one table of
 # the medians and the ratios that were measured side by side in this run (each program times
 # both sides in turn: the headless start against the plain program with the same libraries, a
-# drawn frame against the plain SDL program, the greedy simulated hour against the game's own).
+# drawn frame against the plain SDL program, the greedy simulated hour against the game's own),
+# and the wall time of a designer's four-run sweep of the simulator.
 #   ./bench.sh              every benchmark, 5 runs each
 #   ./bench.sh REPETITIONS  another number of runs
 set -euo pipefail
@@ -19,7 +20,7 @@ repetitions=${1:-5}
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target frame_bench idle_frame_bench start_bench sdl_frame_bench >&2
 
-echo "Medians of $repetitions interleaved runs; $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%dT%H:%MZ)"
+echo "Medians of $repetitions interleaved runs; $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%dT%H:%MZ), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-44s %12s  %s\n' "benchmark" "time" "counters"
 table=$(for program in frame_bench idle_frame_bench start_bench sdl_frame_bench; do
   build/release/bench/$program --benchmark_repetitions="$repetitions" \
@@ -40,4 +41,5 @@ echo "$table" | awk '
   function ratio(line) { if (match(line, /ratio=[0-9.e+-]+/)) return substr(line, RSTART + 6, RLENGTH - 6); return "" }
   $1 == "BM_HeadlessStart" { printf "  %-52s %s (goal <= 2)\n", "headless start / plain program, same libraries", ratio($0) }
   $1 ~ /^BM_MainScreen/ { printf "  %-52s %s (goal <= 1.1)\n", "drawn frame / plain SDL, " $1, ratio($0) }
-  $1 == "BM_GreedyHourAgainstTheGame" { printf "  %-52s %s (goal <= 2)\n", "greedy simulated hour / the game alone, CPU", ratio($0) }'
+  $1 == "BM_GreedyHourAgainstTheGame" { printf "  %-52s %s (goal <= 2)\n", "greedy simulated hour / the game alone, CPU", ratio($0) }
+  $1 == "BM_FourRunSweep" { printf "  %-52s %s %s (goal < 20 s)\n", "4-run 14-hour sweep, wall", $2, $3 }'

@@ -1,7 +1,7 @@
 // The headless start to the first frame, as a whole process: `purrmerge --headless --frames 1`
 // on the data folder of a game played before (the start, one frame, the quit and its save),
 // run in turn with a plain program linked with the same libraries. "plainMs" is the plain
-// program and "ratio" the game over it.
+// program and "ratio" the game over it. Then a designer's sweep of the simulator, its wall time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,36 @@ void BM_HeadlessStart(benchmark::State& state) {
     state.counters["ratio"] = benchmark::Counter(gameSeconds / plainSeconds);
 }
 BENCHMARK(BM_HeadlessStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A designer's sweep: four seeded runs of 42 sessions of 20 minutes, 7 h 40 min apart, as one
+// process that plays the runs on as many cores as it may use ("cores").
+void BM_FourRunSweep(benchmark::State& state) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("purrmerge-sweep-" + std::to_string(getpid()));
+    const std::vector<std::string> sweep = {PURRMERGE_PROGRAM,
+                                            "simulate",
+                                            "--sessions",
+                                            "42",
+                                            "--session-minutes",
+                                            "20",
+                                            "--away-hours",
+                                            "7.6667",
+                                            "--runs",
+                                            "4",
+                                            "--assets",
+                                            PURRMERGE_SOURCE_ASSETS,
+                                            "--out",
+                                            out.string()};
+    for (auto _ : state)
+        state.SetIterationTime(Run(sweep));
+    std::filesystem::remove_all(out);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    state.counters["cores"] = sched_getaffinity(0, sizeof cores, &cores) == 0
+                                  ? benchmark::Counter(CPU_COUNT(&cores))
+                                  : benchmark::Counter(0);
+}
+BENCHMARK(BM_FourRunSweep)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

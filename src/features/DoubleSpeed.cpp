@@ -36,12 +36,16 @@ void DoubleSpeed::UpdateDoubleSpeed() {
         return;
     }
     int64_t left = end - now;
-    // Days are not shown: a period is minutes long.
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%lld:%lld",
-                  static_cast<long long>(left % 86'400 / 3'600),
-                  static_cast<long long>(left % 3'600 / 60), static_cast<long long>(left % 60));
-    durationDisplayer->SetText(text);
+    // Written once a second, when the seconds change, not every frame.
+    if (left != leftShown_ || durationDisplayer->text().empty()) {
+        leftShown_ = left;
+        // Days are not shown: a period is minutes long.
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld:%lld:%lld",
+                      static_cast<long long>(left % 86'400 / 3'600),
+                      static_cast<long long>(left % 3'600 / 60), static_cast<long long>(left % 60));
+        durationDisplayer->SetText(text);
+    }
     double period = GameConfig::instance()->doubleSpeedData.totalMinutes * 60.0;
     durationFiller->SetFillAmount(static_cast<float>(static_cast<double>(left) / period));
     SetPressable(false);

@@ -33,6 +33,7 @@ class DoubleSpeed : public Wenlo::Singleton<DoubleSpeed> {
     // The end's instant, worked out once per end: it takes four time-zone lookups.
     Wenlo::DateTime endShown_;
     int64_t endInstant_ = 0;
+    int64_t leftShown_ = -1; // the seconds the text shows
 
     // Open while no period runs; a reward that arrives after one has started pays nothing.
     Wenlo::RewardOffer offer_;

@@ -15,6 +15,9 @@ namespace {
 // Get creates the key with the caller's default; Set creates it with the store's own.
 template <class T>
 T Get(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& fallback) {
+    // One walk for a key that is there (the shop asks for every row's price each time).
+    for (size_t i = 0; i < store.Keys.size(); ++i)
+        if (store.Keys[i] == key) return store.Values[i];
     store.InitKey(key, fallback);
     return store.Get(key);
 }

@@ -54,12 +54,11 @@ class Component : public Object {
 
   private:
     friend class GameObject;
+    friend class Scene;
+    friend class StepList;
 
     // Called as the component joins its object, before any step.
     virtual void Attached() {}
-
-    friend class Scene;
-    friend class StepList;
 
     GameObject* gameObject_ = nullptr;
     size_t sceneIndex_ = 0;
@@ -71,8 +70,8 @@ class Component : public Object {
     // The class has its own Update / LateUpdate, so the scene's step lists take it.
     bool updates_ = true;
     bool lateUpdates_ = true;
-    bool stepping_ = false; // in the step lists: started, enabled, active and not destroyed
-    CoroutineHost coroutines_;
+    bool stepping_ = false;    // in the step lists: started, enabled, active and not destroyed
+    CoroutineHost coroutines_; // the sequences running on it
 };
 
 } // namespace Engine

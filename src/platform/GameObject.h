@@ -47,7 +47,8 @@ class GameObject : public Object {
     friend class Component;
     friend class Transform;
 
-    // scene is the host, by the type game code sees and by what the tree asks of it.
+    // The scene that holds it, twice: as game code reaches it (scene()) and as the tree's own
+    // steps ask it (ObjectHost).
     GameObject(Scene& scene, ObjectHost& host, std::string name);
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);

@@ -51,7 +51,9 @@ struct Placement {
 
 Placement PlacementOf(const Transform& t, const Placement& parent) {
     Placement placed;
-    glm::mat3 own = glm::mat3_cast(t.localRotation);
+    // Most screen elements are not turned; the identity is what the cast would give them.
+    const bool turned = t.localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::mat3 own = turned ? glm::mat3_cast(t.localRotation) : glm::mat3(1.0f);
     own[0] *= t.localScale.x;
     own[1] *= t.localScale.y;
     own[2] *= t.localScale.z;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "board/Map.h"
 #include "board/Space.h"
+#include "config/GameConfig.h"
 #include "foundation/String.h"
 #include "platform/Scene.h"
 #include "progression/BoxProduction.h"
@@ -49,12 +51,15 @@ struct ExperienceCase {
 
 TEST_F(EconomyTest, LevelAndExperienceTextsAndBar) {
     game.Start();
+    const auto top = static_cast<int32_t>(GameConfig::instance()->levelData.levels.size());
+    const std::string topText = std::to_string(top + 1);
     const ExperienceCase cases[] = {
         {0, 0, "1", "0 / 15", 0.0f},
         {4, 40, "5", "40 / 100", 0.4f},
         {4, 99, "5", "99 / 100", 0.99f},
-        {2, 50, "3", "MAX", 0.25f},    // a level that asks for nothing
-        {30, 999, "31", "MAX", 0.25f}, // the top level: experience grows, the level does not
+        {2, 50, "3", "MAX", 0.25f}, // a level that asks for nothing
+        // The top level: experience grows, the level does not.
+        {top, 999, topText.c_str(), "MAX", 0.25f},
     };
     for (const ExperienceCase& c : cases) {
         data().level = c.level;
