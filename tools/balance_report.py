@@ -5,6 +5,8 @@ Reads DIR/runs.json of each `purrmerge simulate --out DIR` run given, prints a M
 of every target (median, 10th and 90th percentile over the runs, whether every run met it)
 and the kinds reached by calendar time, and writes two charts into CHARTS:
 balance-kinds.svg (highest kind by time of play) and balance-calendar.svg (by calendar day).
+Each player who keeps the game open is held against itself in sessions when that is given
+(`simulate --player idle --sessions 42 ...`), else against the session player.
 
     tools/balance_report.py --charts docs OUT/greedy OUT/session OUT/idle OUT/auto
 """
@@ -62,7 +64,10 @@ class Player:
             data = json.load(f)
         self.options = data["options"]
         self.runs = data["runs"]
-        self.name = self.options["player"]
+        self.player = self.options["player"]
+        # Another player than the session one may play in sessions too, beside itself kept open.
+        in_sessions = self.options["sessions"] > 0 and self.player != "session"
+        self.name = self.player + (" in sessions" if in_sessions else "")
 
     def column(self, pick):
         return [pick(run) for run in self.runs]
@@ -102,7 +107,7 @@ def targets_table(players):
     for p in players:
         days = [p.day(t) for t in p.column(lambda r: r["kinds"][-1])]
         text = cell(days, len(p.runs), lambda d: "-" if d is None else f"day {d}")
-        if p.options["sessions"] > 0:
+        if p.player == "session":
             met = all(d is not None and 5 <= d <= 14 for d in days)
             text += " met" if met else " **not met**"
         row += f" {text} |"
@@ -131,19 +136,24 @@ def calendar_table(players):
     return "\n".join(lines)
 
 
-def later_than_sessions(players):
-    """The kinds that a player who keeps the game open reaches later than the session player."""
-    session = next((p for p in players if p.options["sessions"] > 0), None)
-    if not session:
-        return []
+def counterpart(player, players):
+    """Whom a player who keeps the game open is held against: itself in sessions, if given,
+    else the session player."""
+    if player.options["sessions"] > 0:
+        return None
+    sessions = [p for p in players if p.options["sessions"] > 0]
+    same = [p for p in sessions if p.player == player.player]
+    others = [p for p in sessions if p.player == "session"]
+    return (same or others or [None])[0]
+
+
+def later_than_sessions(player, sessions):
+    """The kinds that a player who keeps the game open reaches later than `sessions`."""
     found = []
-    for p in players:
-        if p is session:
-            continue
-        for kind in range(1, len(p.runs[0]["kinds"])):
-            mine, theirs = median_calendar(p, kind), median_calendar(session, kind)
-            if theirs is not None and (mine is None or mine > theirs):
-                found.append((p.name, kind))
+    for kind in range(1, len(player.runs[0]["kinds"])):
+        mine, theirs = median_calendar(player, kind), median_calendar(sessions, kind)
+        if theirs is not None and (mine is None or mine > theirs):
+            found.append(kind)
     return found
 
 
@@ -185,7 +195,7 @@ def chart(path, players, title, x_of, x_max, x_label, x_step):
                    f'text-anchor="middle">{x_label(tick)}</text>')
         tick += x_step
     for index, p in enumerate(players):
-        colour = COLOURS.get(p.name, "#444")
+        colour = COLOURS.get(p.player, "#444")
         for run in p.runs:
             pts = " ".join(f"{X(x):.1f},{Y(k):.1f}" for x, k in steps(p, run, x_of))
             out.append(f'<polyline fill="none" stroke="{colour}" stroke-opacity="0.6" '
@@ -210,19 +220,19 @@ def main():
     print(targets_table(players))
     print()
     print(calendar_table(players))
-    late = later_than_sessions(players)
     print()
     for p in players:
-        if p.options["sessions"] > 0:
+        other = counterpart(p, players)
+        if not other:
             continue
-        kinds = [kind for name, kind in late if name == p.name]
+        kinds = later_than_sessions(p, other)
         if kinds:
-            print(f"- {p.name}, the game kept open: later in calendar time than the session "
+            print(f"- {p.name}, the game kept open: later in calendar time than the {other.name} "
                   f"player at kind{'s' if len(kinds) > 1 else ''} "
                   + ", ".join(str(k) for k in kinds))
         else:
             print(f"- {p.name}, the game kept open: every kind no later in calendar time than "
-                  f"the session player")
+                  f"the {other.name} player")
     if args.charts:
         end = max(r["samples"][-1][0] for p in players for r in p.runs if p.options["sessions"] == 0)
         hours = math.ceil(end / 3600)

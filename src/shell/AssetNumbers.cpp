@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/String.h"
@@ -133,21 +134,37 @@ template <class Visit> void EachNumber(const Json& json, const Visit& visit) {
     EachNumber(json, shown, pattern, visit);
 }
 
-// The table's ranges of one asset.
-std::vector<const NumberRange*> RangesOf(std::string_view asset) {
-    std::vector<const NumberRange*> ranges;
-    for (const NumberRange& range : kRanges)
-        if (range.asset == asset) ranges.push_back(&range);
-    return ranges;
-}
+// The table's ranges of one asset by their paths: an exact path in one look, a path with "*"
+// by matching; the first range of the table that matches, as a walk of the table would find.
+class AssetRanges {
+  public:
+    explicit AssetRanges(std::string_view asset) {
+        for (size_t i = 0; i < kRanges.size(); ++i) {
+            if (kRanges[i].asset != asset) continue;
+            if (kRanges[i].path.find('*') == std::string_view::npos)
+                exact_.emplace(kRanges[i].path, i);
+            else
+                starred_.push_back(i);
+        }
+    }
 
-const NumberRange* RangeOf(const std::vector<const NumberRange*>& ranges,
-                           std::string_view pattern) {
-    auto found = std::find_if(ranges.begin(), ranges.end(), [&](const NumberRange* range) {
-        return PathMatches(range->path, pattern);
-    });
-    return found == ranges.end() ? nullptr : *found;
-}
+    const NumberRange* Of(std::string_view pattern) const {
+        size_t first = kRanges.size();
+        if (auto found = exact_.find(pattern); found != exact_.end()) first = found->second;
+        for (size_t i : starred_) {
+            if (i >= first) break;
+            if (PathMatches(kRanges[i].path, pattern)) {
+                first = i;
+                break;
+            }
+        }
+        return first < kRanges.size() ? &kRanges[first] : nullptr;
+    }
+
+  private:
+    std::unordered_map<std::string_view, size_t> exact_; // the first of each path
+    std::vector<size_t> starred_;                        // in table order
+};
 
 } // namespace
 
@@ -157,9 +174,9 @@ const std::vector<NumberRange>& AssetNumberRanges() {
 
 std::vector<std::string> CheckAssetNumbers(std::string_view asset, const Json& json) {
     std::vector<std::string> problems;
-    const std::vector<const NumberRange*> ranges = RangesOf(asset);
+    const AssetRanges ranges(asset);
     EachNumber(json, [&](const std::string& shown, const std::string& pattern, const Json& value) {
-        const NumberRange* range = RangeOf(ranges, pattern);
+        const NumberRange* range = ranges.Of(pattern);
         if (!range) return;
         const double number = value.get<double>();
         if (std::isfinite(number) && number >= range->low && number <= range->high) return;
@@ -172,9 +189,9 @@ std::vector<std::string> CheckAssetNumbers(std::string_view asset, const Json& j
 
 std::vector<std::string> NumbersWithoutRange(std::string_view asset, const Json& json) {
     std::vector<std::string> missing;
-    const std::vector<const NumberRange*> ranges = RangesOf(asset);
+    const AssetRanges ranges(asset);
     EachNumber(json, [&](const std::string& shown, const std::string& pattern, const Json&) {
-        if (!RangeOf(ranges, pattern)) missing.push_back(std::string(asset) + "." + shown);
+        if (!ranges.Of(pattern)) missing.push_back(std::string(asset) + "." + shown);
     });
     return missing;
 }
