@@ -51,7 +51,8 @@ class Text : public Graphic {
     // as the renderer cuts it, rather than shrinking the whole text to fit it.
     bool breakWords = false;
 
-    // The size to draw at in a rectangle of this size: fontSize unless best fit shrinks it.
+    // The size to draw at in a rectangle of this size: fontSize unless best fit shrinks it
+    // until the letters and their rim fit.
     // Measured again only when the text, its sizes or the rectangle change.
     int FittedFontSize(glm::vec2 rect) const;
 
@@ -67,6 +68,7 @@ class Text : public Graphic {
         bool bold = false;
         bool wrap = false;
         bool breakWords = false;
+        float outline = 0;
         int fitted = 0;
     };
     mutable Fit fit_;

@@ -31,7 +31,7 @@ void RegisterCatItemTemplate() {
         item.buyer = Engine::Ref(&buy);
         Picture(buy.transform(), "Coin", "ui/coin", At({0, 0.5f}, {32, 2}, {44, 44}));
         item.cost = Engine::Ref(
-            &BestFit(Label(buy.transform(), "Cost", "", At({0.5f, 0.5f}, {22, 2}, {150, 60}), 34,
+            &BestFit(Label(buy.transform(), "Cost", "", At({0.5f, 0.5f}, {24, 2}, {160, 60}), 34,
                            Engine::Colors::white, Engine::TextAlign::Center, true),
                      20));
         item.buyerLocked = Engine::Ref(

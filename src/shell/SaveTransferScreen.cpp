@@ -1,4 +1,5 @@
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "shell/PanelStack.h"
 #include "shell/PopupKit.h"
 #include "shell/SaveTransfer.h"
@@ -24,7 +25,7 @@ void BuildReplacePanel(Engine::Transform& root, SaveTransfer& owner) {
         float y;
         Engine::Ref<Engine::Text>* text;
     } games[] = {{"Incoming", "The game it holds", 180, &owner.incomingText},
-                 {"Current", "Your game now, kept as a backup first", -60, &owner.currentText}};
+                 {"Current", "Your game now, kept as a backup", -60, &owner.currentText}};
     for (const auto& game : games) {
         BestFit(Label(panel, std::string(game.name) + "Heading", game.heading,
                       At({0.5f, 0.5f}, {0, game.y}, {760, 70}), 40, ink, Engine::TextAlign::Center,
@@ -46,7 +47,10 @@ void BuildReplacePanel(Engine::Transform& root, SaveTransfer& owner) {
 }
 
 void BuildRestorePanel(Engine::Transform& root, SaveTransfer& owner) {
-    Engine::Transform& panel = Popup(root, "RestorePanel", "Restore a backup", {900, 1480});
+    Engine::Transform& panel = Popup(root, "RestorePanel", "Restore a backup", {900, 1820});
+    // As tall as the screen lets it: each row has room for a long summary in three readable
+    // lines.
+    panel.rectTransform()->Reshape({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {900, -100});
     owner.restorePanel = Engine::Ref(&panel.parent()->gameObject());
     CloseButton(panel, "CloseRestoreButton", [] { transfer()->CloseRestore(); });
     owner.restoreEmpty = Engine::Ref(
@@ -55,9 +59,9 @@ void BuildRestorePanel(Engine::Transform& root, SaveTransfer& owner) {
                        At({0.5f, 0.5f}, {0, 0}, {760, 200}), 40, ink),
                  26));
     for (size_t row = 0; row < SaveTransfer::kRows; ++row) {
-        const float y = 540 - 130.0f * static_cast<float>(row);
+        const float y = -230 - 152.0f * static_cast<float>(row);
         Engine::Button& button =
-            Control(panel, "Backup", "ui/button_blue", At({0.5f, 0.5f}, {0, y}, {800, 124}),
+            Control(panel, "Backup", "ui/button_blue", At({0.5f, 1}, {0, y}, {800, 144}),
                     [row] { transfer()->ChooseBackup(row); });
         owner.rows[row] = Engine::Ref(&button.gameObject());
         owner.rowTexts[row] = Engine::Ref(&BestFit(Caption(button, "", 34), 20));

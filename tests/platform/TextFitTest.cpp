@@ -74,6 +74,17 @@ TEST(TextFit, AWordWiderThanALineIsCutWhereTheLineIsFull) {
     }
 }
 
+TEST(TextFit, TheRimFitsTheRectangleToo) {
+    Engine::Text text;
+    text.SetText("Tabby");
+    text.fontSize = 22;
+    text.minFontSize = 10;
+    text.bestFit = true;
+    ASSERT_EQ(text.FittedFontSize({61, 40}), 22); // 5 x 12.1 wide
+    text.outline = 3;
+    EXPECT_EQ(text.FittedFontSize({61, 40}), 20) << "the letters fit 55 of the 61";
+}
+
 TEST(TextFit, WithoutBestFitTheSizeNeverChanges) {
     Engine::Text text;
     text.SetText("Supercalifragilistic");

@@ -92,7 +92,10 @@ void ScreenPass::DrawText(const Text& text, const Quad& quad, glm::vec2 rectSize
     float pixelsPerUnit = quadSize.y / rectSize.y;
     int pixelSize = static_cast<int>(
         std::lround(static_cast<float>(text.FittedFontSize(rectSize)) * pixelsPerUnit));
-    int wrapWidth = text.wrap ? std::max(1, static_cast<int>(quadSize.x)) : 0;
+    // Lines break where the letters' rim still fits the rectangle, as best fit measured them.
+    int wrapWidth =
+        text.wrap ? std::max(1, static_cast<int>(quadSize.x - 2.0f * text.outline * pixelsPerUnit))
+                  : 0;
     if (pixelSize <= 0) return;
     TextCache::Rendered rendered = texts_.Get(text, pixelSize, wrapWidth);
     if (!rendered.texture) return;
