@@ -505,8 +505,10 @@ def check_script_driver(page):
     controls = json.loads(page.run("controls"))["controls"]
     if "TapButton" not in controls or "MenuButton" not in controls:
         fail(f"the page's controls command does not list the main screen's controls: {controls}")
-    line = json.loads(page.run("state"))
-    if line["records"] != page.state()["records"] or "frame" not in line or "log" not in line:
+    # Both read in one task of the page: a frame between them may pay the cats' coins.
+    line, records = (json.loads(text) for text in page.evaluate(
+        "[purrmerge.run('state'), UTF8ToString(Module._purrmerge_state())]"))
+    if line["records"] != records["records"] or "frame" not in line or "log" not in line:
         fail(f"the page's state command does not give the game's state line: {sorted(line)}")
     taps = line["records"]["ArchivementData"]["tapBoxProgress"]
     if page.run("tap") != "" or json.loads(page.run("state"))["records"]["ArchivementData"]["tapBoxProgress"] != taps + 1:
@@ -537,11 +539,13 @@ def check_back_from_link(page, tabs):
     page.set_hidden(True)
     page.run("clock advance 600")
     coins = page.state()["records"]["GameData"]["_coin"]
-    # Shown, and pressed at once, in one task of the page: no frame of the browser between.
-    page.set_hidden(False, then="purrmerge.run('click OfflineCollectButton')")
-    after = page.state()
+    # Shown, pressed at once and read back, in one task of the page: no frame of the browser
+    # between (a frame after it may pay the cats' coins).
+    after = json.loads(page.set_hidden(
+        False, then="purrmerge.run('click OfflineCollectButton'); UTF8ToString(Module._purrmerge_state())"))
     if "OfflineRewardPanel" not in after["ui"]["open"] or after["records"]["GameData"]["_coin"] != coins:
-        fail(f"the offline panel took a press in its first frame: open {after['ui']['open']}")
+        fail(f"the offline panel took a press in its first frame: open {after['ui']['open']}, "
+             f"coins {coins} then {after['records']['GameData']['_coin']}")
     page.run("frames 30")
     page.run("click OfflineCollectButton")
     after = page.state()
