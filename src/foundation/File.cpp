@@ -154,14 +154,14 @@ void File::Register(SerializableBase& record, const std::filesystem::path& path,
     const bool logInfo = Device::settings().logs(LogType::Info);
     std::string shown = record.path;
     relay.onQuit.Add([save, shown, logInfo] {
-        FileWorker::Run([&] {
+        Engine::RunOnWorker([&] {
             if (logInfo) Engine::Debug::Log("File saved, event OnApplicationQuit\n" + shown);
             save();
         });
     });
     if (Device::settings().savesOn(SaveEvent::OnPause))
         relay.onPause.Add([save, shown, logInfo](bool status) {
-            FileWorker::Run([&] {
+            Engine::RunOnWorker([&] {
                 if (!status) return;
                 if (logInfo)
                     Engine::Debug::Log("File saved, event OnApplicationPause(True)\n" + shown);

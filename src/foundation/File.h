@@ -12,12 +12,12 @@
 
 #include "foundation/Device.h"
 #include "foundation/FileDelegate.h"
-#include "foundation/FileWorker.h"
 #include "foundation/JsonField.h"
 #include "foundation/RecordFields.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SerializableBase.h"
 #include "platform/Log.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
@@ -109,7 +109,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
     auto record = std::make_shared<T>();
     Scripton<FileDelegate>::Init();
     std::string unreadable;
-    FileWorker::Run([&] {
+    Engine::RunOnWorker([&] {
         FinishInterruptedSave(path.parent_path());
         // Two rounds at most: a damaged file is set aside and the next round writes anew.
         for (int round = 0; round < 2; ++round) {
@@ -169,7 +169,7 @@ template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
 template <class T> void File::Save(T& file) {
     if (file.keepsFileAsIs) return;
     std::string text = Text(file);
-    FileWorker::Run([&] { Write(file, file.path, text); });
+    Engine::RunOnWorker([&] { Write(file, file.path, text); });
 }
 
 // A saved record: one object per type, read from its file on first access.

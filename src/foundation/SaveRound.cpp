@@ -1,9 +1,9 @@
 #include "foundation/SaveRound.h"
 
-#include "foundation/FileWorker.h"
 #include "foundation/RecordWriter.h"
 #include "foundation/SerializableBase.h"
 #include "platform/Log.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
@@ -27,7 +27,7 @@ SaveRound::~SaveRound() {
     // A background save of the same files must not land after this one.
     RecordWriter::shared().Wait();
     std::optional<std::string> failure;
-    FileWorker::Run([&] { failure = WriteAsOneSet(files_); });
+    Engine::RunOnWorker([&] { failure = WriteAsOneSet(files_); });
     if (failure) {
         for (SerializableBase* record : records_)
             record->savedText.reset();
