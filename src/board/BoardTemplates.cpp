@@ -87,7 +87,7 @@ GameObject& MakeFloatingCoin(Transform* parent) {
                                                    {44, 44});
     auto& image = icon.AddComponent<Engine::Image>();
     image.sprite = "ui/coin";
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     GameObject& amount = GameObject::Create("amount", &root.transform());
     amount.AddComponent<Engine::RectTransform>().Set({0, 0}, {1, 1}, {0, 0.5f}, {48, 0}, {-48, 0});
     auto& text = amount.AddComponent<Engine::Text>();

@@ -53,5 +53,5 @@ void DoubleSpeed::UpdateDoubleSpeed() {
 
 void DoubleSpeed::SetPressable(bool pressable) {
     if (Engine::Graphic* image = doubleRewardBtn->targetGraphic.get())
-        image->raycastTarget = pressable;
+        image->SetRaycastTarget(pressable);
 }

@@ -46,7 +46,7 @@ Image& Picture(Transform& parent, std::string name, std::string sprite, const Bo
     Image& image = Node(parent, std::move(name), box).AddComponent<Image>();
     image.sprite = std::move(sprite);
     image.color = color;
-    image.raycastTarget = catchesPointer;
+    image.SetRaycastTarget(catchesPointer);
     return image;
 }
 

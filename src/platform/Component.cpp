@@ -34,6 +34,10 @@ void Component::StopCoroutine(CoroutineHandle handle) {
     gameObject_->host_->coroutines().Stop(handle);
 }
 
+ObjectHost& Component::host() const {
+    return *gameObject_->host_;
+}
+
 void Component::StopAllCoroutines() {
     gameObject_->host_->coroutines().StopAll(coroutines_);
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class GameObject;
+class ObjectHost;
 class Transform;
 
 // A behaviour attached to a game object. The scene calls the virtual steps:
@@ -50,6 +51,9 @@ class Component : public Object {
     PointerKind pointerKind() const { return pointerKind_; }
 
   protected:
+    // The scene that holds it, as the tree's own parts ask it.
+    ObjectHost& host() const;
+
     PointerKind pointerKind_ = PointerKind::Other;
 
   private:

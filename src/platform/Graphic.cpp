@@ -1,6 +1,14 @@
 #include "platform/Graphic.h"
 
+#include "platform/ObjectHost.h"
+
 namespace Engine {
+
+void Graphic::SetRaycastTarget(bool catches) {
+    if (catches == raycastTarget_) return;
+    raycastTarget_ = catches;
+    host().ScreenTreeChanged();
+}
 
 void Material::SetFloat(std::string_view name, float value) {
     for (auto& [key, stored] : floats_)

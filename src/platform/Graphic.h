@@ -21,13 +21,19 @@ class Material {
     std::vector<std::pair<std::string, float>> floats_;
 };
 
-// A drawn screen element. With raycastTarget it catches the pointer, which then counts
+// A drawn screen element. As a raycast target it catches the pointer, which then counts
 // as being over a screen control.
 class Graphic : public Component {
   public:
     Graphic() { pointerKind_ = PointerKind::Graphic; }
     Color color = Colors::white;
-    bool raycastTarget = true;
+
+    bool raycastTarget() const { return raycastTarget_; }
+    // Told to the scene: the pointer keeps which parts of the screen hold a target.
+    void SetRaycastTarget(bool catches);
+
+  protected:
+    bool raycastTarget_ = true;
 };
 
 } // namespace Engine

@@ -22,9 +22,14 @@ class ObjectHost {
     virtual CoroutineScheduler& coroutines() = 0;
 
     const std::vector<Transform*>& roots() const { return roots_; }
-    // Changes whenever an object moves in the tree or a canvas is added or destroyed: the
-    // canvases in tree order, kept, are good while it stays.
-    uint64_t canvasTreeRevision() const { return canvasTreeRevision_; }
+    // Changes whenever the tree changes under a canvas (an object made, moved, put last or
+    // destroyed there, a component added or removed there) or a canvas comes, goes or moves:
+    // the screen's trees, kept flat for the pointer, are good while it stays.
+    uint64_t screenTreeRevision() const { return screenTreeRevision_; }
+    // What the tree cannot see itself: a graphic that became a target or stopped being one.
+    void ScreenTreeChanged() { ++screenTreeRevision_; }
+    // Every hit area of the tree's objects, in the order they came.
+    const std::vector<Component*>& hitAreas() const { return hitAreas_; }
 
   protected:
     ObjectHost() = default;
@@ -33,7 +38,8 @@ class ObjectHost {
     ObjectHost& operator=(const ObjectHost&) = delete;
 
     std::vector<Transform*> roots_;
-    uint64_t canvasTreeRevision_ = 0;
+    uint64_t screenTreeRevision_ = 0;
+    std::vector<Component*> hitAreas_;
     static inline ObjectHost* current_ = nullptr;
 
   private:

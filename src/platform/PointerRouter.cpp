@@ -1,18 +1,13 @@
 #include "platform/PointerRouter.h"
 
-#include <algorithm>
-#include <utility>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/mat3x3.hpp>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
 #include "platform/ObjectHost.h"
-#include "platform/RectTransform.h"
+#include "platform/Transform.h"
 
 namespace Engine {
 namespace {
@@ -26,98 +21,33 @@ template <class T> T* Own(const GameObject& object, Kind kind) {
     return nullptr;
 }
 
-glm::vec2 CanvasPoint(const Canvas& canvas, const glm::vec2& screen) {
-    if (const Camera* camera = canvas.worldCamera.get())
-        return glm::vec2(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
-    return screen;
-}
-
-// Every canvas, switched on or off, in tree order.
-void CollectCanvases(Transform& t, std::vector<Canvas*>& out) {
-    if (auto* canvas = Own<Canvas>(t.gameObject(), Kind::Canvas)) out.push_back(canvas);
-    for (Transform* child : t.children())
-        CollectCanvases(*child, out);
-}
-
-// Where a transform's points land in the world (linear part and offset), and its rectangle's
-// size: made once per object on the way down the tree, where composing up the parent chain
-// cost a walk per corner.
-struct Placement {
-    glm::mat3 linear{1.0f};
-    glm::vec3 offset{0.0f};
-    glm::vec2 size{0.0f};
-    bool sized = false; // the transform is a rectangle's
-};
-
-Placement PlacementOf(const Transform& t, const Placement& parent) {
-    Placement placed;
-    // Most screen elements are not turned; the identity is what the cast would give them.
-    const bool turned = t.localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    glm::mat3 own = turned ? glm::mat3_cast(t.localRotation) : glm::mat3(1.0f);
-    own[0] *= t.localScale.x;
-    own[1] *= t.localScale.y;
-    own[2] *= t.localScale.z;
-    placed.linear = parent.linear * own;
-    placed.offset = parent.linear * t.localPosition + parent.offset;
-    if (const RectTransform* rect = t.rectTransform()) {
-        // As RectTransform::size: a rectangle's parent stretches it between the anchors.
-        placed.size = parent.sized
-                          ? parent.size * (rect->anchorMax - rect->anchorMin) + rect->sizeDelta
-                          : rect->sizeDelta;
-        placed.sized = true;
+// Whether a is drawn after b among the world's objects: later in the tree's order (an object
+// after its parent, a later sibling's tree after an earlier one's).
+bool DrawnAfter(const ObjectHost& tree, const Transform& a, const Transform& b) {
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent())
+            ++d;
+        return d;
+    };
+    const Transform* x = &a;
+    const Transform* y = &b;
+    int dx = depth(x), dy = depth(y);
+    for (; dx > dy; --dx)
+        x = x->parent();
+    for (; dy > dx; --dy)
+        y = y->parent();
+    if (x == y) return &a != x; // one holds the other: the one inside comes after
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
     }
-    return placed;
-}
-
-Placement PlacementAbove(const Transform& t) {
-    const Transform* parent = t.parent();
-    return parent ? PlacementOf(*parent, PlacementAbove(*parent)) : Placement{};
-}
-
-// As RectTransform::ContainsWorldPoint: two opposite corners bound the rectangle.
-bool Contains(const RectTransform& rect, const Placement& placed, const glm::vec2& point) {
-    const glm::vec2 s = placed.size;
-    const float x = -rect.pivot.x * s.x, y = -rect.pivot.y * s.y;
-    const glm::vec3 low = placed.linear * glm::vec3(x, y, 0.0f) + placed.offset;
-    const glm::vec3 high = placed.linear * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
-    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
-           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
-}
-
-// The graphic of a rectangle that takes the pointer: the last one enabled that is a target.
-Graphic* TargetOf(const GameObject& object) {
-    if (!object.transform().rectTransform()) return nullptr;
-    const auto& components = object.components();
-    for (size_t i = components.size(); i-- > 0;) {
-        if (components[i]->pointerKind() != Kind::Graphic) continue;
-        auto* graphic = static_cast<Graphic*>(components[i].get());
-        if (graphic->enabled() && graphic->raycastTarget) return graphic;
+    const std::vector<Transform*>& siblings = x->parent() ? x->parent()->children() : tree.roots();
+    for (const Transform* sibling : siblings) {
+        if (sibling == x) return false;
+        if (sibling == y) return true;
     }
-    return nullptr;
-}
-
-// Later siblings are drawn over earlier ones, so the last hit in draw order is on top: the
-// walk goes backwards through the draw order and stops at the first hit.
-Graphic* TopHitGraphic(Transform& t, const Placement& parent, const glm::vec2& point) {
-    GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy()) return nullptr;
-    Graphic* target = TargetOf(object);
-    const std::vector<Transform*>& children = t.children();
-    if (!target && children.empty()) return nullptr;
-    const Placement placed = PlacementOf(t, parent);
-    for (size_t i = children.size(); i-- > 0;)
-        if (Graphic* top = TopHitGraphic(*children[i], placed, point)) return top;
-    return target && Contains(*t.rectTransform(), placed, point) ? target : nullptr;
-}
-
-void HitAreas(Transform& t, const glm::vec2& point, HitArea*& top) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* area = Own<HitArea>(t.gameObject(), Kind::HitArea))
-        if (area->enabled() && area->ContainsWorldPoint(point) &&
-            (!top || area->order() >= top->order()))
-            top = area;
-    for (Transform* child : t.children())
-        HitAreas(*child, point, top);
+    return false;
 }
 
 Button* ButtonOf(Graphic* graphic) {
@@ -133,38 +63,29 @@ void PointerRouter::Queue(Kind kind, const glm::vec2& screen) {
 }
 
 Graphic* PointerRouter::TopmostGraphic(const ObjectHost& tree, const glm::vec2& screen) const {
-    // The canvases in tree order are kept while the tree keeps its shape, and those active now
-    // taken from them; buffers kept between calls and an insertion sort (stable, in place): no
-    // allocation.
-    if (!canvasesKept_ || canvasRevision_ != tree.canvasTreeRevision()) {
-        canvasesInTree_.clear();
-        for (Transform* root : tree.roots())
-            CollectCanvases(*root, canvasesInTree_);
-        canvasRevision_ = tree.canvasTreeRevision();
-        canvasesKept_ = true;
-    }
-    std::vector<Canvas*>& canvases = canvasScratch_;
-    canvases.clear();
-    for (Canvas* canvas : canvasesInTree_)
-        if (canvas->gameObject().activeInHierarchy()) canvases.push_back(canvas);
-    for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    for (size_t i = canvases.size(); i-- > 0;)
-        if (Graphic* top =
-                TopHitGraphic(canvases[i]->transform(), PlacementAbove(canvases[i]->transform()),
-                              CanvasPoint(*canvases[i], screen)))
-            return top;
-    return nullptr;
+    return screenIndex_.Topmost(tree, screen);
 }
 
 HitArea* PointerRouter::TopmostHitArea(const ObjectHost& tree, const glm::vec2& screen) const {
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
     glm::vec2 world(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+    // Of the areas under the pointer the highest order wins, and of equal orders the one last
+    // in the tree's order, as a walk of the whole tree would find them.
     HitArea* top = nullptr;
-    for (Transform* root : tree.roots())
-        HitAreas(*root, world, top);
+    for (Component* component : tree.hitAreas()) {
+        auto* area = static_cast<HitArea*>(component);
+        GameObject& object = area->gameObject();
+        if (!object.activeInHierarchy() || !area->enabled()) continue;
+        if (top && area->order() < top->order()) continue;
+        if (Own<HitArea>(object, Component::PointerKind::HitArea) != area ||
+            !area->ContainsWorldPoint(world))
+            continue;
+        if (top && area->order() == top->order() &&
+            !DrawnAfter(tree, area->transform(), top->transform()))
+            continue;
+        top = area;
+    }
     return top;
 }
 

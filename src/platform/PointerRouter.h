@@ -6,11 +6,11 @@
 #include <glm/vec2.hpp>
 
 #include "platform/Object.h"
+#include "platform/ScreenHitIndex.h"
 
 namespace Engine {
 
 class ObjectHost;
-class Canvas;
 class Graphic;
 class HitArea;
 class Button;
@@ -48,10 +48,7 @@ class PointerRouter {
     static void ReleaseObject(GameObject& object);
 
     std::vector<PointerEvent> queue_;
-    mutable std::vector<Canvas*> canvasesInTree_;
-    mutable std::vector<Canvas*> canvasScratch_;
-    mutable uint64_t canvasRevision_ = 0;
-    mutable bool canvasesKept_ = false;
+    mutable ScreenHitIndex screenIndex_;
     glm::vec2 position_{0.0f, 0.0f};
     bool pressed_ = false;
     Ref<Button> pressedButton_;

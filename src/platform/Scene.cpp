@@ -44,8 +44,12 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
+// A component comes with every object (its transform first), so this also sees an object made.
 void Scene::Register(Component& component) {
-    if (component.pointerKind() == Component::PointerKind::Canvas) ++canvasTreeRevision_;
+    if (component.pointerKind() == Component::PointerKind::Canvas ||
+        component.gameObject().transform().InCanvas())
+        ++screenTreeRevision_;
+    if (component.pointerKind() == Component::PointerKind::HitArea) hitAreas_.push_back(&component);
     component.sceneIndex_ = components_.size();
     components_.push_back(&component);
     if (constructionDepth_ > 0) {
@@ -154,7 +158,8 @@ void Scene::EndFrameInBackground() {
         components_[component->sceneIndex_] = nullptr;
         RefreshSteps(*component);
         ++destroyedComponents_;
-        if (component->pointerKind() == Component::PointerKind::Canvas) ++canvasTreeRevision_;
+        if (owner.transform().InCanvas()) ++screenTreeRevision_;
+        ForgetHitArea(*component);
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
     componentDestroyQueue_.clear();
@@ -195,8 +200,14 @@ void Scene::DestroyNow(GameObject& object) {
     Forget(object);
 }
 
+void Scene::ForgetHitArea(Component& component) {
+    if (component.pointerKind() == Component::PointerKind::HitArea)
+        std::erase(hitAreas_, &component);
+}
+
 void Scene::Forget(GameObject& object) {
     for (const auto& component : object.components_) {
+        ForgetHitArea(*component);
         components_[component->sceneIndex_] = nullptr;
         RefreshSteps(*component);
         ++destroyedComponents_;

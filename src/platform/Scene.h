@@ -79,6 +79,7 @@ class Scene final : public ObjectHost {
     void RunPendingStarts();
     void DestroyNow(GameObject& object);
     void Forget(GameObject& object);
+    void ForgetHitArea(Component& component);
     void CloseConstruction();
     void RefreshSteps(Component& component) override;
     void RefreshSteps(GameObject& object) override;

@@ -26,7 +26,7 @@ enum class TextAlign {
 // a backend renders it again only then.
 class Text : public Graphic {
   public:
-    Text() { raycastTarget = false; }
+    Text() { raycastTarget_ = false; }
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view text) {

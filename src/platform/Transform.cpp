@@ -14,7 +14,13 @@ glm::vec3 DivideScale(const glm::vec3& value, const glm::vec3& scale) {
     return {safe(value.x, scale.x), safe(value.y, scale.y), safe(value.z, scale.z)};
 }
 
-// Whether a move of t changes the canvases' tree order (PointerRouter keeps it between moves).
+bool OwnsCanvas(const Transform& t) {
+    for (const auto& component : t.gameObject().components())
+        if (component->pointerKind() == Component::PointerKind::Canvas) return true;
+    return false;
+}
+
+// Whether t's tree holds a canvas, so that a move of t changes the canvases' tree order.
 bool HoldsCanvas(const Transform& t) {
     for (const auto& component : t.gameObject().components())
         if (component->pointerKind() == Component::PointerKind::Canvas) return true;
@@ -23,7 +29,18 @@ bool HoldsCanvas(const Transform& t) {
     return false;
 }
 
+// Whether a move of t, or its going, changes the screen's trees that the pointer keeps.
+bool ChangesScreenTree(const Transform& t) {
+    return t.InCanvas() || HoldsCanvas(t);
+}
+
 } // namespace
+
+bool Transform::InCanvas() const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (OwnsCanvas(*t)) return true;
+    return false;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     glm::vec3 inParent = localPosition + localRotation * (localScale * local);
@@ -62,7 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 worldScale = lossyScale();
 
     ObjectHost& scene = *gameObject().host_;
-    if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
+    const bool leftScreenTree = ChangesScreenTree(*this);
     if (parent_)
         std::erase(parent_->children_, this);
     else
@@ -72,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_->children_.push_back(this);
     else
         scene.roots_.push_back(this);
+    if (leftScreenTree || InCanvas()) ++scene.screenTreeRevision_;
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -90,13 +108,16 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     auto& siblings = parent_ ? parent_->children_ : gameObject().host_->roots_;
+    // The panels put the one on top last each frame; most often it is already.
+    if (siblings.back() == this) return;
+    if (ChangesScreenTree(*this)) ++gameObject().host_->screenTreeRevision_;
     std::erase(siblings, this);
     siblings.push_back(this);
 }
 
 void Transform::Detach() {
     ObjectHost& scene = *gameObject().host_;
-    if (HoldsCanvas(*this)) ++scene.canvasTreeRevision_;
+    if (ChangesScreenTree(*this)) ++scene.screenTreeRevision_;
     if (parent_)
         std::erase(parent_->children_, this);
     else

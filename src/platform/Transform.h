@@ -37,6 +37,8 @@ class Transform : public Component {
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     RectTransform* rectTransform() const { return rect_; }
+    // Whether this object or one above it holds a canvas: it is part of the screen's tree.
+    bool InCanvas() const;
 
   private:
     friend class GameObject;

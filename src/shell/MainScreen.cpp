@@ -194,7 +194,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     const glm::vec2 size = MenuStripLayout::Size(count);
     Engine::GameObject& nav =
         Node(root, "NavMenu", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {402, -size.y * 0.5f - 30}, size});
-    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).raycastTarget = true;
+    Picture(nav.transform(), "NavBack", "ui/panel", Stretch()).SetRaycastTarget(true);
     int index = 0;
     for (const Entry& entry : entries) {
         Engine::Button& button =
@@ -216,7 +216,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
     // Over the buttons while the menu is closed or closing: a press meant for the board as
     // the menu slides away must not land on the button passing under it.
     Engine::Image& shut = Picture(nav.transform(), "NavShut", "", Stretch(), {0, 0, 0, 0});
-    shut.raycastTarget = true;
+    shut.SetRaycastTarget(true);
     Engine::Ref<Engine::GameObject> shutter(&shut.gameObject());
     Engine::Animator& animator = nav.AddComponent<Engine::Animator>();
     // Targets relative to the anchor, as the screen's height may change in between.
@@ -365,7 +365,7 @@ void BuildToast(Engine::Camera& camera) {
     Engine::GameObject& strip = Node(canvas.transform(), "ToastStrip",
                                      {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 640}, {960, 130}});
     strip.AddComponent<Engine::Image>().color = {0.16f, 0.1f, 0.16f, 0.85f};
-    strip.GetComponent<Engine::Image>()->raycastTarget = false;
+    strip.GetComponent<Engine::Image>()->SetRaycastTarget(false);
     // A path wider than a line is cut across lines, and the strip grows to them (Toast::Show).
     Engine::Text& message = Label(strip.transform(), "ToastText", "", Stretch(16), kReadableSize,
                                   Engine::Colors::white, Engine::TextAlign::Center);

@@ -24,7 +24,7 @@ Engine::Image& Picture(Engine::Transform& parent, std::string name, const std::s
     Engine::Image& image = Node(parent, std::move(name), place).AddComponent<Engine::Image>();
     image.sprite = sprite;
     image.color = color;
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     return image;
 }
 

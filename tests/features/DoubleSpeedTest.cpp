@@ -38,7 +38,7 @@ class DoubleSpeedGame {
     DateTime end() { return DoubleSpeed::Data::instance().endTime; }
     std::string text() { return bonus().durationDisplayer->text(); }
     float fill() { return bonus().durationFiller->fillAmount(); }
-    bool pressable() { return bonus().doubleRewardBtn->targetGraphic->raycastTarget; }
+    bool pressable() { return bonus().doubleRewardBtn->targetGraphic->raycastTarget(); }
     // The menu's double-speed control, as a player presses it.
     bool PressButton() {
         if (!menuOpen) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -8,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
@@ -66,6 +70,34 @@ TEST_F(PointerRoutingTest, TopmostWorldObjectGetsThePressAndTheReleaseWherever) 
     EXPECT_EQ(back->downs, 0);
     driver.ReleaseWorld({4, 4});
     EXPECT_EQ(front->ups, 1) << "release goes to the pressed object, not the one under it";
+}
+
+// Of hit areas of one order under the pointer, the one later in the tree takes the press:
+// after its parent, after the trees of earlier siblings. The areas come, move and go.
+TEST_F(PointerRoutingTest, OfEqualOrdersTheLaterInTheTreeTakesThePressAsAreasComeAndGo) {
+    Clickable& twin = MakeWorld("twin", {0.1f, 0}, 5); // front's order, made after it
+    auto press = [&]() -> std::string {
+        const int before[] = {back->downs, front->downs, twin.downs};
+        driver.PressWorld({0.2f, 0});
+        driver.ReleaseWorld({0.2f, 0});
+        if (twin.downs > before[2]) return "twin";
+        if (front->downs > before[1]) return "front";
+        if (back->downs > before[0]) return "back";
+        return "none";
+    };
+    EXPECT_EQ(press(), "twin");
+    front->transform().SetAsLastSibling();
+    EXPECT_EQ(press(), "front") << "raised after the twin";
+    twin.transform().SetParent(&front->transform());
+    EXPECT_EQ(press(), "twin") << "inside front, so after it";
+    twin.gameObject().SetActive(false);
+    EXPECT_EQ(press(), "front") << "the twin hidden";
+    twin.gameObject().SetActive(true);
+    front->GetComponent<Engine::HitArea>()->SetEnabled(false);
+    EXPECT_EQ(press(), "twin") << "front's area switched off, its child's still takes presses";
+    driver.scene().Destroy(twin.gameObject());
+    driver.Frames(1);
+    EXPECT_EQ(press(), "back") << "the twin destroyed, front's area off";
 }
 
 TEST_F(PointerRoutingTest, ScreenControlTakesThePressFirst) {
@@ -149,3 +181,147 @@ TEST_F(PointerRoutingTest, TheLastDrawnElementTakesThePressAsCanvasesComeAndGo) 
     EXPECT_EQ(above, 1) << "a destroyed canvas takes nothing";
     EXPECT_EQ(clicks, 2);
 }
+
+namespace {
+
+// The screen's kept hit index against the changes it must see. Each case changes the scene
+// after a first press (which builds the index) and names who takes the next press in the
+// corner: the button "over", the button "under" it, or neither (a picture of no button).
+enum class Taker { Over, Under, Neither };
+
+struct ScreenParts {
+    Engine::Scene& scene;
+    Engine::GameObject& over;
+    Engine::GameObject& under;
+    Engine::Text& caption; // in a frame drawn over both, no target
+};
+
+struct ScreenChange {
+    const char* name;
+    void (*change)(ScreenParts& parts);
+    Taker taker;
+};
+
+Engine::Transform& Corner(Engine::Transform& parent, const char* name) {
+    auto& object = Engine::GameObject::Create(name, &parent);
+    object.AddComponent<Engine::RectTransform>().Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 200});
+    return object.transform();
+}
+
+Engine::Transform& Frame(Engine::Transform& parent, const char* name) {
+    auto& object = Engine::GameObject::Create(name, &parent);
+    object.AddComponent<Engine::RectTransform>().Fill();
+    return object.transform();
+}
+
+Engine::GameObject& CornerButton(Engine::Transform& parent, const char* name, int& counter) {
+    Engine::GameObject& object = Corner(parent, name).gameObject();
+    object.AddComponent<Engine::Image>();
+    object.AddComponent<Engine::Button>().onClick.Add([&counter] { ++counter; });
+    return object;
+}
+
+class ScreenHitIndexChanges : public ::testing::TestWithParam<ScreenChange> {};
+
+TEST_P(ScreenHitIndexChanges, TheNextPressSeesTheScreenAsItIsNow) {
+    Engine::HeadlessDriver driver;
+    int overClicks = 0, underClicks = 0;
+    Engine::GameObject *over = nullptr, *under = nullptr;
+    Engine::Text* caption = nullptr;
+    driver.Start([&] {
+        auto& cameraObject = Engine::GameObject::Create("camera");
+        cameraObject.transform().localPosition = {0, 0, -10};
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.orthographicSize = 9.6f;
+        Engine::Transform& canvas = Engine::Canvas::Create("canvas", camera).transform();
+        under = &CornerButton(canvas, "under", underClicks);
+        // A frame with no target of its own: its tree is passed over while it holds none.
+        over = &CornerButton(Frame(canvas, "frame"), "over", overClicks);
+        caption =
+            &Corner(Frame(canvas, "captions"), "caption").gameObject().AddComponent<Engine::Text>();
+    });
+    driver.Frames(1);
+    const glm::vec2 corner{50, 1870};
+    auto click = [&] {
+        driver.PressScreen(corner);
+        driver.ReleaseScreen(corner);
+    };
+    click();
+    ASSERT_EQ(overClicks, 1);
+    ScreenParts parts{driver.scene(), *over, *under, *caption};
+    GetParam().change(parts);
+    driver.Frames(1);
+    click();
+    EXPECT_EQ(overClicks, GetParam().taker == Taker::Over ? 2 : 1);
+    EXPECT_EQ(underClicks, GetParam().taker == Taker::Under ? 1 : 0);
+}
+
+Engine::Transform& FrameOf(Engine::GameObject& object) {
+    return *object.transform().parent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, ScreenHitIndexChanges,
+    ::testing::Values(
+        ScreenChange{"hidden", [](ScreenParts& p) { p.over.SetActive(false); }, Taker::Under},
+        ScreenChange{"its frame hidden",
+                     [](ScreenParts& p) { FrameOf(p.over).gameObject().SetActive(false); },
+                     Taker::Under},
+        ScreenChange{"destroyed", [](ScreenParts& p) { p.scene.Destroy(p.over); }, Taker::Under},
+        ScreenChange{"moved off the corner",
+                     [](ScreenParts& p) {
+                         p.over.transform().rectTransform()->SetAnchoredPosition({400, -400});
+                     },
+                     Taker::Under},
+        ScreenChange{"its frame moved off the corner",
+                     [](ScreenParts& p) { FrameOf(p.over).localPosition.x += 500.0f; },
+                     Taker::Under},
+        ScreenChange{"shrunk to nothing",
+                     [](ScreenParts& p) {
+                         p.over.transform().localScale = {0, 0, 1};
+                     },
+                     Taker::Under},
+        ScreenChange{
+            "its picture no target",
+            [](ScreenParts& p) { p.over.GetComponent<Engine::Image>()->SetRaycastTarget(false); },
+            Taker::Under},
+        ScreenChange{
+            "its picture switched off",
+            [](ScreenParts& p) { p.over.GetComponent<Engine::Image>()->SetEnabled(false); },
+            Taker::Under},
+        ScreenChange{"the one under raised over it",
+                     [](ScreenParts& p) { p.under.transform().SetAsLastSibling(); }, Taker::Under},
+        ScreenChange{"moved into the one under",
+                     [](ScreenParts& p) { p.over.transform().SetParent(&p.under.transform()); },
+                     Taker::Over},
+        ScreenChange{"the one under moved into it",
+                     [](ScreenParts& p) { p.under.transform().SetParent(&p.over.transform()); },
+                     Taker::Under},
+        ScreenChange{
+            "a picture made over it",
+            [](ScreenParts& p) {
+                Corner(FrameOf(p.over), "cover").gameObject().AddComponent<Engine::Image>();
+            },
+            Taker::Neither},
+        ScreenChange{
+            "a picture made in its frame, then it raised",
+            [](ScreenParts& p) {
+                Corner(FrameOf(p.over), "cover").gameObject().AddComponent<Engine::Image>();
+                p.over.transform().SetAsLastSibling();
+            },
+            Taker::Over},
+        ScreenChange{"a text over it made a target",
+                     [](ScreenParts& p) { p.caption.SetRaycastTarget(true); }, Taker::Neither},
+        ScreenChange{"the captions' frame hidden, then the text made a target",
+                     [](ScreenParts& p) {
+                         FrameOf(p.caption.gameObject()).gameObject().SetActive(false);
+                         p.caption.SetRaycastTarget(true);
+                     },
+                     Taker::Over}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
+} // namespace
