@@ -41,6 +41,9 @@ GameObject& MakeSpace(Transform* parent) {
 GameObject& MakeCat(Transform* parent) {
     GameObject& root = GameObject::Create("Cat", parent);
     Cat& cat = root.AddComponent<Cat>();
+    CatDrag& drag = root.AddComponent<CatDrag>();
+    drag.cat = Engine::Ref(cat);
+    cat.drag = Engine::Ref(drag);
     root.AddComponent<BoxLanding>();
     GameObject& picture = GameObject::Create("cat", &root.transform());
     cat.spriteRenderer = Engine::Ref(&Picture(picture, "cats/cat_00", {1.7f, 1.7f}, kCatOrder));
@@ -79,8 +82,9 @@ void RegisterBurst(const char* name, const char* sprite, float size, float lifet
 GameObject& MakeFloatingCoin(Transform* parent) {
     GameObject& root = GameObject::Create("FloatingCoin", parent);
     // Narrower than a space at every board scale (it is scaled with the board), so a text
-    // stays on its own space; a long amount shrinks to fit.
-    root.AddComponent<Engine::RectTransform>().sizeDelta = {190.0f, 52.0f};
+    // stays on its own space; wide enough that the longest amount a cat pays ("690,0K") keeps
+    // a readable size on a phone's smallest board.
+    root.AddComponent<Engine::RectTransform>().sizeDelta = {220.0f, 52.0f};
     FloatingCoin& coin = root.AddComponent<FloatingCoin>();
     GameObject& icon = GameObject::Create("icon", &root.transform());
     icon.AddComponent<Engine::RectTransform>().Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},

@@ -15,7 +15,7 @@
 #include "platform/Text.h"
 
 // The paid amount rising from a space and fading; a pooled screen element.
-class FloatingCoin : public Engine::Component {
+class FloatingCoin final : public Engine::Component {
   public:
     Engine::Ref<Engine::Text> displayer;
     Engine::Ref<Engine::Image> render;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
+// The low-level SHA-1 and AES calls work on the caller's state alone; the EVP ones first set up
+// OpenSSL's providers and its configuration (about 10 M instructions, a third of a start).
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include "foundation/Base64.h"
 #include "foundation/CipherSettings.h"
@@ -23,16 +27,6 @@ constexpr int kIterations = 1000;
 constexpr size_t kKeyLength = 32;
 constexpr size_t kBlockSize = 16;
 constexpr size_t kMinSaltLength = 8;
-
-struct CipherContextFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
-
-struct DigestContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
 
 struct CipherParameters {
     std::string key;
@@ -109,11 +103,6 @@ std::optional<std::string> CachedKey(const std::string& password, const std::str
 // waits for it, and the run's end too.
 class KeyAhead {
   public:
-    // OpenSSL frees its state in an exit handler that it registers when first set up. Set up
-    // here, before this object exists, that handler runs after this destructor has joined the
-    // thread; set up first on the thread, it ran before the join and the thread crashed in it.
-    // (No options at all would return at once without setting anything up.)
-    KeyAhead() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
     ~KeyAhead() { Join(); }
     void Start(std::string password, std::string salt) {
         Join();
@@ -152,45 +141,29 @@ std::optional<CipherParameters> CurrentParameters() {
     return CipherParameters{std::move(*key), settings->viKey};
 }
 
-// OpenSSL looks a named algorithm up in its providers on every use of the built-in getters;
-// fetched once here, each is looked up once a run. The getters stay as the fallback.
-const EVP_CIPHER* Aes256Cbc() {
-    static EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
-    return fetched ? fetched : EVP_aes_256_cbc();
-}
-
-const EVP_MD* Sha1() {
-    static EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA1", nullptr);
-    return fetched ? fetched : EVP_sha1();
-}
-
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// AES-256-CBC without padding over whole blocks.
+// AES-256-CBC without padding over whole blocks (the callers pad or check the length).
 std::optional<std::string> RunCipher(const CipherParameters& parameters, std::string_view input,
                                      Direction direction) {
-    auto fail = [] {
+    AES_KEY schedule;
+    const auto* key = Bytes(parameters.key);
+    const bool encipher = direction == Direction::Encipher;
+    if (parameters.key.size() != kKeyLength || parameters.iv.size() != kBlockSize ||
+        input.size() % kBlockSize != 0 ||
+        (encipher ? AES_set_encrypt_key(key, 256, &schedule)
+                  : AES_set_decrypt_key(key, 256, &schedule)) != 0) {
         Engine::Debug::LogError("Cryptography: AES-256-CBC failed in OpenSSL");
         return std::nullopt;
-    };
-    if (input.size() > INT_MAX) return fail();
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, Bytes(parameters.key),
-                          Bytes(parameters.iv), static_cast<int>(direction)) != 1 ||
-        EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
-        return fail();
+    }
+    unsigned char vector[kBlockSize];
+    std::copy(parameters.iv.begin(), parameters.iv.end(), vector);
     std::string output(input.size(), '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
-    int written = 0;
-    int finished = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), out + written, &finished) != 1)
-        return fail();
-    output.resize(static_cast<size_t>(written + finished));
+    AES_cbc_encrypt(Bytes(input), reinterpret_cast<unsigned char*>(output.data()), input.size(),
+                    &schedule, vector, encipher ? AES_ENCRYPT : AES_DECRYPT);
+    OPENSSL_cleanse(&schedule, sizeof schedule);
     return output;
 }
 
@@ -235,19 +208,19 @@ std::optional<std::string> Cryptography::SettingsProblem() {
     return settings ? ProblemOf(*settings) : std::nullopt;
 }
 
-// PBKDF2 (RFC 8018) over an HMAC-SHA1 made of the digest fetched once: OpenSSL's own call looks
-// the KDF and the MAC up in its providers each time, which cost more than the rounds did.
+// PBKDF2 (RFC 8018) over an HMAC-SHA1 made of the low-level digest: each round copies the two
+// states keyed once and hashes 20 bytes into each.
 std::optional<std::string> Cryptography::DeriveKey(std::string_view password, std::string_view salt,
                                                    int iterations, size_t length) {
     if (password.size() > INT_MAX || salt.size() > INT_MAX || length > INT_MAX || iterations < 1)
         return std::nullopt;
-    constexpr size_t kShaBlock = 64, kShaLength = 20;
-    const EVP_MD* sha1 = Sha1();
+    constexpr size_t kShaBlock = 64, kShaLength = SHA_DIGEST_LENGTH;
     unsigned char padded[kShaBlock] = {};
-    unsigned int size = 0;
+    SHA_CTX inner, outer, work;
+    bool good = true;
     if (password.size() > kShaBlock) {
-        if (EVP_Digest(password.data(), password.size(), padded, &size, sha1, nullptr) != 1)
-            return std::nullopt;
+        good = SHA1_Init(&work) == 1 && SHA1_Update(&work, password.data(), password.size()) == 1 &&
+               SHA1_Final(padded, &work) == 1;
     } else {
         std::copy(password.begin(), password.end(), padded);
     }
@@ -256,11 +229,8 @@ std::optional<std::string> Cryptography::DeriveKey(std::string_view password, st
         innerPad[i] = static_cast<unsigned char>(padded[i] ^ 0x36);
         outerPad[i] = static_cast<unsigned char>(padded[i] ^ 0x5c);
     }
-    DigestContext inner(EVP_MD_CTX_new()), outer(EVP_MD_CTX_new()), work(EVP_MD_CTX_new());
-    bool good = inner && outer && work && EVP_DigestInit_ex(inner.get(), sha1, nullptr) == 1 &&
-                EVP_DigestUpdate(inner.get(), innerPad, kShaBlock) == 1 &&
-                EVP_DigestInit_ex(outer.get(), sha1, nullptr) == 1 &&
-                EVP_DigestUpdate(outer.get(), outerPad, kShaBlock) == 1;
+    good = good && SHA1_Init(&inner) == 1 && SHA1_Update(&inner, innerPad, kShaBlock) == 1 &&
+           SHA1_Init(&outer) == 1 && SHA1_Update(&outer, outerPad, kShaBlock) == 1;
     OPENSSL_cleanse(padded, sizeof padded);
     OPENSSL_cleanse(innerPad, sizeof innerPad);
     OPENSSL_cleanse(outerPad, sizeof outerPad);
@@ -268,14 +238,13 @@ std::optional<std::string> Cryptography::DeriveKey(std::string_view password, st
     auto hmac = [&](const void* first, size_t firstSize, const void* second, size_t secondSize,
                     unsigned char* out) {
         unsigned char innerDigest[kShaLength];
-        unsigned int written = 0;
-        return EVP_MD_CTX_copy_ex(work.get(), inner.get()) == 1 &&
-               EVP_DigestUpdate(work.get(), first, firstSize) == 1 &&
-               (secondSize == 0 || EVP_DigestUpdate(work.get(), second, secondSize) == 1) &&
-               EVP_DigestFinal_ex(work.get(), innerDigest, &written) == 1 &&
-               EVP_MD_CTX_copy_ex(work.get(), outer.get()) == 1 &&
-               EVP_DigestUpdate(work.get(), innerDigest, kShaLength) == 1 &&
-               EVP_DigestFinal_ex(work.get(), out, &written) == 1;
+        work = inner;
+        bool hashed = SHA1_Update(&work, first, firstSize) == 1 &&
+                      (secondSize == 0 || SHA1_Update(&work, second, secondSize) == 1) &&
+                      SHA1_Final(innerDigest, &work) == 1;
+        work = outer;
+        return hashed && SHA1_Update(&work, innerDigest, kShaLength) == 1 &&
+               SHA1_Final(out, &work) == 1;
     };
     std::string key(length, '\0');
     for (uint32_t block = 1; good && size_t(block - 1) * kShaLength < length; ++block) {
@@ -295,6 +264,9 @@ std::optional<std::string> Cryptography::DeriveKey(std::string_view password, st
         OPENSSL_cleanse(round, sizeof round);
         OPENSSL_cleanse(sum, sizeof sum);
     }
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    OPENSSL_cleanse(&work, sizeof work);
     if (!good) {
         OPENSSL_cleanse(key.data(), key.size());
         return std::nullopt;

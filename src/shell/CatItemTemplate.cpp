@@ -19,7 +19,7 @@ void RegisterCatItemTemplate() {
         cat.preserveAspect = true;
         item.render = Engine::Ref(&cat);
         item.displayer = Engine::Ref(
-            &BestFit(Label(t, "Name", "", {{0, 0.43f}, {1, 0.7f}, {0.5f, 0.5f}, {0, 0}, {-12, 0}},
+            &BestFit(Label(t, "Name", "", {{0, 0.43f}, {1, 0.7f}, {0.5f, 0.5f}, {0, 0}, {-2, 0}},
                            34, ink, Engine::TextAlign::Center, true),
                      20));
         Engine::Image& lock = Picture(t, "Locked", "ui/icon_lock", picture, {1, 1, 1, 0.9f});

@@ -59,6 +59,28 @@ TEST(Cryptography, DecryptGivesBackWhatEncryptWasGiven) {
     }
 }
 
+// Saved records hold these bytes: with the shipped settings a text enciphers to the same text
+// every time, in every build (openssl's own kdf and enc give the same).
+TEST(Cryptography, ShippedSettingsEncipherAsSavedRecordsWere) {
+    struct Case {
+        std::string text;
+        std::string cipherText;
+    };
+    const Case cases[] = {
+        {"{}", "d5GjwomwmtNnDZrsPO1ldg=="},
+        {R"({"coin":1234.5,"unlockedSpace":4})",
+         "64QTp36o1eS948QLqRpBqtRwIjtlXvWUqYGQxwfrCLU0rEByD0pleSWgZjRP4Tqt"},
+        {R"({"name":"三毛猫","catDatas":[{"mapId":0,"catId":2,"isUnboxed":true}]})",
+         "LljETHvFgY/"
+         "QYO+4YMIrp0CHU1s3cWDNBRj+QQ329pWgQyhn6kaFWnd5D0m2Z5Uzm6b6IYWIv5iAMeHTgvYfHj8km/"
+         "nlgLEzjTx+GLyOtgA="},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cryptography::Encrypt(c.text), c.cipherText) << c.text;
+        EXPECT_EQ(Cryptography::Decrypt(c.cipherText), c.text) << c.text;
+    }
+}
+
 TEST(Cryptography, DecryptDropsTrailingNuls) {
     auto cipherText = Cryptography::Encrypt(std::string("{}\0\0", 4));
     ASSERT_TRUE(cipherText);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "config/CoinFormat.h"
 #include "config/GameConfig.h"
+#include "config/Texts.h"
 #include "features/AchievementBase.h"
 #include "features/AchievementIdentity.h"
 #include "features/AchievementManager.h"
 #include "features/DoubleSpeed.h"
+#include "foundation/String.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -71,8 +74,27 @@ std::vector<Filled> FilledTexts() {
                        ").ea was damaged, so that part of the game starts anew. A copy of it was "
                        "kept as /home/player/.local/share/purrmerge/(" +
                        record + ").ea.damaged-20261224-031500.";
+    // Each achievement's row at every step: its description, its progress just short of the
+    // step and its reward.
+    std::vector<std::string> descriptions, progress, rewards;
+    const GameConfig& config = *GameConfig::instance();
+    for (const auto& entry : config.achievementData.Entries())
+        for (const auto& step : entry.entry->achievements) {
+            const std::string count = std::to_string(step.requirement);
+            descriptions.push_back(
+                ReplaceAll(entry.entry->description, config.stringConfig.pattern, count));
+            progress.push_back(std::to_string(step.requirement - 1) + "/" + count);
+            rewards.push_back(Wenlo::String::toCurrency(step.reward, coinFormatters));
+        }
     return {
         {"NewCatPopup", "NewCatName", names},
+        {"ShopPanel", "Name", names},
+        // The dearer kinds cost millions and billions, more after each purchase: the widest
+        // text of each range (M the widest letter).
+        {"ShopPanel", "Cost", {"999,9M", "999,9B"}},
+        {"AchievementsPanel", "QuestDesc", descriptions},
+        {"AchievementsPanel", "Requirement", progress},
+        {"AchievementsPanel", "Reward", rewards},
         {"SpinnerPanel", "SpinnerCatName", names},
         {"OfflineRewardPanel", "OfflineRewardText", {"9999,9B"}},
         {"SaveNoticePanel", "SaveNoticeText", {damaged, everyRecord}},
@@ -156,14 +178,21 @@ void ClaimableEverywhere() {
     }
 }
 
+// Every space open, a cat on each, and the kinds up to the first whose pay reads "1,4M": the
+// three before it pay the longest texts a cat shows ("170,0K", "340,0K", "690,0K"). The coins
+// at the widest text of the largest range play reaches (a full board of the last kind, twice
+// as fast, passes a thousand trillion, "Qa", in eleven days); the level one below the last,
+// whose experience reads longest.
 void SeedLateBoard() {
     GameData& data = GameData::instance();
-    data.SetCoin(1e9);
-    data.unlockedSpace = 21;
-    data.level = 15;
-    data.unlockedCat = 12;
-    for (int32_t space = 0; space < 21; ++space)
-        data.catDatas.push_back({space, 3 + space % 9, true, false});
+    const GameConfig& config = *GameConfig::instance();
+    data.SetCoin(9.999e17);
+    data.unlockedSpace = static_cast<int32_t>(config.mapData.mapObjects.size());
+    data.level = static_cast<int32_t>(config.levelData.levels.size()) - 1;
+    data.experience = config.levelData.levels.back().experienceRequire - 1;
+    data.unlockedCat = 20;
+    for (int32_t space = 0; space < data.unlockedSpace; ++space)
+        data.catDatas.push_back({space, 3 + space % 17, true, false});
 }
 
 // Runs check(texts, controls, where) on the main screen, the open menu and each panel
