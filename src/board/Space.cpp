@@ -145,7 +145,10 @@ void Space::ProduceCoin() {
     const GameConfig& config = *GameConfig::instance();
     if (produceTimer < config.valueConfig.coinProduceTime) return;
     produceTimer = 0;
-    double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
+    PayCoin(config.catData.cats[static_cast<size_t>(standing->data.catId)].coin);
+}
+
+void Space::PayCoin(double c) {
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
     // Under double speed a cat pays faster than its amount rises: the new one takes the place
