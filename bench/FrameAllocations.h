@@ -63,13 +63,14 @@ class FrameAllocations {
     ~FrameAllocations() { runsFrames = false; }
 
     template <class Step> void Frame(Step&& step) {
-        const uint64_t rounds = relay_.autosaveRounds();
+        // An autosave that finds nothing changed still serialises every record to compare.
+        const uint64_t checks = relay_.autosaveChecks();
         const long before = frameThreadAllocations.load(std::memory_order_relaxed);
         step();
         const long made = frameThreadAllocations.load(std::memory_order_relaxed) - before;
         ++frames_;
         if (made > 0) ++allocating_;
-        if (relay_.autosaveRounds() == rounds) steadyMost_ = std::max(steadyMost_, made);
+        if (relay_.autosaveChecks() == checks) steadyMost_ = std::max(steadyMost_, made);
     }
 
     void Report(benchmark::State& state) const {

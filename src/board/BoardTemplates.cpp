@@ -41,6 +41,9 @@ GameObject& MakeSpace(Transform* parent) {
 GameObject& MakeCat(Transform* parent) {
     GameObject& root = GameObject::Create("Cat", parent);
     Cat& cat = root.AddComponent<Cat>();
+    CatDrag& drag = root.AddComponent<CatDrag>();
+    drag.cat = Engine::Ref(cat);
+    cat.drag = Engine::Ref(drag);
     root.AddComponent<BoxLanding>();
     GameObject& picture = GameObject::Create("cat", &root.transform());
     cat.spriteRenderer = Engine::Ref(&Picture(picture, "cats/cat_00", {1.7f, 1.7f}, kCatOrder));

@@ -123,6 +123,7 @@ void Cat::OnMouseDown() {
     }
     spriteRenderer->sortingOrder += 2;
     isDrag = true;
+    if (CatDrag* follow = drag.get()) follow->SetEnabled(true);
     BoardMap::current()->DragStarted(*this);
     previous = transform().position();
 }
@@ -134,10 +135,14 @@ void Cat::OnMouseUp() {
     TrySwap();
 }
 
-void Cat::Update() {
-    if (!isDrag) return;
+void CatDrag::Update() {
+    Cat* held = cat.get();
+    if (!held || !held->isDrag) {
+        SetEnabled(false);
+        return;
+    }
     const Engine::Camera* camera = AspectRatio::instance->Camera();
     glm::vec3 world = camera->ScreenToWorldPoint(Engine::Input::mousePosition());
     world.z = 0.0f;
-    transform().SetPosition(world);
+    held->transform().SetPosition(world);
 }

@@ -12,6 +12,7 @@
 #include "state/CatRecord.h"
 
 class Cat;
+class CatDrag;
 
 // The place a cat stands on, as the cat sees it: the board's Space. It keeps the saved list of
 // cats in step with what stands on it.
@@ -41,6 +42,7 @@ class Cat : public Engine::Component {
     bool isDrag = false;
     glm::vec3 previous{0.0f};
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
+    Engine::Ref<CatDrag> drag; // moves it while it is held
 
     bool Unboxed() const { return data.isUnboxed; }
 
@@ -57,8 +59,16 @@ class Cat : public Engine::Component {
 
     void OnMouseDown() override;
     void OnMouseUp() override;
-    void Update() override;
 
   private:
     void ApplyBox();
+};
+
+// Moves its cat with the pointer while the cat is held; otherwise it leaves the frame's steps,
+// so that a board of cats at rest takes no step per cat.
+class CatDrag : public Engine::Component {
+  public:
+    Engine::Ref<Cat> cat;
+
+    void Update() override;
 };

@@ -73,23 +73,24 @@ void RisingCoins::Add(FloatingCoin& coin) {
 }
 
 Engine::Coroutine RisingCoins::Rise() {
-    while (true) {
+    do
         co_await Engine::WaitForEndOfFrame{};
-        size_t kept = 0;
-        for (size_t i = 0; i < rising_.size(); ++i) {
-            FloatingCoin* coin = rising_[i].get();
-            if (!coin) continue;
-            if (!coin->StepRise()) {
-                coin->listed_ = false;
-                continue;
-            }
-            if (kept != i) rising_[kept] = std::move(rising_[i]);
-            ++kept;
+    while (StepAll());
+    running_ = false;
+}
+
+bool RisingCoins::StepAll() {
+    size_t kept = 0;
+    for (size_t i = 0; i < rising_.size(); ++i) {
+        FloatingCoin* coin = rising_[i].get();
+        if (!coin) continue;
+        if (!coin->StepRise()) {
+            coin->listed_ = false;
+            continue;
         }
-        rising_.resize(kept);
-        if (kept == 0) {
-            running_ = false;
-            co_return;
-        }
+        if (kept != i) rising_[kept] = std::move(rising_[i]);
+        ++kept;
     }
+    rising_.resize(kept);
+    return kept > 0;
 }

@@ -15,7 +15,7 @@
 #include "platform/Text.h"
 
 // The paid amount rising from a space and fading; a pooled screen element.
-class FloatingCoin : public Engine::Component {
+class FloatingCoin final : public Engine::Component {
   public:
     Engine::Ref<Engine::Text> displayer;
     Engine::Ref<Engine::Image> render;
@@ -55,6 +55,9 @@ class RisingCoins : public Wenlo::Singleton<RisingCoins> {
 
   private:
     Engine::Coroutine Rise();
+    // One step of every rising text, outside the sequence (whose frame would hold the loop's
+    // counters in memory); whether any still rises.
+    bool StepAll();
 
     std::vector<Engine::Ref<FloatingCoin>> rising_;
     bool running_ = false;

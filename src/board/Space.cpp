@@ -11,6 +11,7 @@
 #include "foundation/Pool.h"
 #include "platform/Log.h"
 #include "platform/Prefabs.h"
+#include "platform/Statics.h"
 #include "platform/Time.h"
 #include "state/GameData.h"
 
@@ -76,6 +77,27 @@ void Space::ApplyCat(Cat* newCat) {
 
 namespace {
 
+// Whether double speed runs, asked by the first space to step in a frame and kept for the
+// others: the spaces step one after another, and nothing between them starts or ends it.
+struct FrameSpeed {
+    int64_t frame = -1;
+    float factor = 1;
+};
+FrameSpeed frameSpeed;
+
+ENGINE_ON_RESET(ForgetFrameSpeed) {
+    frameSpeed = {};
+}
+
+float SpeedOfThisFrame() {
+    const int64_t frame = Engine::Time::frameCount();
+    if (frameSpeed.frame != frame) {
+        const BoardSurroundings* around = BoardSurroundings::current();
+        frameSpeed = {frame, around && around->DoubleSpeedRuns() ? 2.0f : 1.0f};
+    }
+    return frameSpeed.factor;
+}
+
 // The income is the sum over the saved cats, so it is redrawn after each change of them
 // (merge, purchase, drop, move), never from a list that a merge is halfway through.
 void RedrawIncome() {
@@ -119,13 +141,14 @@ void Space::ProduceCoin() {
         if (produceTimer > 0) produceTimer = 0;
         return;
     }
-    const BoardSurroundings* around = BoardSurroundings::current();
-    float m = around && around->DoubleSpeedRuns() ? 2.0f : 1.0f;
-    produceTimer += Engine::Time::deltaTime() * m;
+    produceTimer += Engine::Time::deltaTime() * SpeedOfThisFrame();
     const GameConfig& config = *GameConfig::instance();
     if (produceTimer < config.valueConfig.coinProduceTime) return;
     produceTimer = 0;
-    double c = config.catData.cats[static_cast<size_t>(standing->data.catId)].coin;
+    PayCoin(config.catData.cats[static_cast<size_t>(standing->data.catId)].coin);
+}
+
+void Space::PayCoin(double c) {
     GameData& game = GameData::instance();
     game.SetCoin(game.coin() + c);
     // Under double speed a cat pays faster than its amount rises: the new one takes the place

@@ -37,6 +37,8 @@ class Space : public CatSeat {
     // Index of this space's entry in the saved list, or -1.
     int FindCat() const;
     void ProduceCoin();
+    // Apart from the step that counts down to it: most frames of a space pay nothing.
+    void PayCoin(double amount);
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     Engine::Ref<FloatingCoin> lastCoin_;

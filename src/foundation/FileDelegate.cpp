@@ -15,6 +15,7 @@ void FileDelegate::Update() {
     sinceAutosave_ += Engine::Time::deltaTime();
     if (sinceAutosave_ < every) return;
     sinceAutosave_ = 0;
+    ++autosaveChecks_;
     // The writes' outcomes come back over the next frames: room for them is made now.
     outcomes_.reserve(autosaves.size());
     // One line names the records handed over; told then, not when written, so that a run's log

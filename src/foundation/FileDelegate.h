@@ -35,6 +35,8 @@ class FileDelegate : public Scripton<FileDelegate> {
     void Update() override;
     // How many autosaves have handed records to the background writer.
     uint64_t autosaveRounds() const { return autosaveRounds_; }
+    // How many autosaves have looked for changed records, whether or not any had changed.
+    uint64_t autosaveChecks() const { return autosaveChecks_; }
     // The records each event saves are written as one set.
     void OnApplicationPause(bool status) override;
     void OnApplicationQuit() override;
@@ -44,6 +46,7 @@ class FileDelegate : public Scripton<FileDelegate> {
 
     float sinceAutosave_ = 0;
     uint64_t autosaveRounds_ = 0;
+    uint64_t autosaveChecks_ = 0;
     // A background write failed: the next autosave writes every record again.
     bool rewriteAll_ = false;
     std::string savedLine_;

@@ -45,6 +45,10 @@ void Pool::OnInitialized() {
     for (size_t i = 0; i < initData.size(); ++i) {
         if (!poolHolder.emplace(initData[i].key, static_cast<int32_t>(i)).second)
             Engine::Debug::LogError("Pool: the kind \"" + initData[i].key + "\" is listed twice");
+        else
+            for (size_t kind = 0; kind < PoolKindCount; ++kind)
+                if (NameOf(static_cast<PoolList>(kind)) == initData[i].key)
+                    listOfKind_[kind] = static_cast<int32_t>(i);
         poolList.emplace_back();
         for (int32_t n = 0; n < initData[i].poolAmount; ++n) {
             Engine::GameObject& copy = Copy(i);
@@ -56,9 +60,8 @@ void Pool::OnInitialized() {
 
 std::vector<Engine::Ref<Engine::GameObject>>* Pool::ListOf(PoolList key) {
     if (Pool* pool = instance()) {
-        auto found = pool->poolHolder.find(NameOf(key));
-        if (found != pool->poolHolder.end())
-            return &pool->poolList[static_cast<size_t>(found->second)];
+        const int32_t list = pool->listOfKind_[static_cast<size_t>(key)];
+        if (list >= 0) return &pool->poolList[static_cast<size_t>(list)];
     }
     Engine::Debug::LogError("Pool has no kind \"" + std::string(NameOf(key)) + "\"");
     return nullptr;
@@ -76,7 +79,7 @@ Engine::GameObject* Pool::Take(PoolList key, bool active) {
         }
     }
     Pool& pool = *instance();
-    size_t index = static_cast<size_t>(pool.poolHolder.find(NameOf(key))->second);
+    size_t index = static_cast<size_t>(pool.listOfKind_[static_cast<size_t>(key)]);
     Engine::GameObject& copy = pool.Copy(index);
     list->emplace_back(copy);
     return &copy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,6 +77,13 @@ class Pool : public ScriptableSingleton<Pool> {
     static void Place(Engine::GameObject& copy, const glm::vec3& position,
                       const glm::quat& rotation);
     Engine::GameObject& Copy(size_t index);
+
+    // Each kind's list in poolList, or -1: found once, not by its name on every request.
+    std::array<int32_t, PoolKindCount> listOfKind_ = [] {
+        std::array<int32_t, PoolKindCount> none;
+        none.fill(-1);
+        return none;
+    }();
 };
 
 void from_json(const nlohmann::ordered_json& json, Pool& pool);

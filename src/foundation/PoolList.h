@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace Wenlo {
@@ -13,6 +14,9 @@ enum class PoolList {
     CollectorEffect = 4,
     ClickEffect = 5
 };
+
+// The number of kinds: the last member's value and one.
+inline constexpr size_t PoolKindCount = static_cast<size_t>(PoolList::ClickEffect) + 1;
 
 std::string_view NameOf(PoolList key);
 

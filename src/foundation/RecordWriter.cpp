@@ -44,6 +44,7 @@ void RecordWriter::QueueSet(std::vector<SavedFile> files) {
         std::lock_guard lock(mutex_);
         outcomes_.push_back(
             {files.empty() ? std::filesystem::path() : files[0].path, std::move(error)});
+        hasOutcomes_.store(true, std::memory_order_release);
         return;
     }
     {
@@ -70,11 +71,12 @@ void RecordWriter::Wait() {
 }
 
 void RecordWriter::TakeOutcomes(std::vector<Outcome>& into) {
+    if (!hasOutcomes_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(mutex_);
-    if (outcomes_.empty()) return;
     for (Outcome& outcome : outcomes_)
         into.push_back(std::move(outcome));
     outcomes_.clear();
+    hasOutcomes_.store(false, std::memory_order_relaxed);
 }
 
 void RecordWriter::Run() {
@@ -91,6 +93,7 @@ void RecordWriter::Run() {
         lock.lock();
         writing_ = false;
         outcomes_.push_back({std::move(files[0].path), std::move(error)});
+        hasOutcomes_.store(true, std::memory_order_release);
         changed_.notify_all();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -47,6 +48,8 @@ class RecordWriter {
     std::condition_variable changed_;
     std::vector<SavedFile> waiting_;
     std::vector<Outcome> outcomes_;
+    // Whether outcomes_ holds any: each frame asks, without the lock while there are none.
+    std::atomic<bool> hasOutcomes_ = false;
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;

@@ -6,10 +6,6 @@
 
 namespace Engine {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_->activeInHierarchy();
 }

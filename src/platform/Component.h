@@ -19,7 +19,8 @@ class Transform;
 class Component : public Object {
   public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Its object's transform, kept beside the object: asked on every move of every frame.
+    Transform& transform() const { return *transform_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -61,6 +62,7 @@ class Component : public Object {
     virtual void Attached() {}
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     size_t sceneIndex_ = 0;
     bool enabled_ = true;
     bool awakePending_ = false; // created inside a construction that has not closed yet

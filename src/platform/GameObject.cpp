@@ -18,6 +18,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.gameObject_ = this;
+    attached.transform_ = transform_;
     components_.push_back(std::move(component));
     attached.Attached();
     host_->Register(attached);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "platform/Transform.h"
 
 namespace Engine {
@@ -24,8 +27,13 @@ template <class T, class... A> T& GameObject::AddComponent(A&&... args) {
 }
 
 template <class T> T* GameObject::GetComponent() const {
-    for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    for (const auto& component : components_) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            // A final class is matched by its exact type, without a cast's walk of the tree.
+            if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        } else if (auto* found = dynamic_cast<T*>(component.get()))
+            return found;
+    }
     return nullptr;
 }
 

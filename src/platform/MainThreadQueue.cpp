@@ -1,5 +1,6 @@
 #include "platform/MainThreadQueue.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Queue {
     // Swapped with pending each frame, so both keep their capacity and a steady frame
     // allocates nothing.
     std::vector<std::function<void()>> running;
+    // Whether pending holds any: each frame asks, without the lock while nothing waits.
+    std::atomic<bool> posted = false;
 };
 
 Queue& queue() {
@@ -31,14 +34,16 @@ void MainThreadQueue::Post(std::function<void()> work) {
     Queue& q = queue();
     std::lock_guard lock(q.mutex);
     q.pending.push_back(std::move(work));
+    q.posted.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::RunPending() {
     Queue& q = queue();
+    if (!q.posted.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(q.mutex);
-        if (q.pending.empty()) return;
         q.running.swap(q.pending);
+        q.posted.store(false, std::memory_order_relaxed);
     }
     for (auto& work : q.running)
         work();
@@ -49,6 +54,7 @@ void MainThreadQueue::Clear() {
     Queue& q = queue();
     std::lock_guard lock(q.mutex);
     q.pending.clear();
+    q.posted.store(false, std::memory_order_relaxed);
 }
 
 } // namespace Engine

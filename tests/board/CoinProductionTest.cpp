@@ -33,6 +33,16 @@ std::vector<Payment> Payments(TestSupport::GameHarness& game, float seconds) {
     return paid;
 }
 
+// Kind 0 pays 1 coin on space 0, kind 2 pays 5 on space 3, every 5 s after a delay of 0.5 s
+// a space's index; quarter-second frames keep the sums exact.
+void StartTwoPayingSpaces(TestSupport::GameHarness& game) {
+    auto& values = GameConfig::instance()->valueConfig;
+    values.coinProduceTime = 5.0f;
+    values.coinProducerDelay = 0.5f;
+    game.Seed({{0, 0, true, false}, {3, 2, true, false}});
+    game.Start();
+}
+
 struct TimingCase {
     bool doubleSpeed;
     std::vector<Payment> expected;
@@ -40,15 +50,9 @@ struct TimingCase {
 
 class ProductionTiming : public ::testing::TestWithParam<TimingCase> {};
 
-// Kind 0 pays 1 coin on space 0, kind 2 pays 5 on space 3; quarter-second frames keep the
-// sums exact.
 TEST_P(ProductionTiming, EachSpaceWaitsItsIndexTimesTheDelayBeforeItsFirstCycle) {
     TestSupport::GameHarness game(0.25f);
-    auto& values = GameConfig::instance()->valueConfig;
-    values.coinProduceTime = 5.0f;
-    values.coinProducerDelay = 0.5f;
-    game.Seed({{0, 0, true, false}, {3, 2, true, false}});
-    game.Start();
+    StartTwoPayingSpaces(game);
     if (GetParam().doubleSpeed) DoubleSpeed::Data::instance().StartDoubleSpeed();
     EXPECT_EQ(Payments(game, 7.0f), GetParam().expected);
 }
@@ -57,6 +61,33 @@ INSTANTIATE_TEST_SUITE_P(Board, ProductionTiming,
                          ::testing::Values(TimingCase{false, {{5.0, 1}, {6.5, 5}}},
                                            TimingCase{true,
                                                       {{2.5, 1}, {3.25, 5}, {5.0, 1}, {5.75, 5}}}));
+
+struct SwitchCase {
+    bool startsDoubled; // and is switched over after the first second
+    float seconds;      // run after the switch
+    std::vector<Payment> expected;
+};
+
+class SpeedSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// After a second (space 0's timer at 1 or 2 of 5, space 3's at -0.5 or 0.5) double speed is
+// started or stopped between two frames: every space takes the new pace from the next frame.
+TEST_P(SpeedSwitch, DoubleSpeedStartedOrStoppedBetweenFramesPacesEverySpaceFromTheNext) {
+    TestSupport::GameHarness game(0.25f);
+    StartTwoPayingSpaces(game);
+    auto& speed = DoubleSpeed::Data::instance();
+    if (GetParam().startsDoubled) speed.StartDoubleSpeed();
+    ASSERT_TRUE(Payments(game, 1.0f).empty());
+    if (GetParam().startsDoubled)
+        speed.StopDoubleSpeed();
+    else
+        speed.StartDoubleSpeed();
+    EXPECT_EQ(Payments(game, GetParam().seconds), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SpeedSwitch,
+                         ::testing::Values(SwitchCase{false, 3.0f, {{2.0, 1}, {2.75, 5}}},
+                                           SwitchCase{true, 4.5f, {{3.0, 1}, {4.5, 5}}}));
 
 TEST(Production, AFrameLongerThanTheCyclePaysOnce) {
     TestSupport::GameHarness game(12.0f);

@@ -96,6 +96,26 @@ TEST(Press, PicksTheCatUpAndHighlightsSpacesOfTheSameKind) {
     EXPECT_EQ(picture(1), look(1).normal);
 }
 
+// At rest a cat takes no step of its own: each pick-up must bring the following back.
+TEST(Press, ACatPickedUpAgainFollowsThePointerAgain) {
+    TestSupport::GameHarness game;
+    game.Seed({{0, 2, true, false}});
+    game.Start();
+    Cat* cat = game.catOn(0);
+    const glm::vec3 seat = cat->transform().position();
+    for (glm::vec2 to : {glm::vec2{-4.0f, -7.0f}, glm::vec2{3.0f, -6.0f}}) {
+        game.driver().PressWorld(glm::vec2(seat));
+        game.driver().MoveWorld(to);
+        EXPECT_NEAR(cat->transform().position().x, to.x, 1e-4f);
+        EXPECT_NEAR(cat->transform().position().y, to.y, 1e-4f);
+        game.driver().ReleaseWorld(to);
+        game.Settle();
+        game.driver().Frames(2);
+        ASSERT_EQ(game.catOn(0), cat);
+        EXPECT_NEAR(cat->transform().position().x, seat.x, 1e-4f) << "back on its space";
+    }
+}
+
 class Blocked : public ::testing::Test {
   protected:
     void Start() {
