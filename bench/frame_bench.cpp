@@ -14,6 +14,7 @@
 #include "board/Map.h"
 #include "board/Space.h"
 #include "config/GameConfig.h"
+#include "platform/AdService.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -116,8 +117,13 @@ void BM_AutoPlay(benchmark::State& state) {
     UI::instance->ToggleAutoPlay();
     game.driver().Frames(3600); // a minute of play: pairs found, merged, boxes landed and opened
     FrameAllocations counted;
-    for (auto _ : state)
+    for (auto _ : state) {
         counted.Frame([&] { game.driver().Frames(1); });
+        // The ad a level shows is closed at once, as a player would: under it the game stands
+        // still, and the frames timed would be a covered game's.
+        Engine::AdService* ads = Engine::AdService::current();
+        if (ads && ads->fullWindowShowing()) ads->PressClose();
+    }
     counted.Report(state);
     state.counters["allocatingPct"] = benchmark::Counter(counted.allocatingPercent());
 }

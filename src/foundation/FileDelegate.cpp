@@ -4,6 +4,7 @@
 #include "foundation/SaveRound.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/Worker.h"
 
 namespace Wenlo {
 
@@ -35,14 +36,17 @@ void FileDelegate::Update() {
     if (Device::settings().logs(LogType::Info)) Engine::Debug::Log(savedLine_);
 }
 
+// Each record's listener hands its save to the file worker. Handed over all at once they run
+// there in place, one after the other as before: one hand-over (two threads woken) instead of
+// one per record.
 void FileDelegate::OnApplicationPause(bool status) {
     SaveRound round(SaveRound::Writes::Now);
-    onPause.Invoke(status);
+    Engine::RunOnWorker([&] { onPause.Invoke(status); });
 }
 
 void FileDelegate::OnApplicationQuit() {
     SaveRound round(SaveRound::Writes::Now);
-    onQuit.Invoke();
+    Engine::RunOnWorker([&] { onQuit.Invoke(); });
 }
 
 // The writer never logs from its own thread; its failures are told here, on the main thread.

@@ -24,6 +24,7 @@ class FileDelegate : public Scripton<FileDelegate> {
         onQuit.Add([] {});
     }
 
+    // Invoked on the file worker, while the main thread waits.
     Engine::Event<void(bool)> onPause;
     Engine::Event<void()> onQuit;
     std::vector<std::string> openedFiles;

@@ -34,30 +34,33 @@ std::filesystem::path FirstExisting(const std::filesystem::path& base,
 // a tenth of a start. Only the same bytes give the kept result, so no reset needs to forget it.
 class ParsedAssets {
   public:
-    std::optional<nlohmann::ordered_json> Find(std::string_view name, const std::string& text) {
+    using Parse = std::shared_ptr<const nlohmann::ordered_json>;
+    Parse Find(std::string_view name, const std::string& text) {
         std::lock_guard lock(mutex_);
         auto kept = parsed_.find(name);
-        if (kept == parsed_.end() || kept->second.text != text) return std::nullopt;
+        if (kept == parsed_.end() || kept->second.text != text) return nullptr;
         return kept->second.json;
     }
-    void Keep(std::string_view name, std::string text, const nlohmann::ordered_json& json) {
+    void Keep(std::string_view name, std::string text, Parse json) {
         std::lock_guard lock(mutex_);
         auto kept = parsed_.find(name);
         if (kept == parsed_.end()) kept = parsed_.emplace(std::string(name), Entry{}).first;
-        kept->second = {std::move(text), json};
+        kept->second = {std::move(text), std::move(json)};
     }
 
   private:
     struct Entry {
         std::string text;
-        nlohmann::ordered_json json;
+        Parse json;
     };
     std::mutex mutex_;
     std::map<std::string, Entry, std::less<>> parsed_;
 };
 
+// Kept to the end of the process and left to the operating system with it: the destructors'
+// walk of the trees was a tenth of the work at exit.
 ParsedAssets& KeptParses() {
-    static ParsedAssets parsed;
+    static ParsedAssets& parsed = *new ParsedAssets;
     return parsed;
 }
 
@@ -71,12 +74,12 @@ const std::filesystem::path& Resources::Root() {
     return RootPath();
 }
 
-std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name) {
+std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_view name) {
     std::filesystem::path path = RootPath() / (std::string(name) + ".json");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogError("Asset \"" + std::string(name) + "\" not found: " + path.string());
-        return std::nullopt;
+        return nullptr;
     }
     // Read in pieces up to the limit: a buffer of the limit's size, zeroed, cost more than the
     // rest of a start.
@@ -87,15 +90,15 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name)
     if (text.size() > kMaxAssetBytes) {
         Debug::LogError("Asset \"" + std::string(name) + "\" is larger than " +
                         std::to_string(kMaxAssetBytes) + " bytes (" + path.string() + ")");
-        return std::nullopt;
+        return nullptr;
     }
-    if (std::optional<nlohmann::ordered_json> kept = KeptParses().Find(name, text)) return kept;
+    if (auto kept = KeptParses().Find(name, text)) return kept;
     std::string reason;
-    nlohmann::ordered_json json = ParseBoundedJson(text, reason);
-    if (json.is_discarded()) {
+    auto json = std::make_shared<const nlohmann::ordered_json>(ParseBoundedJson(text, reason));
+    if (json->is_discarded()) {
         Debug::LogError("Asset \"" + std::string(name) + "\" is not valid JSON (" + path.string() +
                         "): " + reason);
-        return std::nullopt;
+        return nullptr;
     }
     KeptParses().Keep(name, std::move(text), json);
     return json;

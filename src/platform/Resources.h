@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,8 +16,9 @@ class Resources {
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
 
-    // The asset NAME.json. A missing or unreadable asset logs a clear error and gives nothing.
-    static std::optional<nlohmann::ordered_json> LoadJson(std::string_view name);
+    // The asset NAME.json, parsed. A missing or unreadable asset logs a clear error and gives
+    // null. The same bytes read again give the same parse, shared, not a copy of it.
+    static std::shared_ptr<const nlohmann::ordered_json> LoadJson(std::string_view name);
 
     // Full paths of a picture or a clip; empty when no such file exists.
     static std::filesystem::path PicturePath(std::string_view name);

@@ -121,7 +121,7 @@ void CheckPool(Problems& problems) {
 // Not read by a type of its own before the first ad: checked here like every other asset.
 void CheckSampleAds(Problems& problems) {
     const std::string name(Engine::SampleAdSettings::assetName);
-    std::optional<nlohmann::ordered_json> json = Engine::Resources::LoadJson(name);
+    auto json = Engine::Resources::LoadJson(name);
     if (!json) {
         const auto& log = Engine::Debug::Entries();
         problems.push_back(log.empty() ? name + ": the asset could not be read" : log.back().text);
@@ -149,7 +149,7 @@ std::vector<std::string> CheckSettingsAssets() {
 std::vector<std::string> CheckNumberRanges(const std::vector<std::string>& told) {
     Problems problems;
     for (std::string_view name : {"AdMob", "Device", "GameConfig", "Pool", "SampleAds"}) {
-        std::optional<nlohmann::ordered_json> json = Engine::Resources::LoadJson(name);
+        auto json = Engine::Resources::LoadJson(name);
         if (!json) continue; // told by the asset's own check
         for (std::string& line : CheckAssetNumbers(name, *json)) {
             // "GameConfig.bG.fadeSpeed = 0 is outside …": the field, or the asset as a whole,

@@ -33,7 +33,7 @@ TEST(Resources, AJsonAssetIsReadWholeUpToItsLimit) {
         std::ofstream(folder.path() / "Asset.json", std::ios::binary)
             << std::string(c.padding, ' ') << R"({"a":1})" << ' ';
         auto json = Engine::Resources::LoadJson("Asset");
-        EXPECT_EQ(json.has_value(), c.read);
+        EXPECT_EQ(json != nullptr, c.read);
         if (json) {
             EXPECT_EQ((*json)["a"], 1);
         }
