@@ -17,18 +17,25 @@ bool IsNumberList(const nlohmann::ordered_json& json, size_t size) {
 
 Node Node::operator[](std::string_view key) const {
     if (!json_.is_object()) Fail("expected an object");
-    std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
     auto found = json_.find(key);
-    if (found == json_.end()) throw Error(path + ": missing");
-    return Node(*found, std::move(path));
+    if (found == json_.end()) throw Error(Node(json_, *this, key).path() + ": missing");
+    return Node(*found, *this, key);
 }
 
 Node Node::operator[](size_t index) const {
-    return Node(json_[index], path_ + "[" + std::to_string(index) + "]");
+    return Node(json_[index], *this, index);
+}
+
+std::string Node::path() const {
+    if (!parent_) return root_;
+    std::string path = parent_->path();
+    if (!key_.data()) return path + "[" + std::to_string(index_) + "]";
+    return path.empty() ? std::string(key_) : path + "." + std::string(key_);
 }
 
 void Node::Fail(std::string_view problem) const {
-    throw Error(path_.empty() ? std::string(problem) : path_ + ": " + std::string(problem));
+    const std::string at = path();
+    throw Error(at.empty() ? std::string(problem) : at + ": " + std::string(problem));
 }
 
 void Read(const Node& node, bool& out) {

@@ -22,10 +22,13 @@ class Error : public std::runtime_error {
 };
 
 // A value of the asset together with its path ("catData.cats[3].coin").
+// Its path is made only when a failure names it: made for every field, the paths cost a third
+// of reading the game's settings. A node refers to its parent, so it lives no longer than the
+// expression that made it (Read(node["a"]["b"], out)).
 class Node {
   public:
     Node(const nlohmann::ordered_json& json, std::string path)
-        : json_(json), path_(std::move(path)) {}
+        : json_(json), root_(std::move(path)) {}
 
     // The field `key` of an object; throws when this is no object or the field is missing.
     Node operator[](std::string_view key) const;
@@ -33,11 +36,21 @@ class Node {
     Node operator[](size_t index) const;
 
     const nlohmann::ordered_json& json() const { return json_; }
+    // "catData.cats[3].coin"; "" for the whole asset.
+    std::string path() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
   private:
+    Node(const nlohmann::ordered_json& json, const Node& parent, std::string_view key)
+        : json_(json), parent_(&parent), key_(key) {}
+    Node(const nlohmann::ordered_json& json, const Node& parent, size_t index)
+        : json_(json), parent_(&parent), index_(index) {}
+
     const nlohmann::ordered_json& json_;
-    std::string path_;
+    const Node* parent_ = nullptr;
+    std::string_view key_;
+    size_t index_ = 0;
+    std::string root_;
 };
 
 void Read(const Node& node, bool& out);

@@ -78,7 +78,7 @@ void Monetization::ShowRewardVideo(Action onCompleted, Action onSkipped, Action 
     }
     for (const auto& handler : *handlers) {
         if (handler.call(onCompleted, onSkipped, onCancelled)) {
-            Engine::Debug::Log("Show video reward, " + handler.name);
+            Engine::Debug::Log("Show video reward, " + handler.name());
             return;
         }
     }

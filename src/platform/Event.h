@@ -17,7 +17,8 @@ template <class Signature> class Event;
 // A listener list. Listeners added as (object, member function) are removed by that same
 // identity; plain functions by the id Add returns. Invoking walks a snapshot, so a listener
 // that adds or removes listeners does not disturb the call in progress. Each listener keeps
-// the type name of its object or function, so callers can say in a log line who answered.
+// the type of its object or function, so callers can say in a log line who answered (the name
+// is spelled out then: demangling every listener's cost a start more than its log lines).
 template <class R, class... Args> class Event<R(Args...)> {
   public:
     using Function = std::function<R(Args...)>;
@@ -28,7 +29,8 @@ template <class R, class... Args> class Event<R(Args...)> {
         MemberKey member{};
         uint64_t id = 0;
         Function call;
-        std::string name;
+        const std::type_info* type = nullptr;
+        std::string name() const { return TypeName(*type); }
     };
     using List = std::vector<Listener>;
 
@@ -37,7 +39,7 @@ template <class R, class... Args> class Event<R(Args...)> {
                 [object, member](Args... args) -> R {
                     return (object->*member)(std::forward<Args>(args)...);
                 },
-                TypeName(typeid(C))});
+                &typeid(C)});
     }
 
     template <class C> void Remove(C* object, R (C::*member)(Args...)) {
@@ -47,8 +49,8 @@ template <class R, class... Args> class Event<R(Args...)> {
 
     uint64_t Add(Function function) {
         uint64_t id = ++nextId_;
-        std::string name = TypeName(function.target_type());
-        Append({nullptr, {}, id, std::move(function), std::move(name)});
+        const std::type_info* type = &function.target_type();
+        Append({nullptr, {}, id, std::move(function), type});
         return id;
     }
 

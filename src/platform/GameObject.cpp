@@ -6,8 +6,12 @@
 
 namespace Engine {
 
+// Most objects hold two to four components: room for four at once spares the list's regrowths
+// (a start builds some 2,000 components, and each regrowth was an allocation and a free).
 GameObject::GameObject(Scene& scene, ObjectHost& host, std::string name)
-    : scene_(&scene), host_(&host), name_(std::move(name)) {}
+    : scene_(&scene), host_(&host), name_(std::move(name)) {
+    components_.reserve(4);
+}
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     ObjectHost* host = ObjectHost::current();

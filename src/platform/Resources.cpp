@@ -18,15 +18,28 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
-std::filesystem::path FirstExisting(const std::filesystem::path& base,
+std::filesystem::path FirstExisting(const std::string& base,
                                     std::initializer_list<const char*> endings) {
     std::error_code error;
     for (const char* ending : endings) {
-        std::filesystem::path candidate = base;
-        candidate += ending;
+        std::filesystem::path candidate(base + ending);
         if (std::filesystem::is_regular_file(candidate, error)) return candidate;
     }
     return {};
+}
+
+// The candidates are made as texts and become paths once each: composing paths part by part
+// split them into their parts again at every step (95 pictures are looked for at a start).
+std::filesystem::path FirstExisting(std::string_view folder, std::string_view name,
+                                    std::initializer_list<const char*> endings) {
+    // An absolute name stands for itself, as a path appended to the folder would.
+    if (name.starts_with('/')) return FirstExisting(std::string(name), endings);
+    std::string base = RootPath().native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += folder;
+    base += '/';
+    base += name;
+    return FirstExisting(base, endings);
 }
 
 // The last text of each asset and what it parsed to: a start reads its settings assets for the
@@ -105,11 +118,11 @@ std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_vi
 }
 
 std::filesystem::path Resources::PicturePath(std::string_view name) {
-    return FirstExisting(RootPath() / "art" / std::string(name), {".svg", ".png"});
+    return FirstExisting("art", name, {".svg", ".png"});
 }
 
 std::filesystem::path Resources::ClipPath(std::string_view name) {
-    return FirstExisting(RootPath() / "audio" / std::string(name), {".ogg", ".wav"});
+    return FirstExisting("audio", name, {".ogg", ".wav"});
 }
 
 } // namespace Engine

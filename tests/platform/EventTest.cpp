@@ -51,8 +51,8 @@ TEST(Event, ListenersKeepTheTypeNameOfTheirObjectOrFunction) {
     event.Add(&answer, &Answer::Yes);
     event.Add(Refusal{});
     auto listeners = event.Snapshot();
-    EXPECT_EQ((*listeners)[0].name, "(anonymous namespace)::Answer");
-    EXPECT_EQ((*listeners)[1].name, "(anonymous namespace)::Refusal");
+    EXPECT_EQ((*listeners)[0].name(), "(anonymous namespace)::Answer");
+    EXPECT_EQ((*listeners)[1].name(), "(anonymous namespace)::Refusal");
 }
 
 } // namespace
