@@ -13,11 +13,16 @@ void LogCreatedKey(std::string_view key) {
 
 namespace {
 // Get creates the key with the caller's default; Set creates it with the store's own.
+// The shop's keys are one or two digits, so most keys of the same length differ in the first.
+bool SameKey(const std::string& stored, std::string_view key) {
+    return stored.size() == key.size() && (key.empty() || stored[0] == key[0]) && stored == key;
+}
+
 template <class T>
 T Get(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& fallback) {
     // One walk for a key that is there (the shop asks for every row's price each time).
     for (size_t i = 0; i < store.Keys.size(); ++i)
-        if (store.Keys[i] == key) return store.Values[i];
+        if (SameKey(store.Keys[i], key)) return store.Values[i];
     store.InitKey(key, fallback);
     return store.Get(key);
 }

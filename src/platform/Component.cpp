@@ -35,6 +35,8 @@ ObjectHost& Component::host() const {
 }
 
 void Component::StopAllCoroutines() {
+    // Most components run none: an object switched off passes over them at once.
+    if (coroutines_.running == 0) return;
     gameObject_->host_->coroutines().StopAll(coroutines_);
 }
 

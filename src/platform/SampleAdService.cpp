@@ -174,6 +174,16 @@ std::vector<SampleAdService::Status> SampleAdService::Statuses() const {
     return statuses;
 }
 
+std::optional<SampleAdService::KindState> SampleAdService::FirstOfKind(SampleAd::Kind kind) const {
+    if (!core_) return std::nullopt;
+    for (const auto& weak : core_->ads) {
+        auto ad = weak.lock();
+        if (!ad || ad->state() == SampleAd::State::Destroyed) continue;
+        if (ad->kind() == kind) return KindState{ad->state(), ad->rewarded()};
+    }
+    return std::nullopt;
+}
+
 SampleAdService* SampleAdService::currentSample() {
     return dynamic_cast<SampleAdService*>(AdService::current());
 }

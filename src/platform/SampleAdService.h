@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ class SampleAdService : public AdService {
     bool PressClose() override;
     // Every ad not destroyed, in creation order.
     std::vector<Status> Statuses() const;
+    // The state of the first of them of this kind, without copying the list (the simulated
+    // player asks on every turn).
+    struct KindState {
+        SampleAd::State state;
+        bool rewarded = false;
+    };
+    std::optional<KindState> FirstOfKind(SampleAd::Kind kind) const;
 
     // The running app's sample service, if the current service is one.
     static SampleAdService* currentSample();

@@ -99,6 +99,8 @@ void Scene::CloseConstruction() {
 }
 
 void Scene::RefreshSteps(Component& component) {
+    // A class that takes no step is in no list: its flags change nothing here.
+    if (!component.updates_ && !component.lateUpdates_) return;
     const bool stepping = component.started_ && component.enabled_ &&
                           component.gameObject_->activeInHierarchy_ &&
                           components_[component.sceneIndex_] == &component;

@@ -111,7 +111,6 @@ void ScreenHitIndex::Rebuild(const ObjectHost& tree) {
         canvases_.push_back({canvas, begin, static_cast<uint32_t>(entries_.size())});
     }
     placements_.resize(entries_.size());
-    placedIn_.assign(entries_.size(), 0);
     revision_ = tree.screenTreeRevision();
     built_ = true;
 }
@@ -151,32 +150,12 @@ Graphic* ScreenHitIndex::TargetOf(const Entry& entry) const {
     return nullptr;
 }
 
-// An object's placement in this test, and its parents' before it: only the objects above an
-// element that is tested are placed.
-const Placement& ScreenHitIndex::PlacementIn(uint32_t entry, const Placement& above) {
-    if (placedIn_[entry] == test_) return placements_[entry];
-    climb_.clear();
-    for (int32_t i = static_cast<int32_t>(entry);
-         i >= 0 && placedIn_[static_cast<uint32_t>(i)] != test_;
-         i = entries_[static_cast<uint32_t>(i)].parent)
-        climb_.push_back(static_cast<uint32_t>(i));
-    for (size_t k = climb_.size(); k-- > 0;) {
-        const uint32_t i = climb_[k];
-        const int32_t parent = entries_[i].parent;
-        placements_[i] =
-            PlacementOf(*entries_[i].transform,
-                        parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
-        placedIn_[i] = test_;
-    }
-    return placements_[entry];
-}
-
-// The walk of the canvas's tree, in the order the entries keep it: an object is tested once
-// every element drawn over it (its children's trees) was.
+// The walk of the canvas's tree, in the order the entries keep it: an object is placed on the
+// way down (only those whose tree holds a target are reached), and tested once every element
+// drawn over it (its children's trees) was.
 Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point) {
     pending_.clear();
     pendingTargets_.clear();
-    ++test_;
     const Placement above = PlacementAbove(canvas.canvas->transform());
     auto testFinished = [&](uint32_t before) -> Graphic* {
         while (!pending_.empty() && entries_[pending_.back()].end <= before) {
@@ -184,8 +163,7 @@ Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point)
             Graphic* target = pendingTargets_.back();
             pending_.pop_back();
             pendingTargets_.pop_back();
-            if (Contains(*entries_[done].transform->rectTransform(), PlacementIn(done, above),
-                         point))
+            if (Contains(*entries_[done].transform->rectTransform(), placements_[done], point))
                 return target;
         }
         return nullptr;
@@ -197,6 +175,9 @@ Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point)
             i = entry.end;
             continue;
         }
+        const int32_t parent = entry.parent;
+        placements_[i] = PlacementOf(
+            *entry.transform, parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
         if (Graphic* target = TargetOf(entry)) {
             pending_.push_back(i);
             pendingTargets_.push_back(target);

@@ -30,12 +30,12 @@ class ScreenHitIndex {
     // rectangle's size: made once per object on the way down the tree. While nothing above
     // is turned the linear part is a scale per axis, kept as such.
     struct Placement {
-        glm::mat3 linear{1.0f}; // when turned
-        glm::vec3 scale{1.0f};  // when not
+        glm::vec3 scale{1.0f}; // when not turned
         glm::vec3 offset{0.0f};
         glm::vec2 size{0.0f};
         bool turned = false;
         bool sized = false; // the transform is a rectangle's
+        glm::mat3 linear;   // when turned
     };
 
   private:
@@ -59,7 +59,6 @@ class ScreenHitIndex {
     void Add(Transform& t, int32_t parent);
     Graphic* TopIn(const CanvasTree& canvas, const glm::vec2& point);
     Graphic* TargetOf(const Entry& entry) const;
-    const Placement& PlacementIn(uint32_t entry, const Placement& above);
 
     std::vector<CanvasTree> canvases_; // in tree order
     std::vector<Entry> entries_;
@@ -67,9 +66,6 @@ class ScreenHitIndex {
     // Kept between tests so that a test allocates nothing.
     std::vector<uint32_t> active_;
     std::vector<Placement> placements_;
-    std::vector<uint64_t> placedIn_; // the test that placed each entry
-    std::vector<uint32_t> climb_;
-    uint64_t test_ = 0;
     std::vector<uint32_t> pending_;
     std::vector<Graphic*> pendingTargets_;
     uint64_t revision_ = 0;

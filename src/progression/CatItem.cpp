@@ -39,8 +39,8 @@ void CatItem::LoadState() {
 }
 
 void CatItem::Refresh() {
-    LoadState();
-    buyer->interactable = GameData::instance().coin() >= cat.GetCost(catId);
+    LoadState(); // the price it shows is the price now
+    buyer->interactable = GameData::instance().coin() >= shownCost_;
 }
 
 void CatItem::Buy() {

@@ -34,9 +34,10 @@ constexpr std::array<std::string_view, 9> closers = {
     "OfflineCollectButton",  "CloseSettingsButton",     "NewSpaceOkButton",
     "NewCatOkButton",        "FullCatOkButton",         "CloseShopButton"};
 
-bool Clickable(const Engine::Ref<Engine::Button>& button) {
-    return button && button->isActiveAndEnabled() && button->interactable &&
-           ScreenControls::ClickPoint(*button);
+// Where a click on the button lands, if it takes one now.
+std::optional<glm::vec2> ClickablePoint(const Engine::Ref<Engine::Button>& button) {
+    if (!button || !button->isActiveAndEnabled() || !button->interactable) return std::nullopt;
+    return ScreenControls::ClickPoint(*button);
 }
 
 const Cat* CatOn(const Space& space) {
@@ -102,21 +103,19 @@ void SimulatedPlayer::ClickNamed(std::string_view name) {
 
 // As a script's click, without looking the control up again each time.
 bool SimulatedPlayer::Click(const Engine::Ref<Engine::Button>& button) {
-    if (!Clickable(button)) return false;
-    const glm::vec2 point = *ScreenControls::ClickPoint(*button);
-    driver_.PressScreen(point);
-    driver_.ReleaseScreen(point);
+    const std::optional<glm::vec2> point = ClickablePoint(button);
+    if (!point) return false;
+    driver_.PressScreen(*point);
+    driver_.ReleaseScreen(*point);
     return true;
 }
 
 namespace {
 
-std::optional<Engine::SampleAdService::Status> RewardVideo() {
+std::optional<Engine::SampleAdService::KindState> RewardVideo() {
     const auto* ads = Engine::SampleAdService::currentSample();
     if (!ads) return std::nullopt;
-    for (const auto& status : ads->Statuses())
-        if (status.kind == Engine::SampleAd::Kind::RewardVideo) return status;
-    return std::nullopt;
+    return ads->FirstOfKind(Engine::SampleAd::Kind::RewardVideo);
 }
 
 bool VideoReady() {
