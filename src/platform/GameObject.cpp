@@ -24,6 +24,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     attached.gameObject_ = this;
     attached.transform_ = transform_;
     components_.push_back(std::move(component));
+    if (attached.updates_ || attached.lateUpdates_) ++steppers_;
     attached.Attached();
     host_->Register(attached);
     return attached;
@@ -40,7 +41,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    host_->RefreshSteps(*this);
+    if (steppers_ > 0) host_->RefreshSteps(*this);
     // Index loops: steps may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];

@@ -162,6 +162,7 @@ void Scene::EndFrameInBackground() {
         ++destroyedComponents_;
         if (owner.transform().InCanvas()) ++screenTreeRevision_;
         ForgetHitArea(*component);
+        if (component->updates_ || component->lateUpdates_) --owner.steppers_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
     componentDestroyQueue_.clear();
