@@ -76,11 +76,13 @@ TEST_F(PointerRoutingTest, TopmostWorldObjectGetsThePressAndTheReleaseWherever) 
 // after its parent, after the trees of earlier siblings. The areas come, move and go.
 TEST_F(PointerRoutingTest, OfEqualOrdersTheLaterInTheTreeTakesThePressAsAreasComeAndGo) {
     Clickable& twin = MakeWorld("twin", {0.1f, 0}, 5); // front's order, made after it
+    const Engine::Ref<Clickable> held(&twin);          // reads empty once it is destroyed
+    auto twinDowns = [&] { return held ? held->downs : 0; };
     auto press = [&]() -> std::string {
-        const int before[] = {back->downs, front->downs, twin.downs};
+        const int before[] = {back->downs, front->downs, twinDowns()};
         driver.PressWorld({0.2f, 0});
         driver.ReleaseWorld({0.2f, 0});
-        if (twin.downs > before[2]) return "twin";
+        if (twinDowns() > before[2]) return "twin";
         if (front->downs > before[1]) return "front";
         if (back->downs > before[0]) return "back";
         return "none";
