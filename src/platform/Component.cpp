@@ -34,9 +34,7 @@ ObjectHost& Component::host() const {
     return *gameObject_->host_;
 }
 
-void Component::StopAllCoroutines() {
-    // Most components run none: an object switched off passes over them at once.
-    if (coroutines_.running == 0) return;
+void Component::StopRunningCoroutines() {
     gameObject_->host_->coroutines().StopAll(coroutines_);
 }
 

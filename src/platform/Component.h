@@ -32,7 +32,10 @@ class Component : public Object {
 
     CoroutineHandle StartCoroutine(Coroutine coroutine);
     void StopCoroutine(CoroutineHandle handle);
-    void StopAllCoroutines();
+    // Most components run none: an object switched off passes over them at once.
+    void StopAllCoroutines() {
+        if (coroutines_.running != 0) StopRunningCoroutines();
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -64,6 +67,12 @@ class Component : public Object {
 
     // Called as the component joins its object, before any step.
     virtual void Attached() {}
+    void StopRunningCoroutines();
+
+    // Nothing of its own runs when its object is switched on or off: started (so awoken), and
+    // its class has no OnEnable or OnDisable. Its onEnableCalled_ is read no more: enabling it
+    // would call nothing and queue no start.
+    bool settled() const { return !switches_ && started_; }
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
@@ -76,6 +85,8 @@ class Component : public Object {
     // The class has its own Update / LateUpdate, so the scene's step lists take it.
     bool updates_ = true;
     bool lateUpdates_ = true;
+    // The class has its own OnEnable / OnDisable: switching its object on or off calls them.
+    bool switches_ = true;
     bool stepping_ = false;    // in the step lists: started, enabled, active and not destroyed
     CoroutineHost coroutines_; // the sequences running on it
 };

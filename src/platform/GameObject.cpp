@@ -25,6 +25,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     attached.transform_ = transform_;
     components_.push_back(std::move(component));
     if (attached.updates_ || attached.lateUpdates_) ++steppers_;
+    ++unsettled_; // not started yet
     attached.Attached();
     host_->Register(attached);
     return attached;
@@ -42,14 +43,17 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (steppers_ > 0) host_->RefreshSteps(*this);
+    // Settled components (most of a panel's: its pictures, texts and transforms) need nothing
+    // when switched on, and only their sequences stopped when switched off.
+    const bool callsSome = !now || unsettled_ > 0;
     // Index loops: steps may add components or children while we walk.
-    for (size_t i = 0; i < components_.size(); ++i) {
+    for (size_t i = 0; callsSome && i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (now)
-            host_->Activate(component);
-        else {
+        if (now) {
+            if (!component.settled()) host_->Activate(component);
+        } else {
             component.StopAllCoroutines();
-            host_->Deactivate(component);
+            if (!component.settled()) host_->Deactivate(component);
         }
     }
     const auto& children = transform_->children();

@@ -15,6 +15,12 @@ template <class T> constexpr bool kDeclaresUpdate = !requires {
 template <class T> constexpr bool kDeclaresLateUpdate = !requires {
     requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 };
+template <class T> constexpr bool kDeclaresOnEnable = !requires {
+    requires std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>;
+};
+template <class T> constexpr bool kDeclaresOnDisable = !requires {
+    requires std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>;
+};
 
 template <class T, class... A> T& GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
@@ -22,6 +28,7 @@ template <class T, class... A> T& GameObject::AddComponent(A&&... args) {
     T& added = *component;
     added.updates_ = kDeclaresUpdate<T>;
     added.lateUpdates_ = kDeclaresLateUpdate<T>;
+    added.switches_ = kDeclaresOnEnable<T> || kDeclaresOnDisable<T>;
     Attach(std::move(component));
     return added;
 }

@@ -33,6 +33,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto transform = std::make_unique<Transform>();
     transform->updates_ = kDeclaresUpdate<Transform>;
     transform->lateUpdates_ = kDeclaresLateUpdate<Transform>;
+    transform->switches_ = kDeclaresOnEnable<Transform> || kDeclaresOnDisable<Transform>;
     object.transform_ = transform.get();
     object.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
     transform->parent_ = parent;
@@ -123,6 +124,7 @@ void Scene::RunPendingStarts() {
         // Components that went inactive meanwhile are queued again by their next OnEnable.
         if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
+        if (component->settled()) --component->gameObject_->unsettled_;
         RefreshSteps(*component);
         component->Start();
     }
@@ -163,6 +165,7 @@ void Scene::EndFrameInBackground() {
         if (owner.transform().InCanvas()) ++screenTreeRevision_;
         ForgetHitArea(*component);
         if (component->updates_ || component->lateUpdates_) --owner.steppers_;
+        if (!component->settled()) --owner.unsettled_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
     componentDestroyQueue_.clear();
