@@ -63,13 +63,13 @@ class BenchAssets {
 std::vector<Text*> BuildBusyScene() {
     std::vector<Text*> texts;
     auto& cameraObject = GameObject::Create("camera");
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = 9.6f;
     for (int i = 0; i < 20; ++i) {
         auto& cat = GameObject::Create("cat");
-        cat.transform().localPosition = {-4.0f + 2.0f * static_cast<float>(i % 5),
-                                         -6.0f + 2.5f * static_cast<float>(i / 5), 0};
+        cat.transform().SetLocalPosition({-4.0f + 2.0f * static_cast<float>(i % 5),
+                                          -6.0f + 2.5f * static_cast<float>(i / 5), 0});
         auto& sprite = cat.AddComponent<SpriteRenderer>();
         sprite.sprite = "cat";
         sprite.size = {1.6f, 1.6f};

@@ -17,7 +17,7 @@ BoardScene BuildBoard() {
     BoardScene board;
 
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
+    cameraObject.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     board.camera = &cameraObject.AddComponent<Engine::Camera>();
     board.camera->orthographicSize = 9.6f;
     // The usual portrait shapes of phones, tablets and desktop windows. The taller ones see
@@ -39,7 +39,7 @@ BoardScene BuildBoard() {
     map.box = "Space";
     map.cat = "Cat";
     Engine::GameObject& bottom = Engine::GameObject::Create("SpaceBottom", &mapObject.transform());
-    bottom.transform().localPosition = {0.0f, 0.5f, 0.0f};
+    bottom.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     auto& rug = bottom.AddComponent<Engine::SpriteRenderer>();
     rug.sprite = "board/rug";
     rug.size = {10.0f, 12.0f};

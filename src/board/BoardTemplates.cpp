@@ -63,7 +63,7 @@ GameObject& MakeCat(Transform* parent) {
 void RegisterDecoration(const char* name, const char* sprite, glm::vec2 at) {
     Engine::Prefabs::Register(name, [=](Transform* parent) -> GameObject& {
         GameObject& object = GameObject::Create(name, parent);
-        object.transform().localPosition = {at.x, at.y, 0.0f};
+        object.transform().SetLocalPosition({at.x, at.y, 0.0f});
         Picture(object, sprite, {0.8f, 0.8f}, kDecorationOrder);
         return object;
     });
@@ -84,7 +84,7 @@ GameObject& MakeFloatingCoin(Transform* parent) {
     // Narrower than a space at every board scale (it is scaled with the board), so a text
     // stays on its own space; wide enough that the longest amount a cat pays ("690,0K") keeps
     // a readable size on a phone's smallest board.
-    root.AddComponent<Engine::RectTransform>().sizeDelta = {220.0f, 52.0f};
+    root.AddComponent<Engine::RectTransform>().SetSizeDelta({220.0f, 52.0f});
     FloatingCoin& coin = root.AddComponent<FloatingCoin>();
     GameObject& icon = GameObject::Create("icon", &root.transform());
     icon.AddComponent<Engine::RectTransform>().Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},

@@ -29,7 +29,8 @@ void Cat::CreateCat(CatSeat& onSpace, int32_t catId, bool isUnboxed, bool isSurp
     surpriseBox->SetActive(isSurpriseBox);
     cat->SetActive(isUnboxed && !isSurpriseBox);
     const glm::vec2 at = onSpace.SeatPosition();
-    transform().localPosition = {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f};
+    transform().SetLocalPosition(
+        {at.x, at.y + GameConfig::instance()->valueConfig.catOffset, 0.0f});
     data = Data(onSpace.mapId, catId, isUnboxed, isSurpriseBox);
     space = Engine::Ref<CatSeat>(onSpace);
     RefreshCatRender();
@@ -60,7 +61,7 @@ void Cat::ApplyBox() {
     PlayEffect(Wenlo::AudioList::OpenBox);
     if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Box, transform().position(),
                                             glm::quat(1, 0, 0, 0)))
-        effect->localScale = transform().lossyScale();
+        effect->SetLocalScale(transform().lossyScale());
 }
 
 void Cat::OpenSurpriseBox() {
@@ -73,14 +74,14 @@ void Cat::Evolve() {
     PlayEffect(Wenlo::AudioList::Merge);
     glm::vec3 at = transform().position();
     if (auto* effect = Wenlo::Pool::GetPool(Wenlo::PoolList::Merge, at, glm::quat(1, 0, 0, 0)))
-        effect->localScale = transform().lossyScale();
+        effect->SetLocalScale(transform().lossyScale());
     if (auto* flight =
             Wenlo::Pool::GetPool<CollectorEffect>(Wenlo::PoolList::CollectorEffect, true))
         flight->Show(space->transform().position(),
                      BoardSurroundings::current()->ExperienceTarget(), data.catId);
     data.catId += 1;
     const GameConfig& config = *GameConfig::instance();
-    transform().localScale = {0.0f, 0.0f, 0.0f};
+    transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     Engine::Tween::Scale(transform(), {1.0f, 1.0f, 1.0f}, config.valueConfig.catEvolveScaleDuration)
         .SetEase(config.valueConfig.catEvolveEase);
     AchievementData& progress = AchievementData::instance();

@@ -31,13 +31,13 @@ uint32_t FloatingCoin::Show(const glm::vec3& position, std::string_view value) {
     displayer->SetText(value);
     rectTransform().transform().SetPosition(position +
                                             glm::vec3(0.0f, kAboveSpace * layout.size.y, 0.0f));
-    transform().localScale = {layout.size.x, layout.size.y, 0.0f};
-    target_ = rectTransform().transform().localPosition +
+    transform().SetLocalScale({layout.size.x, layout.size.y, 0.0f});
+    target_ = rectTransform().transform().localPosition() +
               glm::vec3(0.0f, layout.coinMovingDistance, 0.0f);
     render->color = Engine::Colors::white;
     displayer->color = Engine::Colors::white;
     t_ = 0;
-    start_ = rectTransform().transform().localPosition;
+    start_ = rectTransform().transform().localPosition();
     duration_ = GameConfig::instance()->valueConfig.coinMovingDuration;
     rising_ = true;
     StepRise();
@@ -52,7 +52,7 @@ bool FloatingCoin::StepRise() {
         return false;
     }
     t_ = t_ + Engine::Time::deltaTime() / duration_;
-    transform().localPosition = start_ + (target_ - start_) * std::clamp(t_, 0.0f, 1.0f);
+    transform().SetLocalPosition(start_ + (target_ - start_) * std::clamp(t_, 0.0f, 1.0f));
     if (t_ > 0.75f) {
         float amount = std::clamp((t_ - 0.75f) * 2.5f, 0.0f, 1.0f);
         Engine::Color faded = Engine::Lerp(Engine::Colors::white, Engine::Colors::clear, amount);

@@ -43,8 +43,8 @@ void BoxLanding::Update() {
 void BoxLanding::Pose(float height, float squash) {
     for (Engine::Transform* picture : transform().children()) {
         // The squash keeps the bottom on the space: a flatter box is also lower.
-        picture->localScale = {1.0f + squash, 1.0f - squash, 1.0f};
-        picture->localPosition = {0.0f, height - squash * 0.7f, 0.0f};
+        picture->SetLocalScale({1.0f + squash, 1.0f - squash, 1.0f});
+        picture->SetLocalPosition({0.0f, height - squash * 0.7f, 0.0f});
     }
 }
 

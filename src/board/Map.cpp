@@ -58,15 +58,15 @@ GameConfig::Filter Map::RefreshMapSize(bool skipAnimation) {
     Engine::Transform& holder = *spaceHolder;
     Engine::Transform& bottom = *spaceBottom;
     if (skipAnimation) {
-        holder.localScale = {chosen.size.x, chosen.size.y, 0.0f};
-        holder.localPosition = {chosen.x, chosen.y, holder.localPosition.z};
-        bottom.localScale = {bottom.localScale.x, chosen.spaceScale, bottom.localScale.z};
+        holder.SetLocalScale({chosen.size.x, chosen.size.y, 0.0f});
+        holder.SetLocalPosition({chosen.x, chosen.y, holder.localPosition().z});
+        bottom.SetLocalScale({bottom.localScale().x, chosen.spaceScale, bottom.localScale().z});
     } else {
         const auto& values = GameConfig::instance()->valueConfig;
         Engine::Tween::ScaleY(bottom, chosen.spaceScale, 1.0f / values.mapScaleSpeed);
         Engine::Tween::Scale(holder, {chosen.size.x, chosen.size.y, 0.0f},
                              1.0f / values.mapScaleSpeed);
-        Engine::Tween::LocalMove(holder, {chosen.x, chosen.y, holder.localPosition.z},
+        Engine::Tween::LocalMove(holder, {chosen.x, chosen.y, holder.localPosition().z},
                                  1.0f / values.mapMoveSpeed, false);
     }
     return chosen;

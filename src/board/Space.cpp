@@ -24,7 +24,7 @@ Engine::SpriteRenderer& Space::spriteRenderer() {
 
 void Space::Load(const GameConfig::MapObject& object) {
     mapObject = object;
-    transform().localPosition = {object.position.x, object.position.y, 0.0f};
+    transform().SetLocalPosition({object.position.x, object.position.y, 0.0f});
     // Halves go to the even neighbour, as the platform's rounding does.
     spriteRenderer().sortingOrder = static_cast<int>(std::nearbyint(object.position.y));
     const auto& templates = GameConfig::instance()->decorationData.decorations;

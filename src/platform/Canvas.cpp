@@ -27,16 +27,16 @@ void Canvas::LateUpdate() {
 void Canvas::Sync() {
     glm::vec2 screen = Screen::layoutSize();
     if (RectTransform* rect = transform().rectTransform()) {
-        rect->pivot = {0.5f, 0.5f};
+        rect->SetPivot({0.5f, 0.5f});
         // Only when the play area changes shape.
-        if (rect->sizeDelta != screen) rect->Resize(screen);
+        if (rect->sizeDelta() != screen) rect->Resize(screen);
     }
     Camera* camera = worldCamera.get();
     if (!camera) return;
     glm::vec3 eye = camera->transform().position();
     float unitsPerPixel = 2.0f * camera->orthographicSize / screen.y;
-    transform().localPosition = {eye.x, eye.y, eye.z + planeDistance};
-    transform().localScale = {unitsPerPixel, unitsPerPixel, unitsPerPixel};
+    transform().SetLocalPosition({eye.x, eye.y, eye.z + planeDistance});
+    transform().SetLocalScale({unitsPerPixel, unitsPerPixel, unitsPerPixel});
 }
 
 } // namespace Engine

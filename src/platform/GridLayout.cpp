@@ -30,13 +30,15 @@ void GridLayout::Arrange() {
         RectTransform* cell = child->rectTransform();
         if (!cell || !child->gameObject().activeSelf()) continue;
         int column = index % columns, row = index / columns;
-        cell->anchorMin = cell->anchorMax = {0.5f, 0.5f};
+        cell->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         // A cell whose size changes keeps what it holds at its anchors.
-        if (cell->sizeDelta != cellSize) cell->Resize(cellSize);
-        child->localPosition.x = left + static_cast<float>(column) * (cellSize.x + spacing.x) +
-                                 cellSize.x * cell->pivot.x;
-        child->localPosition.y = top - static_cast<float>(row) * (cellSize.y + spacing.y) -
-                                 cellSize.y * (1.0f - cell->pivot.y);
+        if (cell->sizeDelta() != cellSize) cell->Resize(cellSize);
+        const glm::vec2 pivot = cell->pivot();
+        child->SetLocalPosition(
+            {left + static_cast<float>(column) * (cellSize.x + spacing.x) + cellSize.x * pivot.x,
+             top - static_cast<float>(row) * (cellSize.y + spacing.y) -
+                 cellSize.y * (1.0f - pivot.y),
+             child->localPosition().z});
         ++index;
     }
 }

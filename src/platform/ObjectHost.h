@@ -28,6 +28,9 @@ class ObjectHost {
     uint64_t screenTreeRevision() const { return screenTreeRevision_; }
     // What the tree cannot see itself: a graphic that became a target or stopped being one.
     void ScreenTreeChanged() { ++screenTreeRevision_; }
+    // Changes whenever a watched transform or its rectangle is set to another placement
+    // (Transform::WatchPlacement): the places of the screen's targets are good while it stays.
+    uint64_t screenPlacementRevision() const { return screenPlacementRevision_; }
     // Every hit area of the tree's objects, in the order they came.
     const std::vector<Component*>& hitAreas() const { return hitAreas_; }
 
@@ -39,6 +42,7 @@ class ObjectHost {
 
     std::vector<Transform*> roots_;
     uint64_t screenTreeRevision_ = 0;
+    uint64_t screenPlacementRevision_ = 0;
     std::vector<Component*> hitAreas_;
     static inline ObjectHost* current_ = nullptr;
 

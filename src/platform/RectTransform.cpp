@@ -11,6 +11,29 @@ void RectTransform::Attached() {
     transform().rect_ = this;
 }
 
+void RectTransform::Changed() {
+    transform().PlacementChanged();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    const bool changed = min != anchorMin_ || max != anchorMax_;
+    anchorMin_ = min;
+    anchorMax_ = max;
+    if (changed) Changed();
+}
+
+void RectTransform::SetPivot(glm::vec2 newPivot) {
+    const bool changed = newPivot != pivot_;
+    pivot_ = newPivot;
+    if (changed) Changed();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 newSizeDelta) {
+    const bool changed = newSizeDelta != sizeDelta_;
+    sizeDelta_ = newSizeDelta;
+    if (changed) Changed();
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
     return parent ? parent->rectTransform() : nullptr;
@@ -18,39 +41,38 @@ RectTransform* RectTransform::parentRect() const {
 
 glm::vec2 RectTransform::size() const {
     RectTransform* parent = parentRect();
-    if (!parent) return sizeDelta;
-    return parent->size() * (anchorMax - anchorMin) + sizeDelta;
+    if (!parent) return sizeDelta_;
+    return parent->size() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::rect() const {
     glm::vec2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 glm::vec2 RectTransform::anchorReference() const {
     RectTransform* parent = parentRect();
     if (!parent) return {0.0f, 0.0f};
     Rect p = parent->rect();
-    glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+    glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return {p.x + p.width * anchor.x, p.y + p.height * anchor.y};
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    return glm::vec2(transform().localPosition) - anchorReference();
+    return glm::vec2(transform().localPosition()) - anchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
-    glm::vec2 local = anchorReference() + position;
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    const glm::vec2 local = anchorReference() + position;
+    Transform& t = transform();
+    t.SetLocalPosition({local.x, local.y, t.localPosition().z});
 }
 
 void RectTransform::Set(glm::vec2 min, glm::vec2 max, glm::vec2 newPivot, glm::vec2 anchoredPos,
                         glm::vec2 newSizeDelta) {
-    anchorMin = min;
-    anchorMax = max;
-    pivot = newPivot;
-    sizeDelta = newSizeDelta;
+    SetAnchors(min, max);
+    SetPivot(newPivot);
+    SetSizeDelta(newSizeDelta);
     SetAnchoredPosition(anchoredPos);
 }
 
@@ -83,7 +105,7 @@ void RectTransform::Reshape(glm::vec2 min, glm::vec2 max, glm::vec2 newPivot, gl
 }
 
 void RectTransform::Resize(glm::vec2 newSizeDelta) {
-    Reshape(anchorMin, anchorMax, pivot, anchoredPosition(), newSizeDelta);
+    Reshape(anchorMin_, anchorMax_, pivot_, anchoredPosition(), newSizeDelta);
 }
 
 void RectTransform::GetWorldCorners(std::array<glm::vec3, 4>& corners) const {

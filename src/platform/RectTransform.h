@@ -18,10 +18,14 @@ struct Rect {
 // relative to the anchor reference point in the parent.
 class RectTransform : public Component {
   public:
-    glm::vec2 anchorMin{0.5f, 0.5f};
-    glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 sizeDelta{100.0f, 100.0f};
+    const glm::vec2& anchorMin() const { return anchorMin_; }
+    const glm::vec2& anchorMax() const { return anchorMax_; }
+    const glm::vec2& pivot() const { return pivot_; }
+    const glm::vec2& sizeDelta() const { return sizeDelta_; }
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
+    void SetPivot(glm::vec2 newPivot);
+    // A new sizeDelta alone: the elements below follow their anchors (see Resize to keep them).
+    void SetSizeDelta(glm::vec2 newSizeDelta);
 
     // Sets anchors, pivot, size and position at once.
     void Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
@@ -47,8 +51,14 @@ class RectTransform : public Component {
 
   private:
     void Attached() override;
+    void Changed();
     RectTransform* parentRect() const;
     glm::vec2 anchorReference() const;
+
+    glm::vec2 anchorMin_{0.5f, 0.5f};
+    glm::vec2 anchorMax_{0.5f, 0.5f};
+    glm::vec2 pivot_{0.5f, 0.5f};
+    glm::vec2 sizeDelta_{100.0f, 100.0f};
 };
 
 } // namespace Engine

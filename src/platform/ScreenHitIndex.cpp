@@ -1,6 +1,7 @@
 #include "platform/ScreenHitIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <glm/gtc/quaternion.hpp>
@@ -51,25 +52,25 @@ glm::mat3 LinearOf(const Placement& placed) {
 // way, a tenth of the matrix products.
 Placement PlacementOf(const Transform& t, const Placement& parent) {
     Placement placed;
-    const bool turned = t.localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const bool turned = t.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     if (turned || parent.turned) {
-        glm::mat3 own = turned ? glm::mat3_cast(t.localRotation) : glm::mat3(1.0f);
-        own[0] *= t.localScale.x;
-        own[1] *= t.localScale.y;
-        own[2] *= t.localScale.z;
+        glm::mat3 own = turned ? glm::mat3_cast(t.localRotation()) : glm::mat3(1.0f);
+        own[0] *= t.localScale().x;
+        own[1] *= t.localScale().y;
+        own[2] *= t.localScale().z;
         const glm::mat3 above = LinearOf(parent);
         placed.linear = above * own;
-        placed.offset = above * t.localPosition + parent.offset;
+        placed.offset = above * t.localPosition() + parent.offset;
         placed.turned = true;
     } else {
-        placed.scale = parent.scale * t.localScale;
-        placed.offset = parent.scale * t.localPosition + parent.offset;
+        placed.scale = parent.scale * t.localScale();
+        placed.offset = parent.scale * t.localPosition() + parent.offset;
     }
     if (const RectTransform* rect = t.rectTransform()) {
         // As RectTransform::size: a rectangle's parent stretches it between the anchors.
-        placed.size = parent.sized
-                          ? parent.size * (rect->anchorMax - rect->anchorMin) + rect->sizeDelta
-                          : rect->sizeDelta;
+        placed.size =
+            parent.sized ? parent.size * (rect->anchorMax() - rect->anchorMin()) + rect->sizeDelta()
+                         : rect->sizeDelta();
         placed.sized = true;
     }
     return placed;
@@ -80,20 +81,42 @@ Placement PlacementAbove(const Transform& t) {
     return parent ? PlacementOf(*parent, PlacementAbove(*parent)) : Placement{};
 }
 
-// As RectTransform::ContainsWorldPoint: two opposite corners bound the rectangle.
-bool Contains(const RectTransform& rect, const Placement& placed, const glm::vec2& point) {
+// The box a rectangle covers, as RectTransform::ContainsWorldPoint has it: two opposite
+// corners bound the rectangle.
+void BoxOf(const RectTransform& rect, const Placement& placed, glm::vec2& low, glm::vec2& high) {
     const glm::vec2 s = placed.size;
-    const float x = -rect.pivot.x * s.x, y = -rect.pivot.y * s.y;
-    glm::vec3 low, high;
+    const glm::vec2 pivot = rect.pivot();
+    const float x = -pivot.x * s.x, y = -pivot.y * s.y;
+    glm::vec3 a, b;
     if (placed.turned) {
-        low = placed.linear * glm::vec3(x, y, 0.0f) + placed.offset;
-        high = placed.linear * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
+        a = placed.linear * glm::vec3(x, y, 0.0f) + placed.offset;
+        b = placed.linear * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
     } else {
-        low = placed.scale * glm::vec3(x, y, 0.0f) + placed.offset;
-        high = placed.scale * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
+        a = placed.scale * glm::vec3(x, y, 0.0f) + placed.offset;
+        b = placed.scale * glm::vec3(x + s.x, y + s.y, 0.0f) + placed.offset;
     }
-    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
-           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
+    low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+    high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+template <class Box> bool Finite(const Box& box) {
+    return std::isfinite(box.low.x) && std::isfinite(box.low.y) && std::isfinite(box.high.x) &&
+           std::isfinite(box.high.y);
+}
+
+template <class Box> bool NotANumber(const Box& box) {
+    return std::isnan(box.low.x) || std::isnan(box.low.y) || std::isnan(box.high.x) ||
+           std::isnan(box.high.y);
+}
+
+// Cells per side of a canvas's grid: a box of the size of a button covers one or a few.
+constexpr uint32_t kSide = 16;
+
+uint32_t CellIndex(float at, float origin, float perUnit) {
+    const float cell = (at - origin) * perUnit; // rises with at, so boxes keep their cells
+    if (!(cell >= 1.0f)) return 0;              // also a point on no axis (not a number)
+    if (cell >= static_cast<float>(kSide - 1)) return kSide - 1;
+    return static_cast<uint32_t>(cell);
 }
 
 } // namespace
@@ -105,21 +128,34 @@ void ScreenHitIndex::Rebuild(const ObjectHost& tree) {
     canvases_.clear();
     entries_.clear();
     graphics_.clear();
+    targets_.clear();
     for (Canvas* canvas : canvases) {
         const auto begin = static_cast<uint32_t>(entries_.size());
         Add(canvas->transform(), -1);
-        canvases_.push_back({canvas, begin, static_cast<uint32_t>(entries_.size())});
+        CanvasTree added{canvas, begin, static_cast<uint32_t>(entries_.size()), 0, 0};
+        OrderTargets(added);
+        canvases_.push_back(added);
     }
+    // Only the trees that hold a target are placed; what is above a canvas places it.
+    for (const Entry& entry : entries_)
+        if (entry.targetsInTree)
+            entry.transform->WatchPlacement();
+        else
+            entry.transform->UnwatchPlacement();
+    for (Canvas* canvas : canvases)
+        for (Transform* t = canvas->transform().parent(); t; t = t->parent())
+            t->WatchPlacement();
     placements_.resize(entries_.size());
     revision_ = tree.screenTreeRevision();
     built_ = true;
+    placed_ = false;
 }
 
 void ScreenHitIndex::Add(Transform& t, int32_t parent) {
     const auto index = static_cast<uint32_t>(entries_.size());
     GameObject& object = t.gameObject();
     const auto graphics = static_cast<uint32_t>(graphics_.size());
-    bool targets = false;
+    bool target = false;
     // Only a rectangle takes the pointer: the graphics of any other object are never asked.
     if (t.rectTransform()) {
         const auto& components = object.components();
@@ -127,11 +163,11 @@ void ScreenHitIndex::Add(Transform& t, int32_t parent) {
             if (components[i]->pointerKind() == Kind::Graphic) {
                 auto* graphic = static_cast<Graphic*>(components[i].get());
                 graphics_.push_back(graphic);
-                targets = targets || graphic->raycastTarget();
+                target = target || graphic->raycastTarget();
             }
     }
     entries_.push_back({&t, &object, 0, parent, graphics,
-                        static_cast<uint16_t>(graphics_.size() - graphics), targets});
+                        static_cast<uint16_t>(graphics_.size() - graphics), target, target});
     const std::vector<Transform*>& children = t.children();
     for (size_t i = children.size(); i-- > 0;)
         Add(*children[i], static_cast<int32_t>(index));
@@ -139,6 +175,110 @@ void ScreenHitIndex::Add(Transform& t, int32_t parent) {
     added.end = static_cast<uint32_t>(entries_.size());
     for (uint32_t i = index + 1; i < added.end && !added.targetsInTree; i = entries_[i].end)
         added.targetsInTree = entries_[i].targetsInTree;
+}
+
+// The order a walk of the tree tests its targets in: an object once every element drawn over
+// it (its children's trees) was, the children from the last drawn to the first.
+void ScreenHitIndex::OrderTargets(CanvasTree& canvas) {
+    canvas.targetsBegin = static_cast<uint32_t>(targets_.size());
+    pending_.clear();
+    auto finish = [&](uint32_t before) {
+        while (!pending_.empty() && entries_[pending_.back()].end <= before) {
+            targets_.push_back({pending_.back(), {}, {}});
+            pending_.pop_back();
+        }
+    };
+    for (uint32_t i = canvas.begin; i < canvas.end;) {
+        finish(i);
+        const Entry& entry = entries_[i];
+        if (!entry.targetsInTree) {
+            i = entry.end;
+            continue;
+        }
+        if (entry.target) pending_.push_back(i);
+        ++i;
+    }
+    finish(canvas.end);
+    canvas.targetsEnd = static_cast<uint32_t>(targets_.size());
+}
+
+void ScreenHitIndex::Place(const ObjectHost& tree) {
+    cellStarts_.clear();
+    cells_.clear();
+    for (CanvasTree& canvas : canvases_)
+        PlaceCanvas(canvas);
+    placementRevision_ = tree.screenPlacementRevision();
+    placed_ = true;
+}
+
+// Places every object of the canvas's trees that hold a target (a parent before its children,
+// as the entries list them), then its targets' boxes and the grid over them.
+void ScreenHitIndex::PlaceCanvas(CanvasTree& canvas) {
+    const Placement above = PlacementAbove(canvas.canvas->transform());
+    for (uint32_t i = canvas.begin; i < canvas.end;) {
+        const Entry& entry = entries_[i];
+        if (!entry.targetsInTree) {
+            i = entry.end;
+            continue;
+        }
+        const int32_t parent = entry.parent;
+        placements_[i] = PlacementOf(
+            *entry.transform, parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
+        ++i;
+    }
+    // The grid spans the boxes of a finite size; one of an endless side is in every cell.
+    glm::vec2 low(0.0f), high(0.0f);
+    bool any = false;
+    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
+        Target& target = targets_[k];
+        const Entry& entry = entries_[target.entry];
+        BoxOf(*entry.transform->rectTransform(), placements_[target.entry], target.low,
+              target.high);
+        if (!Finite(target)) continue;
+        if (!any) low = target.low, high = target.high;
+        low = {std::min(low.x, target.low.x), std::min(low.y, target.low.y)};
+        high = {std::max(high.x, target.high.x), std::max(high.y, target.high.y)};
+        any = true;
+    }
+    const glm::vec2 extent = high - low;
+    canvas.origin = low;
+    canvas.cellsPerUnit = {extent.x > 0.0f ? static_cast<float>(kSide) / extent.x : 0.0f,
+                           extent.y > 0.0f ? static_cast<float>(kSide) / extent.y : 0.0f};
+    canvas.cellsBegin = static_cast<uint32_t>(cellStarts_.size());
+    // Each target in the cells its box covers, counted first, then laid out in test order.
+    cellStarts_.resize(cellStarts_.size() + kSide * kSide + 1, 0);
+    uint32_t* starts = cellStarts_.data() + canvas.cellsBegin;
+    auto forCells = [&](const Target& target, auto&& visit) {
+        // A box not a number on an axis contains no point.
+        if (NotANumber(target)) return;
+        const uint32_t x0 = CellIndex(target.low.x, canvas.origin.x, canvas.cellsPerUnit.x);
+        const uint32_t x1 = CellIndex(target.high.x, canvas.origin.x, canvas.cellsPerUnit.x);
+        const uint32_t y0 = CellIndex(target.low.y, canvas.origin.y, canvas.cellsPerUnit.y);
+        const uint32_t y1 = CellIndex(target.high.y, canvas.origin.y, canvas.cellsPerUnit.y);
+        for (uint32_t y = y0; y <= y1; ++y)
+            for (uint32_t x = x0; x <= x1; ++x)
+                visit(y * kSide + x);
+    };
+    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k)
+        forCells(targets_[k], [&](uint32_t cell) { ++starts[cell + 1]; });
+    constexpr uint32_t kCells = kSide * kSide;
+    starts[0] = static_cast<uint32_t>(cells_.size());
+    for (uint32_t cell = 0; cell < kCells; ++cell)
+        starts[cell + 1] += starts[cell];
+    const uint32_t last = starts[kCells];
+    cells_.resize(last);
+    // Each cell filled from its end (starts[cell + 1]) down, the targets taken in reverse;
+    // then each end has come down to its cell's start.
+    for (uint32_t k = canvas.targetsEnd; k-- > canvas.targetsBegin;)
+        forCells(targets_[k], [&](uint32_t cell) { cells_[--starts[cell + 1]] = k; });
+    for (uint32_t cell = 0; cell < kCells; ++cell)
+        starts[cell] = starts[cell + 1];
+    starts[kCells] = last;
+}
+
+uint32_t ScreenHitIndex::CellOf(const CanvasTree& canvas, const glm::vec2& point) const {
+    return CellIndex(point.y, canvas.origin.y, canvas.cellsPerUnit.y) * kSide +
+           CellIndex(point.x, canvas.origin.x, canvas.cellsPerUnit.x);
 }
 
 // The graphic of a rectangle that takes the pointer: the last one enabled that is a target.
@@ -150,45 +290,27 @@ Graphic* ScreenHitIndex::TargetOf(const Entry& entry) const {
     return nullptr;
 }
 
-// The walk of the canvas's tree, in the order the entries keep it: an object is placed on the
-// way down (only those whose tree holds a target are reached), and tested once every element
-// drawn over it (its children's trees) was.
-Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point) {
-    pending_.clear();
-    pendingTargets_.clear();
-    const Placement above = PlacementAbove(canvas.canvas->transform());
-    auto testFinished = [&](uint32_t before) -> Graphic* {
-        while (!pending_.empty() && entries_[pending_.back()].end <= before) {
-            const uint32_t done = pending_.back();
-            Graphic* target = pendingTargets_.back();
-            pending_.pop_back();
-            pendingTargets_.pop_back();
-            if (Contains(*entries_[done].transform->rectTransform(), placements_[done], point))
-                return target;
-        }
-        return nullptr;
-    };
-    for (uint32_t i = canvas.begin; i < canvas.end;) {
-        if (Graphic* top = testFinished(i)) return top;
-        const Entry& entry = entries_[i];
-        if (!entry.targetsInTree || !entry.object->activeInHierarchy()) {
-            i = entry.end;
+// The first target of the point's cell, in the walk's order, that is shown, takes the pointer
+// now and holds the point. A target is shown only when all above it are, as the walk had it.
+Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point) const {
+    if (canvas.targetsBegin == canvas.targetsEnd) return nullptr;
+    const uint32_t* starts = cellStarts_.data() + canvas.cellsBegin;
+    const uint32_t cell = CellOf(canvas, point);
+    for (uint32_t i = starts[cell]; i < starts[cell + 1]; ++i) {
+        const Target& target = targets_[cells_[i]];
+        if (!(point.x >= target.low.x && point.x <= target.high.x && point.y >= target.low.y &&
+              point.y <= target.high.y))
             continue;
-        }
-        const int32_t parent = entry.parent;
-        placements_[i] = PlacementOf(
-            *entry.transform, parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
-        if (Graphic* target = TargetOf(entry)) {
-            pending_.push_back(i);
-            pendingTargets_.push_back(target);
-        }
-        ++i;
+        const Entry& entry = entries_[target.entry];
+        if (!entry.object->activeInHierarchy()) continue;
+        if (Graphic* graphic = TargetOf(entry)) return graphic;
     }
-    return testFinished(canvas.end);
+    return nullptr;
 }
 
 Graphic* ScreenHitIndex::Topmost(const ObjectHost& tree, const glm::vec2& screen) {
     if (!built_ || revision_ != tree.screenTreeRevision()) Rebuild(tree);
+    if (!placed_ || placementRevision_ != tree.screenPlacementRevision()) Place(tree);
     // The canvases switched on now, by their order (an insertion sort: stable, in place).
     active_.clear();
     for (uint32_t i = 0; i < canvases_.size(); ++i)

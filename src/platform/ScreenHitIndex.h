@@ -15,13 +15,17 @@ class Graphic;
 class ObjectHost;
 class Transform;
 
-// Finds the screen element on top under a point. The canvases' trees are kept flat, each in
-// the order the hit test walks it, and made again only when the tree under a canvas changes
-// or a graphic becomes a target or stops being one (ObjectHost::screenTreeRevision): a tree
-// without a target is passed over whole (most of the screen: texts, pictures, frames). What
-// may change between presses without that (an object shown or hidden, a graphic switched
-// off, a rectangle moved, a canvas's order) is read anew at each test, so the answer is the
-// walk's: the last drawn element that takes the pointer.
+// Finds the screen element on top under a point. Each canvas's targets are kept in the order
+// the hit test of its tree meets them (the last drawn first), each with the box it covers, in
+// a grid of the canvas's area: a test looks only at the targets of the point's cell.
+//
+// The order is made again when the tree under a canvas changes or a graphic becomes a target
+// or stops being one (ObjectHost::screenTreeRevision); the boxes when a transform they depend
+// on, or its rectangle, is set to another placement (the transforms of trees that hold a
+// target and those above a canvas are watched: ObjectHost::screenPlacementRevision). What
+// changes without either (an object shown or hidden, a graphic switched off, a canvas's order
+// or camera) is read at each test, so the answer is the walk's: the last drawn element that
+// takes the pointer.
 class ScreenHitIndex {
   public:
     Graphic* Topmost(const ObjectHost& tree, const glm::vec2& screen);
@@ -40,7 +44,7 @@ class ScreenHitIndex {
 
   private:
     // One object of a canvas's tree. The entries list an object, then its children's trees
-    // from the last drawn to the first, so a walk forwards meets the topmost elements first.
+    // from the last drawn to the first.
     struct Entry {
         Transform* transform;
         GameObject* object;
@@ -48,28 +52,47 @@ class ScreenHitIndex {
         int32_t parent;    // its parent's entry, or -1 for the canvas
         uint32_t graphics; // its graphics in graphics_, the last added first
         uint16_t graphicCount;
-        bool targetsInTree; // a graphic of its tree is a raycast target, switched on or not
+        bool target;        // one of its graphics is a raycast target, switched on or not
+        bool targetsInTree; // it or an object of its tree is a target
+    };
+    // A target's box in its canvas's world, as two opposite corners of its rectangle bound it.
+    struct Target {
+        uint32_t entry;
+        glm::vec2 low, high;
     };
     struct CanvasTree {
         Canvas* canvas;
-        uint32_t begin, end; // its entries
+        uint32_t begin, end;               // its entries
+        uint32_t targetsBegin, targetsEnd; // its targets, in the order a test meets them
+        // The grid over its targets' boxes: cell (x, y) lists its targets in cells_ from
+        // cellStarts_[cellsBegin + y * columns + x] to the next start.
+        glm::vec2 origin{0.0f}, cellsPerUnit{0.0f};
+        uint32_t cellsBegin = 0;
     };
 
     void Rebuild(const ObjectHost& tree);
     void Add(Transform& t, int32_t parent);
-    Graphic* TopIn(const CanvasTree& canvas, const glm::vec2& point);
+    void OrderTargets(CanvasTree& canvas);
+    void Place(const ObjectHost& tree);
+    void PlaceCanvas(CanvasTree& canvas);
+    uint32_t CellOf(const CanvasTree& canvas, const glm::vec2& point) const;
+    Graphic* TopIn(const CanvasTree& canvas, const glm::vec2& point) const;
     Graphic* TargetOf(const Entry& entry) const;
 
     std::vector<CanvasTree> canvases_; // in tree order
     std::vector<Entry> entries_;
     std::vector<Graphic*> graphics_;
+    std::vector<Target> targets_;
+    std::vector<uint32_t> cellStarts_; // per canvas its cells' starts and one past the last
+    std::vector<uint32_t> cells_;      // targets' indices, each cell's in test order
     // Kept between tests so that a test allocates nothing.
     std::vector<uint32_t> active_;
     std::vector<Placement> placements_;
     std::vector<uint32_t> pending_;
-    std::vector<Graphic*> pendingTargets_;
     uint64_t revision_ = 0;
+    uint64_t placementRevision_ = 0;
     bool built_ = false;
+    bool placed_ = false;
 };
 
 } // namespace Engine

@@ -36,6 +36,29 @@ bool ChangesScreenTree(const Transform& t) {
 
 } // namespace
 
+// Written even when equal, so the sign of a zero is kept as given; only a change is told.
+void Transform::SetLocalPosition(const glm::vec3& local) {
+    const bool changed = local != localPosition_;
+    localPosition_ = local;
+    if (changed) PlacementChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& local) {
+    const bool changed = local != localRotation_;
+    localRotation_ = local;
+    if (changed) PlacementChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& local) {
+    const bool changed = local != localScale_;
+    localScale_ = local;
+    if (changed) PlacementChanged();
+}
+
+void Transform::PlacementChanged() {
+    if (placementWatched_) ++gameObject().host_->screenPlacementRevision_;
+}
+
 bool Transform::InCanvas() const {
     for (const Transform* t = this; t; t = t->parent_)
         if (OwnsCanvas(*t)) return true;
@@ -43,33 +66,33 @@ bool Transform::InCanvas() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+    glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(glm::inverse(localRotation) * (inParent - localPosition), localScale);
+    return DivideScale(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -94,7 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale);
     }
     gameObject().RefreshActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
                                                   : true);

@@ -14,11 +14,16 @@ class RectTransform;
 
 // Placement of a game object: local position, rotation and scale under its parent.
 // World values are composed up the parent chain (scale taken per axis, as sprites need).
+// The placement is set through the setters, so that a change of a screen element that takes
+// the pointer is seen by the pointer's kept hit index.
 class Transform : public Component {
   public:
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& local);
+    const glm::quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& local);
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& local);
 
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
@@ -39,6 +44,11 @@ class Transform : public Component {
     RectTransform* rectTransform() const { return rect_; }
     // Whether this object or one above it holds a canvas: it is part of the screen's tree.
     bool InCanvas() const;
+    // A change of this placement (or of its rectangle) moves the host's
+    // screenPlacementRevision: the pointer's hit index marks the transforms its answers
+    // depend on. A mark left on one that no longer matters costs a needless re-placing only.
+    void WatchPlacement() { placementWatched_ = true; }
+    void UnwatchPlacement() { placementWatched_ = false; }
 
   private:
     friend class GameObject;
@@ -46,7 +56,12 @@ class Transform : public Component {
     friend class Scene;
 
     void Detach();
+    void PlacementChanged();
 
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    bool placementWatched_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     RectTransform* rect_ = nullptr;

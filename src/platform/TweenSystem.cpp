@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "platform/Time.h"
+#include "platform/Transform.h"
 
 namespace Engine {
 
@@ -41,14 +42,14 @@ TweenSystem::Tween* TweenSystem::Find(uint64_t id) {
     return nullptr;
 }
 
-TweenHandle TweenSystem::Start(Object& owner, glm::vec3& value, const glm::vec3& to, float duration,
-                               Axes axes, bool snapping) {
+TweenHandle TweenSystem::Start(Transform& target, Property property, const glm::vec3& to,
+                               float duration, Axes axes, bool snapping) {
     Tween tween;
     tween.id = ++nextId_;
-    tween.owner = Ref<Object>(owner);
-    tween.value = &value;
+    tween.owner = Ref<Transform>(target);
+    tween.property = property;
     tween.axes = axes;
-    tween.from = value;
+    tween.from = property == Property::LocalPosition ? target.localPosition() : target.localScale();
     tween.to = to;
     tween.duration = duration;
     tween.snapping = snapping;
@@ -60,10 +61,16 @@ void TweenSystem::Apply(Tween& tween, float progress) {
     float eased = tween.curve ? tween.curve->Evaluate(progress) : Evaluate(tween.ease, progress);
     glm::vec3 value = tween.from + (tween.to - tween.from) * eased;
     if (tween.snapping) value = glm::round(value);
-    if (tween.axes == Axes::YOnly)
-        tween.value->y = value.y;
+    Transform& target = *tween.owner;
+    const bool position = tween.property == Property::LocalPosition;
+    if (tween.axes == Axes::YOnly) {
+        const glm::vec3& now = position ? target.localPosition() : target.localScale();
+        value = {now.x, value.y, now.z};
+    }
+    if (position)
+        target.SetLocalPosition(value);
     else
-        *tween.value = value;
+        target.SetLocalScale(value);
 }
 
 void TweenSystem::Advance() {

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Transform;
 class TweenSystem;
 
 // A running tween, to set its easing right after starting it.
@@ -30,14 +31,14 @@ class TweenHandle {
     uint64_t id_ = 0;
 };
 
-// Tweens of a vector an object holds (a transform's scale or local position), the whole of it
-// or its y alone. Several may run on one object; a tween whose object is destroyed ends quietly.
+// Tweens of a transform's scale or local position, the whole of it or its y alone. Several may
+// run on one transform; a tween whose transform is destroyed ends quietly.
 class TweenSystem {
   public:
     enum class Axes { All, YOnly };
+    enum class Property { LocalPosition, LocalScale };
 
-    // value belongs to owner and lives as long as it does.
-    TweenHandle Start(Object& owner, glm::vec3& value, const glm::vec3& to, float duration,
+    TweenHandle Start(Transform& target, Property property, const glm::vec3& to, float duration,
                       Axes axes = Axes::All, bool snapping = false);
     // By this frame's time (Time::deltaTime), as everything else that runs in a frame.
     void Advance();
@@ -48,8 +49,8 @@ class TweenSystem {
 
     struct Tween {
         uint64_t id = 0;
-        Ref<Object> owner;
-        glm::vec3* value = nullptr;
+        Ref<Transform> owner;
+        Property property = Property::LocalPosition;
         Axes axes = Axes::All;
         glm::vec3 from{0.0f}, to{0.0f};
         float duration = 0, elapsed = 0;

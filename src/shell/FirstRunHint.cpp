@@ -141,5 +141,5 @@ bool FirstRunHint::Find(Target target) {
 void FirstRunHint::Show(glm::vec2 screen, float beat) {
     hand->SetAnchoredPosition(screen + kTipToCentre);
     float pulse = 1.0f + 0.08f * std::sin(beat * 6.2831853f);
-    hand->transform().localScale = {pulse, pulse, 1.0f};
+    hand->transform().SetLocalScale({pulse, pulse, 1.0f});
 }

@@ -233,7 +233,7 @@ void BuildBottomControls(Engine::Transform& root, UI& screen, ShopManager& shopM
             if (shutter) shutter->SetActive(!on);
             glm::vec2 by = (on ? shown : hidden) - navRect->anchoredPosition();
             Engine::Transform& moved = navRect->transform();
-            Engine::Tween::LocalMove(moved, moved.localPosition + glm::vec3(by, 0.0f), 0.25f);
+            Engine::Tween::LocalMove(moved, moved.localPosition() + glm::vec3(by, 0.0f), 0.25f);
             for (const auto& control : {shopControl, tapControl})
                 if (control) control->SetActive(!on);
         });

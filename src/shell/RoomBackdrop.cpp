@@ -29,10 +29,10 @@ void RoomBackdrop::Fit(float viewHeight) {
         int step = i / 2 + 1;
         float direction = i % 2 == 0 ? 1.0f : -1.0f;
         Engine::Transform& place = sides_[static_cast<size_t>(i)]->transform();
-        place.localPosition = {direction * static_cast<float>(step) * width, 0.0f, 0.0f};
+        place.SetLocalPosition({direction * static_cast<float>(step) * width, 0.0f, 0.0f});
         // The first tile on either side is mirrored on the left: its outer edges meet.
         bool mirrored = (step % 2 == 1) == (direction < 0);
-        place.localScale = {mirrored ? -1.0f : 1.0f, 1.0f, 1.0f};
+        place.SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
         sides_[static_cast<size_t>(i)]->size = {width * kOverscan, height};
     }
 }

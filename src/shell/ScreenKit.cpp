@@ -61,7 +61,7 @@ Engine::Button& Control(Engine::Transform& parent, std::string name, const std::
 }
 
 Engine::Image& Icon(Engine::Button& button, const std::string& sprite, float scale) {
-    glm::vec2 size = button.transform().rectTransform()->sizeDelta * scale;
+    glm::vec2 size = button.transform().rectTransform()->sizeDelta() * scale;
     return Picture(button.transform(), "icon", sprite, At({0.5f, 0.5f}, {0, 0}, size));
 }
 

@@ -12,14 +12,14 @@ void SpinnerReel::Update() {
     if (playing != showing_) {
         showing_ = playing;
         reel->gameObject().SetActive(playing);
-        if (!playing) wheel->localRotation = glm::quat(1, 0, 0, 0);
+        if (!playing) wheel->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     if (!playing) return;
     const float t = animator->clipTime();
     const float left = 1.0f - std::min(t / clipLength, 1.0f);
     const float eased = 1.0f - left * left; // slows down towards the end
-    wheel->localRotation =
-        glm::angleAxis(-eased * turns * glm::two_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f));
+    wheel->SetLocalRotation(
+        glm::angleAxis(-eased * turns * glm::two_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)));
     const auto& cats = GameConfig::instance()->catData.cats;
     const size_t reached = std::min(
         cats.size(), static_cast<size_t>(std::max(GameData::instance().unlockedCat, 1)) + 1);

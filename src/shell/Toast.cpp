@@ -19,7 +19,7 @@ void Toast::Show(std::string_view text) {
             Engine::MeasureText(Engine::TextMeasure::Current(), text, message->fontSize,
                                 message->bold, textRect->size().x, message->breakWords);
         const float height = std::max(leastHeight, lines.y + 2.0f * message->outline + inset);
-        stripRect->Resize({stripRect->sizeDelta.x, height});
+        stripRect->Resize({stripRect->sizeDelta().x, height});
     }
     strip.gameObject().SetActive(true);
     left_ = kShowTime;

@@ -35,7 +35,7 @@ void ExpectEffectAt(const char* kind, const Engine::Transform& cat) {
     ASSERT_EQ(effects.size(), 1u) << kind;
     const Engine::Transform& effect = effects[0]->transform();
     EXPECT_EQ(effect.position(), cat.position()) << kind;
-    EXPECT_EQ(effect.localScale, cat.lossyScale()) << kind;
+    EXPECT_EQ(effect.localScale(), cat.lossyScale()) << kind;
 }
 
 struct OpenCase {
@@ -128,7 +128,7 @@ TEST(Cat, AMergePaysTheExperienceOfTheKindBeforeIt) {
     std::vector<Engine::GameObject*> merges = ActiveCopies("Merge");
     ASSERT_EQ(merges.size(), 1u);
     EXPECT_EQ(merges[0]->transform().position(), staying.position());
-    EXPECT_EQ(merges[0]->transform().localScale, scale);
+    EXPECT_EQ(merges[0]->transform().localScale(), scale);
     std::vector<Engine::GameObject*> flights = ActiveCopies("CollectorEffect");
     ASSERT_EQ(flights.size(), 1u);
     game.driver().Frames(40); // the flight lasts 0.6 s
@@ -163,15 +163,15 @@ TEST(Cat, EvolvedCatGrowsInAlongTheConfiguredCurve) {
     game.Start();
     Cat* cat = game.catOn(0);
     cat->Evolve();
-    EXPECT_EQ(cat->transform().localScale, glm::vec3(0.0f));
+    EXPECT_EQ(cat->transform().localScale(), glm::vec3(0.0f));
     for (int frame = 1; frame <= 10; ++frame) {
         game.driver().Frames(1);
         float expected = values.catEvolveEase.Evaluate(static_cast<float>(frame) / 10.0f);
-        EXPECT_NEAR(cat->transform().localScale.x, expected, 1e-4f) << frame;
-        EXPECT_NEAR(cat->transform().localScale.z, expected, 1e-4f) << frame;
+        EXPECT_NEAR(cat->transform().localScale().x, expected, 1e-4f) << frame;
+        EXPECT_NEAR(cat->transform().localScale().z, expected, 1e-4f) << frame;
     }
     EXPECT_GT(values.catEvolveEase.Evaluate(0.7f), 1.0f); // the shipped curve overshoots
-    EXPECT_EQ(cat->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(cat->transform().localScale(), glm::vec3(1.0f));
     EXPECT_EQ(cat->data, CatRecord(0, 2, true, false));
     EXPECT_EQ(GameData::instance().catDatas, (List{{0, 2, true, false}}));
 }

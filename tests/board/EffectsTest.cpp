@@ -195,7 +195,7 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
     Engine::Transform& layer = CoinHandler::instance->transform();
     EXPECT_EQ(coin.transform().parent(), &layer);
     EXPECT_EQ(coin.displayer->text(), "52,0") << "kind 5 pays 52";
-    EXPECT_EQ(coin.transform().localScale, glm::vec3(layout.size, 0.0f));
+    EXPECT_EQ(coin.transform().localScale(), glm::vec3(layout.size, 0.0f));
 
     // Above the cat's head, centred on its space, at the board's scale.
     const glm::vec3 above =
@@ -206,7 +206,7 @@ TEST_P(Coin, RisesFromBesideTheSpaceFadesInTheLastQuarterAndVanishes) {
                                      {4, 1.0f}, {5, 0.6875f}, {6, 0.375f}};
     for (int step = 0; step <= 6; ++step) {
         float t = std::min(0.25f + 0.125f * static_cast<float>(step), 1.0f);
-        glm::vec3 local = coin.transform().localPosition;
+        glm::vec3 local = coin.transform().localPosition();
         EXPECT_NEAR(local.x, start.x, 1e-3f) << step;
         EXPECT_NEAR(local.y, start.y + layout.coinMovingDistance * t, 1e-3f) << step;
         EXPECT_NEAR(coin.displayer->color.a, alpha.at(step), 1e-5f) << step;
@@ -262,7 +262,7 @@ TEST(CoinUnderDoubleSpeed, ATextShownAgainAtOnceRisesAtTheUsualPace) {
     std::vector<float> rises;
     for (int frame = 0; frame < 12; ++frame) {
         ASSERT_EQ(ActiveCoins().size(), 1u) << "frame " << frame;
-        const float y = ActiveCoins()[0]->transform().localPosition.y;
+        const float y = ActiveCoins()[0]->transform().localPosition().y;
         rises.push_back(std::round((y - start) / layout.coinMovingDistance * 1000.0f) / 1000.0f);
         game.driver().Frames(1);
     }

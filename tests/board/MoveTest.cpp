@@ -62,7 +62,7 @@ TEST(Move, CarriesTheCatToItsRestingPointAndRestoresItsDrawOrder) {
         GameConfig::instance()->valueConfig.catOffset * cat->transform().lossyScale().y;
     EXPECT_NEAR(at.x, space.transform().position().x, 1e-5f);
     EXPECT_NEAR(at.y, space.transform().position().y + offset, 1e-5f);
-    EXPECT_EQ(cat->transform().localPosition,
+    EXPECT_EQ(cat->transform().localPosition(),
               glm::vec3(space.mapObject.position.x,
                         space.mapObject.position.y + GameConfig::instance()->valueConfig.catOffset,
                         0.0f));

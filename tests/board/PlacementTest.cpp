@@ -42,7 +42,7 @@ TEST(Building, SpacesAreNamedPlacedAndDrawnByTheirMapObjects) {
     game.Start();
     const Space& first = game.space(0);
     EXPECT_EQ(first.gameObject().name(), "[-1.15] [3]");
-    EXPECT_EQ(first.transform().localPosition, glm::vec3(-1.15f, 3.0f, 0.0f));
+    EXPECT_EQ(first.transform().localPosition(), glm::vec3(-1.15f, 3.0f, 0.0f));
     EXPECT_EQ(first.transform().parent(), game.map().spaceHolder.get());
     const int orders[] = {3, 2, 2, 0};
     for (int id = 0; id < 4; ++id)
@@ -54,7 +54,7 @@ TEST(Building, SpacesAreNamedPlacedAndDrawnByTheirMapObjects) {
     ASSERT_EQ(decorated.transform().children().size(), 1u);
     const Engine::Transform& decoration = *decorated.transform().children()[0];
     EXPECT_EQ(decoration.gameObject().name(), "decoration_top_left");
-    EXPECT_EQ(decoration.localPosition, glm::vec3(-0.85f, 0.55f, 0.0f));
+    EXPECT_EQ(decoration.localPosition(), glm::vec3(-0.85f, 0.55f, 0.0f));
     EXPECT_EQ(game.space(0).spriteRenderer().sprite, objects[0].Render());
 }
 
@@ -142,9 +142,9 @@ TEST_P(LayoutChoice, GreatestThresholdNotAboveTheUnlockedCountFirstOfEquals) {
     if (GetParam().chosen >= 0) expected = filters[static_cast<size_t>(GetParam().chosen)];
     GameConfig::Filter chosen = game.map().RefreshMapSize(true);
     EXPECT_EQ(chosen.ToString(), expected.ToString());
-    EXPECT_EQ(game.map().spaceHolder->localScale, glm::vec3(expected.size, 0.0f));
-    EXPECT_EQ(game.map().spaceHolder->localPosition.x, expected.x);
-    EXPECT_EQ(game.map().spaceBottom->localScale.y, expected.spaceScale);
+    EXPECT_EQ(game.map().spaceHolder->localScale(), glm::vec3(expected.size, 0.0f));
+    EXPECT_EQ(game.map().spaceHolder->localPosition().x, expected.x);
+    EXPECT_EQ(game.map().spaceBottom->localScale().y, expected.spaceScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, LayoutChoice,
@@ -161,24 +161,24 @@ TEST(Layout, AppliedAtOnceOrAnimatedOverTheConfiguredTimes) {
     game.Start();
     Map& map = game.map();
     const GameConfig::Filter six = map.RefreshMapSize(true);
-    EXPECT_EQ(map.spaceHolder->localScale, glm::vec3(six.size, 0.0f));
-    EXPECT_EQ(map.spaceHolder->localPosition.y, six.y);
-    EXPECT_EQ(map.spaceBottom->localScale.y, six.spaceScale);
+    EXPECT_EQ(map.spaceHolder->localScale(), glm::vec3(six.size, 0.0f));
+    EXPECT_EQ(map.spaceHolder->localPosition().y, six.y);
+    EXPECT_EQ(map.spaceBottom->localScale().y, six.spaceScale);
 
     GameData::instance().unlockedSpace = 13;
     const GameConfig::Filter thirteen = map.RefreshMapSize(false);
     EXPECT_EQ(thirteen.filter, 13);
-    EXPECT_EQ(map.spaceHolder->localScale, glm::vec3(six.size, 0.0f)); // nothing moved yet
-    game.driver().Frames(4);                                           // 0.2 s
-    EXPECT_GT(map.spaceHolder->localScale.x, thirteen.size.x);
-    EXPECT_LT(map.spaceHolder->localScale.x, six.size.x);
+    EXPECT_EQ(map.spaceHolder->localScale(), glm::vec3(six.size, 0.0f)); // nothing moved yet
+    game.driver().Frames(4);                                             // 0.2 s
+    EXPECT_GT(map.spaceHolder->localScale().x, thirteen.size.x);
+    EXPECT_LT(map.spaceHolder->localScale().x, six.size.x);
     game.driver().Frames(4); // 0.4 s: the scales are there, the move is not
-    EXPECT_FLOAT_EQ(map.spaceHolder->localScale.x, thirteen.size.x);
-    EXPECT_FLOAT_EQ(map.spaceBottom->localScale.y, thirteen.spaceScale);
-    EXPECT_NE(map.spaceHolder->localPosition.y, thirteen.y);
+    EXPECT_FLOAT_EQ(map.spaceHolder->localScale().x, thirteen.size.x);
+    EXPECT_FLOAT_EQ(map.spaceBottom->localScale().y, thirteen.spaceScale);
+    EXPECT_NE(map.spaceHolder->localPosition().y, thirteen.y);
     game.driver().Frames(12); // 1 s
-    EXPECT_FLOAT_EQ(map.spaceHolder->localPosition.y, thirteen.y);
-    EXPECT_FLOAT_EQ(map.spaceHolder->localPosition.x, thirteen.x);
+    EXPECT_FLOAT_EQ(map.spaceHolder->localPosition().y, thirteen.y);
+    EXPECT_FLOAT_EQ(map.spaceHolder->localPosition().x, thirteen.x);
 }
 
 } // namespace

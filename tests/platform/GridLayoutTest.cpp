@@ -17,7 +17,7 @@ Engine::RectTransform& Rect(Engine::GameObject& object, glm::vec2 anchorMin, glm
 // Where a cell's part lies in the cell, as shares of its height: bottom and top.
 glm::vec2 Band(const Engine::RectTransform& part, const Engine::RectTransform& cell) {
     const Engine::Rect inCell = part.rect();
-    const float bottom = part.transform().localPosition.y + inCell.y - cell.rect().y;
+    const float bottom = part.transform().localPosition().y + inCell.y - cell.rect().y;
     return glm::vec2(bottom, bottom + inCell.height) / cell.size().y;
 }
 

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -28,7 +31,7 @@ class PointerRoutingTest : public ::testing::Test {
     void SetUp() override {
         driver.Start([&] {
             auto& cameraObject = Engine::GameObject::Create("camera");
-            cameraObject.transform().localPosition = {0, 0, -10};
+            cameraObject.transform().SetLocalPosition({0, 0, -10});
             camera = &cameraObject.AddComponent<Engine::Camera>();
             camera->orthographicSize = 9.6f;
 
@@ -49,7 +52,7 @@ class PointerRoutingTest : public ::testing::Test {
 
     Clickable& MakeWorld(const char* name, glm::vec2 at, int order) {
         auto& object = Engine::GameObject::Create(name);
-        object.transform().localPosition = {at.x, at.y, 0};
+        object.transform().SetLocalPosition({at.x, at.y, 0});
         auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
         sprite.sortingOrder = order;
         object.AddComponent<Engine::HitArea>().drawOrder = Engine::Ref(&sprite);
@@ -189,6 +192,7 @@ namespace {
 // The screen's kept hit index against the changes it must see. Each case changes the scene
 // after a first press (which builds the index) and names who takes the next press in the
 // corner: the button "over", the button "under" it, or neither (a picture of no button).
+// A picture of no button waits in the far corner, drawn over both.
 enum class Taker { Over, Under, Neither };
 
 struct ScreenParts {
@@ -196,6 +200,7 @@ struct ScreenParts {
     Engine::GameObject& over;
     Engine::GameObject& under;
     Engine::Text& caption; // in a frame drawn over both, no target
+    Engine::Image& away;   // in the same frame, in the far corner
 };
 
 struct ScreenChange {
@@ -230,17 +235,22 @@ TEST_P(ScreenHitIndexChanges, TheNextPressSeesTheScreenAsItIsNow) {
     int overClicks = 0, underClicks = 0;
     Engine::GameObject *over = nullptr, *under = nullptr;
     Engine::Text* caption = nullptr;
+    Engine::Image* away = nullptr;
     driver.Start([&] {
         auto& cameraObject = Engine::GameObject::Create("camera");
-        cameraObject.transform().localPosition = {0, 0, -10};
+        cameraObject.transform().SetLocalPosition({0, 0, -10});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.orthographicSize = 9.6f;
         Engine::Transform& canvas = Engine::Canvas::Create("canvas", camera).transform();
         under = &CornerButton(canvas, "under", underClicks);
         // A frame with no target of its own: its tree is passed over while it holds none.
         over = &CornerButton(Frame(canvas, "frame"), "over", overClicks);
-        caption =
-            &Corner(Frame(canvas, "captions"), "caption").gameObject().AddComponent<Engine::Text>();
+        Engine::Transform& captions = Frame(canvas, "captions");
+        caption = &Corner(captions, "caption").gameObject().AddComponent<Engine::Text>();
+        Engine::GameObject& farCorner = Engine::GameObject::Create("away", &captions);
+        farCorner.AddComponent<Engine::RectTransform>().Set({1, 0}, {1, 0}, {1, 0}, {0, 0},
+                                                            {200, 200});
+        away = &farCorner.AddComponent<Engine::Image>();
     });
     driver.Frames(1);
     const glm::vec2 corner{50, 1870};
@@ -250,7 +260,7 @@ TEST_P(ScreenHitIndexChanges, TheNextPressSeesTheScreenAsItIsNow) {
     };
     click();
     ASSERT_EQ(overClicks, 1);
-    ScreenParts parts{driver.scene(), *over, *under, *caption};
+    ScreenParts parts{driver.scene(), *over, *under, *caption, *away};
     GetParam().change(parts);
     driver.Frames(1);
     click();
@@ -261,6 +271,8 @@ TEST_P(ScreenHitIndexChanges, TheNextPressSeesTheScreenAsItIsNow) {
 Engine::Transform& FrameOf(Engine::GameObject& object) {
     return *object.transform().parent();
 }
+
+const glm::quat kHalfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, ScreenHitIndexChanges,
@@ -276,11 +288,55 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Taker::Under},
         ScreenChange{"its frame moved off the corner",
-                     [](ScreenParts& p) { FrameOf(p.over).localPosition.x += 500.0f; },
+                     [](ScreenParts& p) {
+                         Engine::Transform& frame = FrameOf(p.over);
+                         frame.SetLocalPosition(frame.localPosition() + glm::vec3(500, 0, 0));
+                     },
                      Taker::Under},
+        ScreenChange{"its frame scaled down about the screen's centre",
+                     [](ScreenParts& p) {
+                         FrameOf(p.over).SetLocalScale({0.5f, 0.5f, 1});
+                     },
+                     Taker::Under},
+        ScreenChange{"turned about its corner, off the screen",
+                     [](ScreenParts& p) { p.over.transform().SetLocalRotation(kHalfTurn); },
+                     Taker::Under},
+        ScreenChange{"its frame turned, taking it to the far corner",
+                     [](ScreenParts& p) { FrameOf(p.over).SetLocalRotation(kHalfTurn); },
+                     Taker::Under},
+        ScreenChange{"resized to a speck in the corner",
+                     [](ScreenParts& p) {
+                         p.over.transform().rectTransform()->Resize({10, 10});
+                     },
+                     Taker::Under},
+        ScreenChange{"its pivot moved to its far corner",
+                     [](ScreenParts& p) {
+                         p.over.transform().rectTransform()->SetPivot({1, 0});
+                     },
+                     Taker::Under},
+        ScreenChange{"its frame laid out again over the lower half",
+                     [](ScreenParts& p) {
+                         FrameOf(p.over).rectTransform()->Reshape({0, 0}, {1, 0.5f}, {0.5f, 0.5f},
+                                                                  {0, 0}, {0, 0});
+                     },
+                     Taker::Under},
+        ScreenChange{
+            "a picture from the far corner moved over it",
+            [](ScreenParts& p) {
+                p.away.transform().rectTransform()->Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 200});
+            },
+            Taker::Neither},
+        ScreenChange{"its frame moved off and back",
+                     [](ScreenParts& p) {
+                         Engine::Transform& frame = FrameOf(p.over);
+                         const glm::vec3 at = frame.localPosition();
+                         frame.SetLocalPosition(at + glm::vec3(500, 0, 0));
+                         frame.SetLocalPosition(at);
+                     },
+                     Taker::Over},
         ScreenChange{"shrunk to nothing",
                      [](ScreenParts& p) {
-                         p.over.transform().localScale = {0, 0, 1};
+                         p.over.transform().SetLocalScale({0, 0, 1});
                      },
                      Taker::Under},
         ScreenChange{

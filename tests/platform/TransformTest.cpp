@@ -15,27 +15,27 @@ class TransformTest : public ::testing::Test {
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacement) {
     driver.Start([] {});
     auto& holder = Engine::GameObject::Create("holder").transform();
-    holder.localPosition = {2, 1, 0};
-    holder.localScale = {0.5f, 0.5f, 1};
+    holder.SetLocalPosition({2, 1, 0});
+    holder.SetLocalScale({0.5f, 0.5f, 1});
     auto& child = Engine::GameObject::Create("child", &holder).transform();
-    child.localPosition = {2, 2, 0};
+    child.SetLocalPosition({2, 2, 0});
     EXPECT_EQ(child.position(), glm::vec3(3, 2, 0));
 
     auto& layer = Engine::GameObject::Create("layer").transform();
-    layer.localPosition = {-1, 0, 0};
+    layer.SetLocalPosition({-1, 0, 0});
     child.SetParent(&layer);
     EXPECT_EQ(child.position(), glm::vec3(3, 2, 0));
-    EXPECT_EQ(child.localPosition, glm::vec3(4, 2, 0));
+    EXPECT_EQ(child.localPosition(), glm::vec3(4, 2, 0));
     EXPECT_EQ(child.lossyScale(), glm::vec3(0.5f, 0.5f, 1));
 }
 
 TEST_F(TransformTest, ZeroScaleOnOneAxisStillPlacesOnTheOthers) {
     driver.Start([] {});
     auto& holder = Engine::GameObject::Create("holder").transform();
-    holder.localScale = {2, 2, 0}; // boards are laid out flat on z
+    holder.SetLocalScale({2, 2, 0}); // boards are laid out flat on z
     auto& child = Engine::GameObject::Create("child", &holder).transform();
     child.SetPosition({4, 6, 0});
-    EXPECT_EQ(child.localPosition, glm::vec3(2, 3, 0));
+    EXPECT_EQ(child.localPosition(), glm::vec3(2, 3, 0));
     EXPECT_EQ(child.position(), glm::vec3(4, 6, 0));
 }
 

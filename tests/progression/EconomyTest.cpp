@@ -116,14 +116,14 @@ TEST_F(EconomyTest, LevelUpLaysTheBoardOutAgainWithAnAnimation) {
     data().unlockedSpace = 9; // one more reaches the layout for 10 spaces
     game.Start();
     Engine::Transform& holder = *game.map().spaceHolder;
-    ASSERT_FLOAT_EQ(holder.localScale.x, 1.36f);
+    ASSERT_FLOAT_EQ(holder.localScale().x, 1.36f);
     data().experience = 15;
     levels().Refresh();
     game.driver().Frames(1);
-    EXPECT_GT(holder.localScale.x, 1.26f);
-    EXPECT_LT(holder.localScale.x, 1.36f);
+    EXPECT_GT(holder.localScale().x, 1.26f);
+    EXPECT_LT(holder.localScale().x, 1.36f);
     game.driver().Seconds(1.0f);
-    EXPECT_FLOAT_EQ(holder.localScale.x, 1.26f);
+    EXPECT_FLOAT_EQ(holder.localScale().x, 1.26f);
 }
 
 TEST_F(EconomyTest, MergeExperienceRaisesTheLevel) {

@@ -46,7 +46,7 @@ class SdlDrawingTest : public WindowFixture {
 
     void Build() {
         auto& cameraObject = GameObject::Create("camera");
-        cameraObject.transform().localPosition = {0, 0, -10};
+        cameraObject.transform().SetLocalPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<Camera>();
         camera->orthographicSize = 9.6f; // 100 reference pixels a world unit
 
@@ -57,7 +57,7 @@ class SdlDrawingTest : public WindowFixture {
         front->gameObject().AddComponent<HitArea>().size = {2, 2};
 
         auto& sparks = GameObject::Create("sparks");
-        sparks.transform().localPosition = {2, -6, 0};
+        sparks.transform().SetLocalPosition({2, -6, 0});
         auto& particles = sparks.AddComponent<ParticleSystem>();
         particles.lifetime = 100; // they stay at the emitter for the whole test
         particles.size = 0.5f;
@@ -95,7 +95,7 @@ class SdlDrawingTest : public WindowFixture {
 
     SpriteRenderer& Sprite(const char* name, glm::vec2 at, int order, const Color& color) {
         auto& object = GameObject::Create(name);
-        object.transform().localPosition = {at.x, at.y, 0};
+        object.transform().SetLocalPosition({at.x, at.y, 0});
         auto& sprite = object.AddComponent<SpriteRenderer>();
         sprite.sprite = "white";
         sprite.size = {2, 2};

@@ -30,12 +30,12 @@ TEST_F(FeedbackTest, ATapSquashesTheControlAndRipplesOverItThenSettles) {
     Engine::Transform& tap = Object("TapButton").transform();
     Engine::GameObject& ripple = Object("TapRipple");
     ASSERT_TRUE(game.Click("TapButton"));
-    EXPECT_GT(tap.localScale.x, 1.05f);
-    EXPECT_LT(tap.localScale.y, 0.95f);
+    EXPECT_GT(tap.localScale().x, 1.05f);
+    EXPECT_LT(tap.localScale().y, 0.95f);
     EXPECT_TRUE(ripple.activeInHierarchy());
     EXPECT_GT(ripple.GetComponent<Engine::Image>()->color.a, 0.3f);
     game.driver().Seconds(0.5f);
-    EXPECT_EQ(tap.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(tap.localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(ripple.activeInHierarchy());
 }
 
@@ -47,18 +47,18 @@ TEST_F(FeedbackTest, ANewBoxDropsInAndSettlesWhileSavedCatsStayPut) {
     game.production().DropBox();
     Cat& box = *game.catOn(1);
     Engine::Transform& picture = *box.transform().children()[0];
-    EXPECT_GT(picture.localPosition.y, 1.0f);
-    float lowest = picture.localPosition.y;
+    EXPECT_GT(picture.localPosition().y, 1.0f);
+    float lowest = picture.localPosition().y;
     bool squashed = false;
     for (int frame = 0; frame < 40; ++frame) {
         game.driver().Frames(1);
-        lowest = std::min(lowest, picture.localPosition.y);
-        squashed = squashed || picture.localScale.x > 1.1f;
+        lowest = std::min(lowest, picture.localPosition().y);
+        squashed = squashed || picture.localScale().x > 1.1f;
     }
     EXPECT_TRUE(squashed);
     EXPECT_FALSE(box.GetComponent<BoxLanding>()->playing());
-    EXPECT_EQ(picture.localPosition, glm::vec3(0.0f));
-    EXPECT_EQ(picture.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(picture.localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(picture.localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(box.GetComponent<BoxLanding>()->enabled()) << "a settled box keeps a frame step";
 }
 
