@@ -97,6 +97,8 @@ class GameConfig : public Wenlo::ScriptableSingleton<GameConfig> {
 
         // The shop price of kind `index`: the base price plus a share of it per purchase.
         double GetCost(int32_t index) const;
+        // The shop price once `bought` of the kind were bought.
+        double PriceAfter(int32_t bought) const;
         // Counts one more purchase of kind `index`.
         void IncreaseCost(int32_t index) const;
     };

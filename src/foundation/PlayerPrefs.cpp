@@ -38,6 +38,17 @@ void Set(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& value
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     return Get(instance().Int, key, defaultValue);
 }
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue, size_t& slot) {
+    PrefsType::IntPrefs& store = instance().Int;
+    // The entry itself tells whether the slot still holds the key: no change of the store
+    // (a restored save, a delete, a write to its lists) can leave a stale answer.
+    if (slot < store.Keys.size() && slot < store.Values.size() && store.Keys[slot] == key)
+        return store.Values[slot];
+    const int32_t value = Get(store, key, defaultValue);
+    for (size_t i = 0; i < store.Keys.size(); ++i)
+        if (SameKey(store.Keys[i], key)) slot = i;
+    return value;
+}
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
     Set(instance().Int, key, value);
 }

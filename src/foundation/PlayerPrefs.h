@@ -106,6 +106,10 @@ class PlayerPrefs : public Serializable<PlayerPrefs> {
     PrefsType::Color32Prefs Color32;
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue);
+    // As GetInt, looking first at the entry `slot` names, which the caller keeps between
+    // reads of one key and this sets to where the key was found: a row that reads its count
+    // at every refresh needs no walk while the store keeps its order.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue, size_t& slot);
     static void SetInt(std::string_view key, int32_t value);
     static float GetFloat(std::string_view key, float defaultValue);
     static void SetFloat(std::string_view key, float value);

@@ -3,14 +3,24 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
 namespace Engine {
 
+namespace {
+
+bool Same(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
 void GridLayout::Arrange() {
     RectTransform* own = transform().rectTransform();
-    if (!own || columns < 1) return;
+    if (!own || columns < 1) {
+        arranged_ = false;
+        return;
+    }
     Rect area = own->rect();
     float rowWidth =
         static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
@@ -41,6 +51,61 @@ void GridLayout::Arrange() {
              child->localPosition().z});
         ++index;
     }
+    Remember(area);
+}
+
+void GridLayout::ArrangeIfChanged() {
+    const RectTransform* own = transform().rectTransform();
+    if (arranged_ && own && Unchanged(Current(own->rect()))) return;
+    Arrange();
+}
+
+GridLayout::Settings GridLayout::Current(const Rect& area) const {
+    return {area, cellSize, spacing, columns, maxCellHeight};
+}
+
+// Everything an arrangement reads (the area, the settings, the children, which of them are
+// shown, each cell's pivot and depth) and everything it sets (each cell's anchors, size and
+// place) as it was left: anything moved since, by the grid's owner or anyone, is laid out again.
+bool GridLayout::Unchanged(const Settings& now) const {
+    if (!Same(now.area, settings_.area) || now.cellSize != settings_.cellSize ||
+        now.spacing != settings_.spacing || now.columns != settings_.columns ||
+        now.maxCellHeight != settings_.maxCellHeight)
+        return false;
+    const std::vector<Transform*>& children = transform().children();
+    if (children.size() != placed_.size()) return false;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Transform* child = children[i];
+        const Placed& was = placed_[i];
+        const RectTransform* cell = child->rectTransform();
+        const bool shown = cell && child->gameObject().activeSelf();
+        if (child != was.child || cell != was.cell || shown != was.shown) return false;
+        if (shown && (cell->anchorMin() != was.anchorMin || cell->anchorMax() != was.anchorMax ||
+                      cell->pivot() != was.pivot || cell->sizeDelta() != was.sizeDelta ||
+                      child->localPosition() != was.position))
+            return false;
+    }
+    return true;
+}
+
+void GridLayout::Remember(const Rect& area) {
+    settings_ = Current(area);
+    const std::vector<Transform*>& children = transform().children();
+    placed_.resize(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Transform* child = children[i];
+        Placed& now = placed_[i];
+        now.child = child;
+        now.cell = child->rectTransform();
+        now.shown = now.cell && child->gameObject().activeSelf();
+        if (!now.shown) continue;
+        now.anchorMin = now.cell->anchorMin();
+        now.anchorMax = now.cell->anchorMax();
+        now.pivot = now.cell->pivot();
+        now.sizeDelta = now.cell->sizeDelta();
+        now.position = child->localPosition();
+    }
+    arranged_ = true;
 }
 
 } // namespace Engine

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+#include "platform/RectTransform.h"
 
 namespace Engine {
+
+class Transform;
 
 // Lays its screen-element children out in rows of `columns` cells, from the top left.
 class GridLayout : public Component {
@@ -18,9 +24,35 @@ class GridLayout : public Component {
 
     // Also on enable: a panel that opens must not show (or take presses on) its cells unplaced
     // until its first late update.
-    void OnEnable() override { Arrange(); }
-    void LateUpdate() override { Arrange(); }
+    void OnEnable() override { ArrangeIfChanged(); }
+    void LateUpdate() override { ArrangeIfChanged(); }
     void Arrange();
+
+  private:
+    // What the last arrangement read and left, per child: an arrangement of the same is
+    // passed over, as it would set each cell to what it already holds.
+    struct Placed {
+        const Transform* child = nullptr;
+        const RectTransform* cell = nullptr;
+        bool shown = false;
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        glm::vec3 position{0.0f};
+    };
+    struct Settings {
+        Rect area;
+        glm::vec2 cellSize{0.0f}, spacing{0.0f};
+        int columns = 0;
+        float maxCellHeight = 0;
+    };
+
+    void ArrangeIfChanged();
+    Settings Current(const Rect& area) const;
+    bool Unchanged(const Settings& now) const;
+    void Remember(const Rect& area);
+
+    bool arranged_ = false;
+    Settings settings_;
+    std::vector<Placed> placed_;
 };
 
 } // namespace Engine

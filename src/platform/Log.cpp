@@ -90,7 +90,9 @@ void Debug::Write(LogLevel level, std::string_view text) {
         state.entries.erase(state.entries.begin(),
                             state.entries.begin() +
                                 static_cast<std::ptrdiff_t>(state.entries.size() / 2));
-    state.entries.push_back({level, std::string(text)});
+    LogEntry& entry = state.entries.emplace_back(); // the text copied once, into its place
+    entry.level = level;
+    entry.text.assign(text);
     ++state.written;
     WriteFile(state, level, text);
     if (state.echo && level >= state.echoLevel) EchoToConsole(level, text);

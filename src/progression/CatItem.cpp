@@ -3,6 +3,7 @@
 #include "board/Map.h"
 #include "config/CoinFormat.h"
 #include "foundation/Audio.h"
+#include "foundation/PlayerPrefs.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
 #include "state/AchievementData.h"
@@ -30,9 +31,9 @@ void CatItem::LoadState() {
     buyerLocked->SetActive(!open);
     render->SetEnabled(open);
     buyer->SetEnabled(open);
-    render->sprite = cat.render;
+    if (render->sprite != cat.render) render->sprite = cat.render;
     displayer->SetText(open ? cat.name : GameConfig::instance()->stringConfig.catLockedName);
-    if (const double price = cat.GetCost(catId); price != shownCost_ || cost->text().empty()) {
+    if (const double price = Price(); price != shownCost_ || cost->text().empty()) {
         cost->SetText(Wenlo::String::toCurrency(price, coinFormatters));
         shownCost_ = price;
     }
@@ -43,17 +44,25 @@ void CatItem::Refresh() {
     buyer->interactable = GameData::instance().coin() >= shownCost_;
 }
 
+double CatItem::Price() const {
+    if (priceKey_.empty() || priceKeyOf_ != catId) {
+        priceKey_ = std::to_string(catId);
+        priceKeyOf_ = catId;
+    }
+    return cat.PriceAfter(Wenlo::PlayerPrefs::GetInt(priceKey_, 0, priceSlot_));
+}
+
 void CatItem::Buy() {
     if (Map::instance->IsFullCat()) {
         onBoardFull.Invoke();
         return;
     }
     GameData& game = GameData::instance();
-    if (game.coin() < cat.GetCost(catId)) return;
+    if (game.coin() < Price()) return;
     Engine::Debug::Log("Buyed cat, attemping to place cat.");
     Map::instance->CreateCat(catId, false, false);
     Map::instance->FlashLastDropped();
-    game.SetCoin(game.coin() - cat.GetCost(catId));
+    game.SetCoin(game.coin() - Price());
     cat.IncreaseCost(catId);
     onBought.Invoke();
     AchievementData& progress = AchievementData::instance();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "config/GameConfig.h"
 #include "platform/Button.h"
@@ -33,8 +35,14 @@ class CatItem : public Engine::Component {
     // Redraws the row, then lets the player buy when the coins are enough.
     void Refresh();
     void Buy();
+    // The price of this row's kind now (cat.GetCost(catId), its count read without a search).
+    double Price() const;
 
   private:
+    // The count's key in the preferences and where it was last found there.
+    mutable std::string priceKey_;
+    mutable int32_t priceKeyOf_ = 0;
+    mutable size_t priceSlot_ = 0;
     // The price last written: the short-number text is made again only when it changes.
     double shownCost_ = -1;
 };

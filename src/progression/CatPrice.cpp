@@ -6,8 +6,11 @@
 
 // Purchase counts live in the preference store under the kind's index.
 double GameConfig::Cat::GetCost(int32_t index) const {
+    return PriceAfter(Wenlo::PlayerPrefs::GetInt(std::to_string(index), 0));
+}
+
+double GameConfig::Cat::PriceAfter(int32_t bought) const {
     double factor = static_cast<double>(GameConfig::instance()->valueConfig.shopCostFactor);
-    int32_t bought = Wenlo::PlayerPrefs::GetInt(std::to_string(index), 0);
     return std::round(cost + (cost * factor) * bought);
 }
 

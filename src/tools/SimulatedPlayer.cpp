@@ -219,7 +219,7 @@ bool SimulatedPlayer::Buy() {
     double bestWorth = 0;
     for (const auto& item : shop.catItems) {
         if (!item->Unlocked()) continue;
-        const double cost = item->cat.GetCost(item->catId);
+        const double cost = item->Price();
         if (kind_ == PlayerKind::Idle) {
             // One purchase a minute: the grandest kind it can afford.
             if (cost <= coins) best = item->catId;
@@ -235,7 +235,7 @@ bool SimulatedPlayer::Buy() {
         }
     }
     if (best < 0) return false;
-    if (shop.catItems[static_cast<size_t>(best)]->cat.GetCost(best) > coins) return false;
+    if (shop.catItems[static_cast<size_t>(best)]->Price() > coins) return false;
     if (!shopButton_) shopButton_ = Control("ShopButton");
     if (!closeShopButton_) closeShopButton_ = Control("CloseShopButton");
     Click(shopButton_);

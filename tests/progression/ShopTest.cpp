@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Monetization.h"
 
 #include "board/Cat.h"
@@ -171,6 +173,42 @@ TEST_F(ShopTest, APriceOfTwoAndAHalfShowsAndChargesThree) {
     EXPECT_EQ(row(0).cost->text(), "3,0");
     row(0).Buy();
     EXPECT_EQ(data().coin(), 2);
+}
+
+// A row reads its count at each opening, whatever changed it since the last (another
+// purchase, a restored or deleted record): 20 plus 6 per purchase.
+TEST_F(ShopTest, ARowShowsThePriceOfItsCountHoweverTheCountChanged) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* price;
+    } steps[] = {
+        {"counted elsewhere", [] { Wenlo::PlayerPrefs::SetInt("0", 3); }, "38,0"},
+        {"the record read again, the count moved",
+         [] {
+             Wenlo::PlayerPrefs::instance().Int.Keys = {"x", "1", "0"};
+             Wenlo::PlayerPrefs::instance().Int.Values = {1, 2, 5};
+         },
+         "50,0"},
+        {"the count deleted", [] { Wenlo::PlayerPrefs::DeleteKey("0"); }, "20,0"},
+        {"every count deleted, then one counted",
+         [] {
+             Wenlo::PlayerPrefs::DeleteAll();
+             Wenlo::PlayerPrefs::SetInt("1", 4);
+             Wenlo::PlayerPrefs::SetInt("0", 1);
+         },
+         "26,0"},
+    };
+    game.Start();
+    shop().OpenShop();
+    EXPECT_EQ(row(0).cost->text(), "20,0");
+    for (const auto& step : steps) {
+        shop().CloseShop();
+        step.change();
+        shop().OpenShop();
+        EXPECT_EQ(row(0).cost->text(), step.price) << step.what;
+        EXPECT_EQ(row(0).Price(), row(0).cat.GetCost(0)) << step.what;
+    }
 }
 
 TEST_F(ShopTest, TooFewCoinsDoNothing) {
