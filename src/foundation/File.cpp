@@ -1,6 +1,7 @@
 #include "foundation/File.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "foundation/KeptCopies.h"
 #include "foundation/RecordCodec.h"
@@ -23,9 +24,67 @@ std::vector<std::filesystem::path>& FinishedFolders() {
 
 } // namespace
 
-// A new game looks at its folder again: the one before may have been killed mid-save.
+// Records read together at a start, each taken by its first Open.
+struct File::ReadAheadFiles {
+    std::mutex mutex;
+    std::vector<std::pair<std::filesystem::path, Loaded>> files;
+};
+
+namespace {
+
+File::ReadAheadFiles& ReadAheadStore() {
+    static File::ReadAheadFiles ahead;
+    return ahead;
+}
+
+} // namespace
+
+// A new game looks at its folder again (the one before may have been killed mid-save), and
+// reads its records anew.
 ENGINE_ON_RESET(ForgetFinishedFolders) {
     FinishedFolders().clear();
+    std::lock_guard lock(ReadAheadStore().mutex);
+    ReadAheadStore().files.clear();
+}
+
+void File::ReadAhead(const std::vector<std::filesystem::path>& paths) {
+    if (paths.empty()) return;
+    const std::filesystem::path folder = paths.front().parent_path();
+    std::error_code error;
+    // A save cut short is finished by the first Open, whose lines then come where they always
+    // came; with no journal there is nothing to finish, and the folder is marked.
+    const std::filesystem::path journal = (folder.empty() ? "." : folder) / kJournalName;
+    if (std::filesystem::symlink_status(journal, error).type() !=
+        std::filesystem::file_type::not_found)
+        return;
+    FinishInterruptedSave(folder);
+    std::vector<std::pair<std::filesystem::path, Loaded>> files;
+    for (const std::filesystem::path& path : paths) {
+        if (path.parent_path() != folder) continue;
+        // A read with something to say is left to the Open, which reads again and says it.
+        std::vector<Engine::LogEntry> lines;
+        Engine::Debug::HoldLines(&lines);
+        Loaded loaded = Load(path);
+        Engine::Debug::HoldLines(nullptr);
+        if (lines.empty() && loaded.read == Read::Read) files.emplace_back(path, std::move(loaded));
+    }
+    std::lock_guard lock(ReadAheadStore().mutex);
+    ReadAheadStore().files = std::move(files);
+}
+
+std::optional<File::Loaded> File::TakeReadAhead(const std::filesystem::path& path) {
+    std::optional<Loaded> loaded;
+    {
+        ReadAheadFiles& ahead = ReadAheadStore();
+        std::lock_guard lock(ahead.mutex);
+        auto found = std::find_if(ahead.files.begin(), ahead.files.end(),
+                                  [&](const auto& file) { return file.first == path; });
+        if (found == ahead.files.end()) return std::nullopt;
+        loaded = std::move(found->second);
+        ahead.files.erase(found);
+    }
+    if (StampOf(path) != loaded->stamp) return std::nullopt;
+    return loaded;
 }
 
 void File::FinishInterruptedSave(const std::filesystem::path& folder) {

@@ -22,7 +22,8 @@
 namespace Wenlo {
 
 // Reads and writes saved record files. Reads and the saves at quit and pause run on the file
-// worker while the caller waits (platform/Worker.h); autosaves are written in the background
+// worker while the caller waits (platform/Worker.h), but for the records a start reads ahead
+// on its own thread (ReadAhead); autosaves are written in the background
 // (RecordWriter), and every other write waits for them first, so writes never overlap.
 //
 // Unlike a plain delete-then-write, a save writes a temporary file beside the old one and
@@ -40,6 +41,20 @@ class File {
     // Writes the record to its path, unless the file holds these bytes already. A failure is
     // logged; the old file stays untouched.
     template <class T> static void Save(T& file);
+
+    // Reads the files of the records of types T not opened yet, all at once on the caller's
+    // thread, before anything else uses the data folder (a start, before its scene is built):
+    // the first Open of each then takes what was read instead of handing a read of its own to
+    // the file worker, as long as the file is still the one read. A file missing, damaged or
+    // with anything to say, or a save cut short in the folder, is left to Open as ever.
+    template <class... T> static void ReadAhead() {
+        std::vector<std::filesystem::path> paths;
+        ((T::isOpened() ? void() : paths.push_back(PathOf<T>(""))), ...);
+        ReadAhead(paths);
+    }
+
+    // The records read ahead (File.cpp).
+    struct ReadAheadFiles;
 
     // Tells the readers of the other records the fields T saves (RecordFields.h). Once per
     // type, at load, from its own source file: `static const bool known = KnowsRecord<T>();`.
@@ -76,6 +91,21 @@ class File {
         FileStamp stamp;
     };
 
+    template <class T> static std::filesystem::path PathOf(std::string_view fileName) {
+        return Device::filePath("(" + std::string(T::typeName) + ")" + std::string(fileName) +
+                                Device::settings().fileType);
+    }
+
+    static void ReadAhead(const std::vector<std::filesystem::path>& paths);
+    // What was read ahead of path, taken once, while the file is still the one read.
+    static std::optional<Loaded> TakeReadAhead(const std::filesystem::path& path);
+    // Fills the record from its file read ahead and registers it, on the caller's thread;
+    // false when there is none, or when it would not be taken as it is.
+    template <class T>
+    static bool OpenReadAhead(const std::shared_ptr<T>& record, const std::filesystem::path& path);
+    template <class T>
+    static void RegisterOpened(const std::shared_ptr<T>& record, const std::filesystem::path& path);
+
     template <class T> static nlohmann::ordered_json Fields(const T& record) {
         nlohmann::ordered_json json;
         to_json(json, record);
@@ -104,66 +134,89 @@ class File {
 
 template <class T> std::shared_ptr<T> File::Open(std::string_view fileName) {
     const Device& device = Device::settings();
-    std::filesystem::path path = Device::filePath("(" + std::string(T::typeName) + ")" +
-                                                  std::string(fileName) + device.fileType);
+    std::filesystem::path path = PathOf<T>(fileName);
     auto record = std::make_shared<T>();
     Scripton<FileDelegate>::Init();
     std::string unreadable;
-    Engine::RunOnWorker([&] {
-        FinishInterruptedSave(path.parent_path());
-        // Two rounds at most: a damaged file is set aside and the next round writes anew.
-        for (int round = 0; round < 2; ++round) {
-            Loaded loaded = Load(path);
-            if (loaded.read == Read::Missing) {
-                Write(*record, path, Text(*record));
-                break;
-            }
-            if (loaded.read == Read::CipherUnavailable) break;
-            if (loaded.read == Read::Unreadable) {
-                record->keepsFileAsIs = true;
-                unreadable = loaded.reason;
-                break;
-            }
-            if (loaded.read == Read::Read) {
-                T fresh;
-                std::vector<std::string> changes;
-                try {
-                    changes = Build(loaded.json, fresh);
-                } catch (const std::exception& e) {
-                    loaded.reason = e.what();
-                    loaded.read = Read::Damaged;
+    if (!OpenReadAhead(record, path)) {
+        Engine::RunOnWorker([&] {
+            FinishInterruptedSave(path.parent_path());
+            // Two rounds at most: a damaged file is set aside and the next round writes anew.
+            for (int round = 0; round < 2; ++round) {
+                Loaded loaded = Load(path);
+                if (loaded.read == Read::Missing) {
+                    Write(*record, path, Text(*record));
+                    break;
+                }
+                if (loaded.read == Read::CipherUnavailable) break;
+                if (loaded.read == Read::Unreadable) {
+                    record->keepsFileAsIs = true;
+                    unreadable = loaded.reason;
+                    break;
                 }
                 if (loaded.read == Read::Read) {
-                    *record = std::move(fresh);
-                    record->onDisk =
-                        SerializableBase::OnDisk{std::move(loaded.bytes), loaded.stamp};
-                    if (!changes.empty())
-                        KeepAsItWas(T::typeName, path, record->onDisk->bytes, changes);
+                    T fresh;
+                    std::vector<std::string> changes;
+                    try {
+                        changes = Build(loaded.json, fresh);
+                    } catch (const std::exception& e) {
+                        loaded.reason = e.what();
+                        loaded.read = Read::Damaged;
+                    }
+                    if (loaded.read == Read::Read) {
+                        *record = std::move(fresh);
+                        record->onDisk =
+                            SerializableBase::OnDisk{std::move(loaded.bytes), loaded.stamp};
+                        if (!changes.empty())
+                            KeepAsItWas(T::typeName, path, record->onDisk->bytes, changes);
+                        break;
+                    }
+                }
+                if (device.logs(LogType::Error))
+                    Engine::Debug::LogError("Can't deserialize, file format not found.\nAttemping "
+                                            "create another file... ");
+                if (!SetAsideDamaged(path, loaded.reason)) {
+                    record->keepsFileAsIs = true;
                     break;
                 }
             }
-            if (device.logs(LogType::Error))
-                Engine::Debug::LogError(
-                    "Can't deserialize, file format not found.\nAttemping create another file... ");
-            if (!SetAsideDamaged(path, loaded.reason)) {
-                record->keepsFileAsIs = true;
-                break;
-            }
-        }
-        std::weak_ptr<T> weak = record;
-        Register(
-            *record, path,
-            [weak] {
-                if (auto live = weak.lock()) Save<T>(*live);
-            },
-            [weak](bool rewrite) {
-                auto live = weak.lock();
-                return live && QueueAutosave(*live, Text(*live), rewrite);
-            });
-    });
+            RegisterOpened(record, path);
+        });
+    }
     if (!unreadable.empty()) TellUnreadable(path, unreadable);
     if (device.logs(LogType::Info)) Engine::Debug::Log("File Openned.\n" + path.string());
     return record;
+}
+
+template <class T>
+bool File::OpenReadAhead(const std::shared_ptr<T>& record, const std::filesystem::path& path) {
+    std::optional<Loaded> loaded = TakeReadAhead(path);
+    if (!loaded) return false;
+    T fresh;
+    try {
+        // Fields to change are kept aside as they were, on the worker.
+        if (!Build(loaded->json, fresh).empty()) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    *record = std::move(fresh);
+    record->onDisk = SerializableBase::OnDisk{std::move(loaded->bytes), loaded->stamp};
+    RegisterOpened(record, path);
+    return true;
+}
+
+template <class T>
+void File::RegisterOpened(const std::shared_ptr<T>& record, const std::filesystem::path& path) {
+    std::weak_ptr<T> weak = record;
+    Register(
+        *record, path,
+        [weak] {
+            if (auto live = weak.lock()) Save<T>(*live);
+        },
+        [weak](bool rewrite) {
+            auto live = weak.lock();
+            return live && QueueAutosave(*live, Text(*live), rewrite);
+        });
 }
 
 template <class T> void File::Save(T& file) {

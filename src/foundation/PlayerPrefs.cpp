@@ -13,9 +13,11 @@ void LogCreatedKey(std::string_view key) {
 
 namespace {
 // Get creates the key with the caller's default; Set creates it with the store's own.
-// The shop's keys are one or two digits, so most keys of the same length differ in the first.
+// The shop's keys are one or two digits, so most keys of the same length differ in the first
+// or the last.
 bool SameKey(const std::string& stored, std::string_view key) {
-    return stored.size() == key.size() && (key.empty() || stored[0] == key[0]) && stored == key;
+    return stored.size() == key.size() &&
+           (key.empty() || (stored[0] == key[0] && stored.back() == key.back())) && stored == key;
 }
 
 template <class T>

@@ -23,6 +23,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
+    if (!sequences_) {
+        sequences_ = true;
+        ++gameObject_->sequencers_;
+    }
     return gameObject_->host_->coroutines().Start(coroutines_, std::move(coroutine));
 }
 

@@ -89,6 +89,7 @@ class Component : public Object {
     bool switches_ = true;
     bool stepping_ = false;    // in the step lists: started, enabled, active and not destroyed
     CoroutineHost coroutines_; // the sequences running on it
+    bool sequences_ = false;   // has run a sequence: its object counts it among its sequencers
 };
 
 } // namespace Engine

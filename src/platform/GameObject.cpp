@@ -45,7 +45,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     if (steppers_ > 0) host_->RefreshSteps(*this);
     // Settled components (most of a panel's: its pictures, texts and transforms) need nothing
     // when switched on, and only their sequences stopped when switched off.
-    const bool callsSome = !now || unsettled_ > 0;
+    const bool callsSome = unsettled_ > 0 || (!now && sequencers_ > 0);
     // Index loops: steps may add components or children while we walk.
     for (size_t i = 0; callsSome && i < components_.size(); ++i) {
         Component& component = *components_[i];

@@ -60,8 +60,10 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     // Its components whose class takes a step: an object with none is in no step list.
     size_t steppers_ = 0;
-    // Its components that are not settled: with none, switching it on calls no component.
+    // Its components that are not settled: with none, switching it on calls no component,
+    // and switching it off none either while no component has run a sequence.
     size_t unsettled_ = 0;
+    size_t sequencers_ = 0;
     size_t sceneIndex_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

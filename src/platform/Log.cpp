@@ -23,6 +23,8 @@ struct LogState {
     std::mutex mutex; // file workers log from their own threads
 };
 
+thread_local std::vector<LogEntry>* heldLines = nullptr;
+
 LogState& State() {
     static LogState state;
     return state;
@@ -73,7 +75,15 @@ void WriteFile(LogState& state, LogLevel level, std::string_view text) {
 
 } // namespace
 
+void Debug::HoldLines(std::vector<LogEntry>* held) {
+    heldLines = held;
+}
+
 void Debug::Write(LogLevel level, std::string_view text) {
+    if (heldLines) {
+        heldLines->push_back({level, std::string(text)});
+        return;
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.capacity != 0 && state.entries.size() >= state.capacity)

@@ -25,6 +25,10 @@ class Debug {
     static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // While set, the lines this thread writes go into held instead of the log (a read made
+    // ahead of its time leaves its lines to the read made in its place); null ends it.
+    static void HoldLines(std::vector<LogEntry>* held);
+
     static const std::vector<LogEntry>& Entries();
     // Lines written since the start or the last Clear, also those no longer kept; the first
     // kept line is line number Written() - Entries().size().

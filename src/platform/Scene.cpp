@@ -166,6 +166,7 @@ void Scene::EndFrameInBackground() {
         ForgetHitArea(*component);
         if (component->updates_ || component->lateUpdates_) --owner.steppers_;
         if (!component->settled()) --owner.unsettled_;
+        if (component->sequences_) --owner.sequencers_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
     }
     componentDestroyQueue_.clear();

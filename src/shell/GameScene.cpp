@@ -9,6 +9,7 @@
 #include "shell/MainScreen.h"
 #include "shell/SettingsAssetsCheck.h"
 #include "state/BackupKeeper.h"
+#include "state/RecordsAhead.h"
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
@@ -36,6 +37,7 @@ std::vector<std::string> CheckGameAssets() {
 }
 
 void BuildGameScene() {
+    ReadRecordsAhead();
     RegisterGameTemplates();
     BoardScene board = BuildBoard();
     BuildMainScreen(*board.camera);
