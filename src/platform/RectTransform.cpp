@@ -15,25 +15,6 @@ void RectTransform::Changed() {
     transform().PlacementChanged();
 }
 
-void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    const bool changed = min != anchorMin_ || max != anchorMax_;
-    anchorMin_ = min;
-    anchorMax_ = max;
-    if (changed) Changed();
-}
-
-void RectTransform::SetPivot(glm::vec2 newPivot) {
-    const bool changed = newPivot != pivot_;
-    pivot_ = newPivot;
-    if (changed) Changed();
-}
-
-void RectTransform::SetSizeDelta(glm::vec2 newSizeDelta) {
-    const bool changed = newSizeDelta != sizeDelta_;
-    sizeDelta_ = newSizeDelta;
-    if (changed) Changed();
-}
-
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
     return parent ? parent->rectTransform() : nullptr;

@@ -22,10 +22,16 @@ class RectTransform : public Component {
     const glm::vec2& anchorMax() const { return anchorMax_; }
     const glm::vec2& pivot() const { return pivot_; }
     const glm::vec2& sizeDelta() const { return sizeDelta_; }
-    void SetAnchors(glm::vec2 min, glm::vec2 max);
-    void SetPivot(glm::vec2 newPivot);
+    // As the transform's setters: inline, and only a change is told.
+    void SetAnchors(glm::vec2 min, glm::vec2 max) {
+        const bool changed = min != anchorMin_ || max != anchorMax_;
+        anchorMin_ = min;
+        anchorMax_ = max;
+        if (changed) Changed();
+    }
+    void SetPivot(glm::vec2 newPivot) { Assign(pivot_, newPivot); }
     // A new sizeDelta alone: the elements below follow their anchors (see Resize to keep them).
-    void SetSizeDelta(glm::vec2 newSizeDelta);
+    void SetSizeDelta(glm::vec2 newSizeDelta) { Assign(sizeDelta_, newSizeDelta); }
 
     // Sets anchors, pivot, size and position at once.
     void Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
@@ -51,6 +57,11 @@ class RectTransform : public Component {
 
   private:
     void Attached() override;
+    void Assign(glm::vec2& field, glm::vec2 value) {
+        const bool changed = value != field;
+        field = value;
+        if (changed) Changed();
+    }
     void Changed();
     RectTransform* parentRect() const;
     glm::vec2 anchorReference() const;

@@ -109,8 +109,13 @@ template <class Box> bool NotANumber(const Box& box) {
            std::isnan(box.high.y);
 }
 
+bool SamePlacement(const Placement& a, const Placement& b) {
+    return a.turned == b.turned && a.sized == b.sized && a.offset == b.offset && a.size == b.size &&
+           (a.turned ? a.linear == b.linear : a.scale == b.scale);
+}
+
 // Cells per side of a canvas's grid: a box of the size of a button covers one or a few.
-constexpr uint32_t kSide = 16;
+constexpr uint32_t kSide = 8;
 
 uint32_t CellIndex(float at, float origin, float perUnit) {
     const float cell = (at - origin) * perUnit; // rises with at, so boxes keep their cells
@@ -125,16 +130,18 @@ void ScreenHitIndex::Rebuild(const ObjectHost& tree) {
     std::vector<Canvas*> canvases;
     for (Transform* root : tree.roots())
         CollectCanvases(*root, canvases);
-    canvases_.clear();
+    // The canvases' grids keep their room from one build to the next.
+    canvases_.resize(canvases.size());
     entries_.clear();
     graphics_.clear();
     targets_.clear();
-    for (Canvas* canvas : canvases) {
-        const auto begin = static_cast<uint32_t>(entries_.size());
-        Add(canvas->transform(), -1);
-        CanvasTree added{canvas, begin, static_cast<uint32_t>(entries_.size()), 0, 0};
-        OrderTargets(added);
-        canvases_.push_back(added);
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        CanvasTree& tree = canvases_[i];
+        tree.canvas = canvases[i];
+        tree.begin = static_cast<uint32_t>(entries_.size());
+        Add(tree.canvas->transform(), -1);
+        tree.end = static_cast<uint32_t>(entries_.size());
+        OrderTargets(tree);
     }
     // Only the trees that hold a target are placed; what is above a canvas places it.
     for (const Entry& entry : entries_)
@@ -166,7 +173,7 @@ void ScreenHitIndex::Add(Transform& t, int32_t parent) {
                 target = target || graphic->raycastTarget();
             }
     }
-    entries_.push_back({&t, &object, 0, parent, graphics,
+    entries_.push_back({&t, &object, 0, parent, graphics, t.placementChanges(),
                         static_cast<uint16_t>(graphics_.size() - graphics), target, target});
     const std::vector<Transform*>& children = t.children();
     for (size_t i = children.size(); i-- > 0;)
@@ -184,7 +191,7 @@ void ScreenHitIndex::OrderTargets(CanvasTree& canvas) {
     pending_.clear();
     auto finish = [&](uint32_t before) {
         while (!pending_.empty() && entries_[pending_.back()].end <= before) {
-            targets_.push_back({pending_.back(), {}, {}});
+            targets_.push_back({pending_.back(), {}, {}, {}});
             pending_.pop_back();
         }
     };
@@ -203,37 +210,52 @@ void ScreenHitIndex::OrderTargets(CanvasTree& canvas) {
 }
 
 void ScreenHitIndex::Place(const ObjectHost& tree) {
-    cellStarts_.clear();
-    cells_.clear();
     for (CanvasTree& canvas : canvases_)
-        PlaceCanvas(canvas);
+        if (placed_)
+            PlaceChanged(canvas);
+        else
+            PlaceCanvas(canvas);
     placementRevision_ = tree.screenPlacementRevision();
     placed_ = true;
 }
 
-// Places every object of the canvas's trees that hold a target (a parent before its children,
-// as the entries list them), then its targets' boxes and the grid over them.
-void ScreenHitIndex::PlaceCanvas(CanvasTree& canvas) {
-    const Placement above = PlacementAbove(canvas.canvas->transform());
-    for (uint32_t i = canvas.begin; i < canvas.end;) {
-        const Entry& entry = entries_[i];
+// Places the objects of [begin, end) whose trees hold a target, a parent before its children
+// as the entries list them, the first under the given placement.
+void ScreenHitIndex::PlaceTrees(uint32_t begin, uint32_t end, const Placement& above) {
+    for (uint32_t i = begin; i < end;) {
+        Entry& entry = entries_[i];
         if (!entry.targetsInTree) {
             i = entry.end;
             continue;
         }
         const int32_t parent = entry.parent;
         placements_[i] = PlacementOf(
-            *entry.transform, parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
+            *entry.transform,
+            i == begin || parent < 0 ? above : placements_[static_cast<uint32_t>(parent)]);
+        entry.changes = entry.transform->placementChanges();
         ++i;
     }
+}
+
+void ScreenHitIndex::BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end) {
+    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
+        Target& target = targets_[k];
+        if (target.entry < begin || target.entry >= end) continue;
+        BoxOf(*entries_[target.entry].transform->rectTransform(), placements_[target.entry],
+              target.low, target.high);
+    }
+}
+
+// The whole canvas: its objects' placements, its targets' boxes and the grid over them.
+void ScreenHitIndex::PlaceCanvas(CanvasTree& canvas) {
+    canvas.above = PlacementAbove(canvas.canvas->transform());
+    PlaceTrees(canvas.begin, canvas.end, canvas.above);
+    BoxTargets(canvas, canvas.begin, canvas.end);
     // The grid spans the boxes of a finite size; one of an endless side is in every cell.
     glm::vec2 low(0.0f), high(0.0f);
     bool any = false;
     for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
-        Target& target = targets_[k];
-        const Entry& entry = entries_[target.entry];
-        BoxOf(*entry.transform->rectTransform(), placements_[target.entry], target.low,
-              target.high);
+        const Target& target = targets_[k];
         if (!Finite(target)) continue;
         if (!any) low = target.low, high = target.high;
         low = {std::min(low.x, target.low.x), std::min(low.y, target.low.y)};
@@ -244,36 +266,81 @@ void ScreenHitIndex::PlaceCanvas(CanvasTree& canvas) {
     canvas.origin = low;
     canvas.cellsPerUnit = {extent.x > 0.0f ? static_cast<float>(kSide) / extent.x : 0.0f,
                            extent.y > 0.0f ? static_cast<float>(kSide) / extent.y : 0.0f};
-    canvas.cellsBegin = static_cast<uint32_t>(cellStarts_.size());
-    // Each target in the cells its box covers, counted first, then laid out in test order.
-    cellStarts_.resize(cellStarts_.size() + kSide * kSide + 1, 0);
-    uint32_t* starts = cellStarts_.data() + canvas.cellsBegin;
-    auto forCells = [&](const Target& target, auto&& visit) {
-        // A box not a number on an axis contains no point.
-        if (NotANumber(target)) return;
-        const uint32_t x0 = CellIndex(target.low.x, canvas.origin.x, canvas.cellsPerUnit.x);
-        const uint32_t x1 = CellIndex(target.high.x, canvas.origin.x, canvas.cellsPerUnit.x);
-        const uint32_t y0 = CellIndex(target.low.y, canvas.origin.y, canvas.cellsPerUnit.y);
-        const uint32_t y1 = CellIndex(target.high.y, canvas.origin.y, canvas.cellsPerUnit.y);
-        for (uint32_t y = y0; y <= y1; ++y)
-            for (uint32_t x = x0; x <= x1; ++x)
-                visit(y * kSide + x);
-    };
-    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k)
-        forCells(targets_[k], [&](uint32_t cell) { ++starts[cell + 1]; });
+    FillCells(canvas);
+}
+
+// Only the trees whose placement changed since they were placed. The grid stays where it
+// was (a box beyond it is in its border cells); its cells are filled again only when a box
+// now covers other cells than before.
+void ScreenHitIndex::PlaceChanged(CanvasTree& canvas) {
+    if (!SamePlacement(PlacementAbove(canvas.canvas->transform()), canvas.above)) {
+        PlaceCanvas(canvas);
+        return;
+    }
+    bool moved = false;
+    for (uint32_t i = canvas.begin; i < canvas.end;) {
+        const Entry& entry = entries_[i];
+        if (!entry.targetsInTree) {
+            i = entry.end;
+            continue;
+        }
+        if (entry.changes == entry.transform->placementChanges()) {
+            ++i;
+            continue;
+        }
+        const int32_t parent = entry.parent;
+        PlaceTrees(i, entry.end,
+                   parent < 0 ? canvas.above : placements_[static_cast<uint32_t>(parent)]);
+        BoxTargets(canvas, i, entry.end);
+        moved = true;
+        i = entry.end;
+    }
+    if (!moved) return;
+    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
+        const Target& target = targets_[k];
+        if (CellsOf(canvas, target) != target.cells) {
+            FillCells(canvas);
+            return;
+        }
+    }
+}
+
+ScreenHitIndex::Cells ScreenHitIndex::CellsOf(const CanvasTree& canvas,
+                                              const Target& target) const {
+    // A box not a number on an axis contains no point: it is in no cell.
+    if (NotANumber(target)) return {1, 0, 1, 0};
+    return {static_cast<uint8_t>(CellIndex(target.low.x, canvas.origin.x, canvas.cellsPerUnit.x)),
+            static_cast<uint8_t>(CellIndex(target.high.x, canvas.origin.x, canvas.cellsPerUnit.x)),
+            static_cast<uint8_t>(CellIndex(target.low.y, canvas.origin.y, canvas.cellsPerUnit.y)),
+            static_cast<uint8_t>(CellIndex(target.high.y, canvas.origin.y, canvas.cellsPerUnit.y))};
+}
+
+// Each target in the cells its box covers: counted first, then laid out in test order.
+void ScreenHitIndex::FillCells(CanvasTree& canvas) {
     constexpr uint32_t kCells = kSide * kSide;
-    starts[0] = static_cast<uint32_t>(cells_.size());
+    std::vector<uint32_t>& starts = canvas.cellStarts;
+    starts.assign(kCells + 1, 0);
+    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
+        Target& target = targets_[k];
+        target.cells = CellsOf(canvas, target);
+        for (uint32_t y = target.cells.y0; y <= target.cells.y1; ++y)
+            for (uint32_t x = target.cells.x0; x <= target.cells.x1; ++x)
+                ++starts[y * kSide + x + 1];
+    }
     for (uint32_t cell = 0; cell < kCells; ++cell)
         starts[cell + 1] += starts[cell];
-    const uint32_t last = starts[kCells];
-    cells_.resize(last);
+    canvas.cells.resize(starts[kCells]);
     // Each cell filled from its end (starts[cell + 1]) down, the targets taken in reverse;
     // then each end has come down to its cell's start.
-    for (uint32_t k = canvas.targetsEnd; k-- > canvas.targetsBegin;)
-        forCells(targets_[k], [&](uint32_t cell) { cells_[--starts[cell + 1]] = k; });
+    for (uint32_t k = canvas.targetsEnd; k-- > canvas.targetsBegin;) {
+        const Cells& cells = targets_[k].cells;
+        for (uint32_t y = cells.y0; y <= cells.y1; ++y)
+            for (uint32_t x = cells.x0; x <= cells.x1; ++x)
+                canvas.cells[--starts[y * kSide + x + 1]] = k;
+    }
     for (uint32_t cell = 0; cell < kCells; ++cell)
         starts[cell] = starts[cell + 1];
-    starts[kCells] = last;
+    starts[kCells] = static_cast<uint32_t>(canvas.cells.size());
 }
 
 uint32_t ScreenHitIndex::CellOf(const CanvasTree& canvas, const glm::vec2& point) const {
@@ -294,10 +361,10 @@ Graphic* ScreenHitIndex::TargetOf(const Entry& entry) const {
 // now and holds the point. A target is shown only when all above it are, as the walk had it.
 Graphic* ScreenHitIndex::TopIn(const CanvasTree& canvas, const glm::vec2& point) const {
     if (canvas.targetsBegin == canvas.targetsEnd) return nullptr;
-    const uint32_t* starts = cellStarts_.data() + canvas.cellsBegin;
+    const uint32_t* starts = canvas.cellStarts.data();
     const uint32_t cell = CellOf(canvas, point);
     for (uint32_t i = starts[cell]; i < starts[cell + 1]; ++i) {
-        const Target& target = targets_[cells_[i]];
+        const Target& target = targets_[canvas.cells[i]];
         if (!(point.x >= target.low.x && point.x <= target.high.x && point.y >= target.low.y &&
               point.y <= target.high.y))
             continue;

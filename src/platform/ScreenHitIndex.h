@@ -51,23 +51,32 @@ class ScreenHitIndex {
         uint32_t end;      // one past the last entry of its tree
         int32_t parent;    // its parent's entry, or -1 for the canvas
         uint32_t graphics; // its graphics in graphics_, the last added first
+        uint32_t changes;  // its transform's placementChanges when it was placed
         uint16_t graphicCount;
         bool target;        // one of its graphics is a raycast target, switched on or not
         bool targetsInTree; // it or an object of its tree is a target
+    };
+    // The cells a box covers, x0 to x1 and y0 to y1.
+    struct Cells {
+        uint8_t x0, x1, y0, y1;
+        bool operator==(const Cells&) const = default;
     };
     // A target's box in its canvas's world, as two opposite corners of its rectangle bound it.
     struct Target {
         uint32_t entry;
         glm::vec2 low, high;
+        Cells cells;
     };
     struct CanvasTree {
-        Canvas* canvas;
-        uint32_t begin, end;               // its entries
-        uint32_t targetsBegin, targetsEnd; // its targets, in the order a test meets them
-        // The grid over its targets' boxes: cell (x, y) lists its targets in cells_ from
-        // cellStarts_[cellsBegin + y * columns + x] to the next start.
+        Canvas* canvas = nullptr;
+        uint32_t begin = 0, end = 0;               // its entries
+        uint32_t targetsBegin = 0, targetsEnd = 0; // its targets, in the order a test meets them
+        Placement above;                           // where what is above it places it
+        // The grid over its targets' boxes: cell (x, y) lists its targets' indices in cells,
+        // from cellStarts[y * side + x] to the next start.
         glm::vec2 origin{0.0f}, cellsPerUnit{0.0f};
-        uint32_t cellsBegin = 0;
+        std::vector<uint32_t> cellStarts;
+        std::vector<uint32_t> cells;
     };
 
     void Rebuild(const ObjectHost& tree);
@@ -75,6 +84,11 @@ class ScreenHitIndex {
     void OrderTargets(CanvasTree& canvas);
     void Place(const ObjectHost& tree);
     void PlaceCanvas(CanvasTree& canvas);
+    void PlaceChanged(CanvasTree& canvas);
+    void PlaceTrees(uint32_t begin, uint32_t end, const Placement& above);
+    void BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end);
+    Cells CellsOf(const CanvasTree& canvas, const Target& target) const;
+    void FillCells(CanvasTree& canvas);
     uint32_t CellOf(const CanvasTree& canvas, const glm::vec2& point) const;
     Graphic* TopIn(const CanvasTree& canvas, const glm::vec2& point) const;
     Graphic* TargetOf(const Entry& entry) const;
@@ -83,8 +97,6 @@ class ScreenHitIndex {
     std::vector<Entry> entries_;
     std::vector<Graphic*> graphics_;
     std::vector<Target> targets_;
-    std::vector<uint32_t> cellStarts_; // per canvas its cells' starts and one past the last
-    std::vector<uint32_t> cells_;      // targets' indices, each cell's in test order
     // Kept between tests so that a test allocates nothing.
     std::vector<uint32_t> active_;
     std::vector<Placement> placements_;

@@ -36,26 +36,8 @@ bool ChangesScreenTree(const Transform& t) {
 
 } // namespace
 
-// Written even when equal, so the sign of a zero is kept as given; only a change is told.
-void Transform::SetLocalPosition(const glm::vec3& local) {
-    const bool changed = local != localPosition_;
-    localPosition_ = local;
-    if (changed) PlacementChanged();
-}
-
-void Transform::SetLocalRotation(const glm::quat& local) {
-    const bool changed = local != localRotation_;
-    localRotation_ = local;
-    if (changed) PlacementChanged();
-}
-
-void Transform::SetLocalScale(const glm::vec3& local) {
-    const bool changed = local != localScale_;
-    localScale_ = local;
-    if (changed) PlacementChanged();
-}
-
 void Transform::PlacementChanged() {
+    ++placementChanges_;
     if (placementWatched_) ++gameObject().host_->screenPlacementRevision_;
 }
 

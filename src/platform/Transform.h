@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -18,12 +19,14 @@ class RectTransform;
 // the pointer is seen by the pointer's kept hit index.
 class Transform : public Component {
   public:
+    // Each written even when equal, so the sign of a zero is kept as given; only a change is
+    // told. Inline: layouts set their elements' places every frame, nearly always unchanged.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& local);
+    void SetLocalPosition(const glm::vec3& local) { Assign(localPosition_, local); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& local);
+    void SetLocalRotation(const glm::quat& local) { Assign(localRotation_, local); }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& local);
+    void SetLocalScale(const glm::vec3& local) { Assign(localScale_, local); }
 
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
@@ -49,6 +52,9 @@ class Transform : public Component {
     // depend on. A mark left on one that no longer matters costs a needless re-placing only.
     void WatchPlacement() { placementWatched_ = true; }
     void UnwatchPlacement() { placementWatched_ = false; }
+    // Counts the changes of this placement (or its rectangle), watched or not: the hit index
+    // places again only the trees whose count moved.
+    uint32_t placementChanges() const { return placementChanges_; }
 
   private:
     friend class GameObject;
@@ -56,12 +62,18 @@ class Transform : public Component {
     friend class Scene;
 
     void Detach();
+    template <class Value> void Assign(Value& field, const Value& value) {
+        const bool changed = value != field;
+        field = value;
+        if (changed) PlacementChanged();
+    }
     void PlacementChanged();
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     bool placementWatched_ = false;
+    uint32_t placementChanges_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     RectTransform* rect_ = nullptr;
