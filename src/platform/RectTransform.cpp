@@ -11,10 +11,6 @@ void RectTransform::Attached() {
     transform().rect_ = this;
 }
 
-void RectTransform::Changed() {
-    transform().PlacementChanged();
-}
-
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
     return parent ? parent->rectTransform() : nullptr;

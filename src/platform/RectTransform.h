@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+#include "platform/Transform.h"
 
 namespace Engine {
 
@@ -22,12 +23,10 @@ class RectTransform : public Component {
     const glm::vec2& anchorMax() const { return anchorMax_; }
     const glm::vec2& pivot() const { return pivot_; }
     const glm::vec2& sizeDelta() const { return sizeDelta_; }
-    // As the transform's setters: inline, and only a change is told.
+    // As the transform's setters: inline, and told to the host only while watched.
     void SetAnchors(glm::vec2 min, glm::vec2 max) {
-        const bool changed = min != anchorMin_ || max != anchorMax_;
-        anchorMin_ = min;
-        anchorMax_ = max;
-        if (changed) Changed();
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
     }
     void SetPivot(glm::vec2 newPivot) { Assign(pivot_, newPivot); }
     // A new sizeDelta alone: the elements below follow their anchors (see Resize to keep them).
@@ -57,12 +56,7 @@ class RectTransform : public Component {
 
   private:
     void Attached() override;
-    void Assign(glm::vec2& field, glm::vec2 value) {
-        const bool changed = value != field;
-        field = value;
-        if (changed) Changed();
-    }
-    void Changed();
+    void Assign(glm::vec2& field, glm::vec2 value) { transform().Assign(field, value); }
     RectTransform* parentRect() const;
     glm::vec2 anchorReference() const;
 

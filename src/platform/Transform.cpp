@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/ObjectHost.h"
@@ -36,9 +37,27 @@ bool ChangesScreenTree(const Transform& t) {
 
 } // namespace
 
+// A watched field is compared by its bits: equal bits place the same.
+template <class Value> void Transform::AssignIfChanged(Value& field, const Value& value) {
+    if (std::memcmp(&field, &value, sizeof(Value)) != 0) PlacementChanged();
+    field = value;
+}
+
+void Transform::AssignWatched(glm::vec2& field, glm::vec2 value) {
+    AssignIfChanged(field, value);
+}
+
+void Transform::AssignWatched(glm::vec3& field, glm::vec3 value) {
+    AssignIfChanged(field, value);
+}
+
+void Transform::AssignWatched(glm::quat& field, glm::quat value) {
+    AssignIfChanged(field, value);
+}
+
 void Transform::PlacementChanged() {
     ++placementChanges_;
-    if (placementWatched_) ++gameObject().host_->screenPlacementRevision_;
+    ++gameObject().host_->screenPlacementRevision_;
 }
 
 bool Transform::InCanvas() const {

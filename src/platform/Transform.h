@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -19,8 +20,8 @@ class RectTransform;
 // the pointer is seen by the pointer's kept hit index.
 class Transform : public Component {
   public:
-    // Each written even when equal, so the sign of a zero is kept as given; only a change is
-    // told. Inline: layouts set their elements' places every frame, nearly always unchanged.
+    // Inline, and as cheap as a plain store unless watched (see WatchPlacement): layouts and
+    // rising texts set their elements' places every frame.
     const glm::vec3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& local) { Assign(localPosition_, local); }
     const glm::quat& localRotation() const { return localRotation_; }
@@ -52,7 +53,7 @@ class Transform : public Component {
     // depend on. A mark left on one that no longer matters costs a needless re-placing only.
     void WatchPlacement() { placementWatched_ = true; }
     void UnwatchPlacement() { placementWatched_ = false; }
-    // Counts the changes of this placement (or its rectangle), watched or not: the hit index
+    // Counts the changes of this placement (or its rectangle) while watched: the hit index
     // places again only the trees whose count moved.
     uint32_t placementChanges() const { return placementChanges_; }
 
@@ -63,10 +64,16 @@ class Transform : public Component {
 
     void Detach();
     template <class Value> void Assign(Value& field, const Value& value) {
-        const bool changed = value != field;
-        field = value;
-        if (changed) PlacementChanged();
+        if (placementWatched_) [[unlikely]]
+            AssignWatched(field, value);
+        else
+            field = value;
     }
+    // Out of line and by value (in registers), so that the plain store stays a store.
+    void AssignWatched(glm::vec2& field, glm::vec2 value);
+    void AssignWatched(glm::vec3& field, glm::vec3 value);
+    void AssignWatched(glm::quat& field, glm::quat value);
+    template <class Value> void AssignIfChanged(Value& field, const Value& value);
     void PlacementChanged();
 
     glm::vec3 localPosition_{0.0f};
