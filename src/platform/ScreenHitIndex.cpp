@@ -237,13 +237,17 @@ void ScreenHitIndex::PlaceTrees(uint32_t begin, uint32_t end, const Placement& a
     }
 }
 
-void ScreenHitIndex::BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end) {
+// The boxes of the targets of [begin, end); whether one of them now covers other cells.
+bool ScreenHitIndex::BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end) {
+    bool otherCells = false;
     for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
         Target& target = targets_[k];
         if (target.entry < begin || target.entry >= end) continue;
         BoxOf(*entries_[target.entry].transform->rectTransform(), placements_[target.entry],
               target.low, target.high);
+        otherCells = otherCells || CellsOf(canvas, target) != target.cells;
     }
+    return otherCells;
 }
 
 // The whole canvas: its objects' placements, its targets' boxes and the grid over them.
@@ -277,7 +281,7 @@ void ScreenHitIndex::PlaceChanged(CanvasTree& canvas) {
         PlaceCanvas(canvas);
         return;
     }
-    bool moved = false;
+    bool otherCells = false;
     for (uint32_t i = canvas.begin; i < canvas.end;) {
         const Entry& entry = entries_[i];
         if (!entry.targetsInTree) {
@@ -291,18 +295,10 @@ void ScreenHitIndex::PlaceChanged(CanvasTree& canvas) {
         const int32_t parent = entry.parent;
         PlaceTrees(i, entry.end,
                    parent < 0 ? canvas.above : placements_[static_cast<uint32_t>(parent)]);
-        BoxTargets(canvas, i, entry.end);
-        moved = true;
+        otherCells = BoxTargets(canvas, i, entry.end) || otherCells;
         i = entry.end;
     }
-    if (!moved) return;
-    for (uint32_t k = canvas.targetsBegin; k < canvas.targetsEnd; ++k) {
-        const Target& target = targets_[k];
-        if (CellsOf(canvas, target) != target.cells) {
-            FillCells(canvas);
-            return;
-        }
-    }
+    if (otherCells) FillCells(canvas);
 }
 
 ScreenHitIndex::Cells ScreenHitIndex::CellsOf(const CanvasTree& canvas,

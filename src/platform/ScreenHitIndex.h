@@ -86,7 +86,7 @@ class ScreenHitIndex {
     void PlaceCanvas(CanvasTree& canvas);
     void PlaceChanged(CanvasTree& canvas);
     void PlaceTrees(uint32_t begin, uint32_t end, const Placement& above);
-    void BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end);
+    bool BoxTargets(const CanvasTree& canvas, uint32_t begin, uint32_t end);
     Cells CellsOf(const CanvasTree& canvas, const Target& target) const;
     void FillCells(CanvasTree& canvas);
     uint32_t CellOf(const CanvasTree& canvas, const glm::vec2& point) const;
