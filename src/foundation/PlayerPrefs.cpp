@@ -1,5 +1,7 @@
 #include "foundation/PlayerPrefs.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace Wenlo {
@@ -42,8 +44,11 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue, size_t& 
     PrefsType::IntPrefs& store = instance().Int;
     // The entry itself tells whether the slot still holds the key: no change of the store
     // (a restored save, a delete, a write to its lists) can leave a stale answer.
-    if (slot < store.Keys.size() && slot < store.Values.size() && store.Keys[slot] == key)
-        return store.Values[slot];
+    if (slot < store.Keys.size() && slot < store.Values.size()) {
+        const std::string& held = store.Keys[slot];
+        if (held.size() == key.size() && std::equal(key.begin(), key.end(), held.begin()))
+            return store.Values[slot];
+    }
     const int32_t value = Get(store, key, defaultValue);
     for (size_t i = 0; i < store.Keys.size(); ++i)
         if (SameKey(store.Keys[i], key)) slot = i;

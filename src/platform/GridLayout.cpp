@@ -1,6 +1,7 @@
 #include "platform/GridLayout.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -60,6 +61,16 @@ void GridLayout::ArrangeIfChanged() {
     Arrange();
 }
 
+GridLayout::CellBits GridLayout::BitsOf(const Transform& child, const RectTransform& cell) {
+    const glm::vec3& position = child.localPosition();
+    return {std::bit_cast<uint64_t>(cell.anchorMin()),
+            std::bit_cast<uint64_t>(cell.anchorMax()),
+            std::bit_cast<uint64_t>(cell.pivot()),
+            std::bit_cast<uint64_t>(cell.sizeDelta()),
+            std::bit_cast<uint64_t>(glm::vec2(position.x, position.y)),
+            std::bit_cast<uint32_t>(position.z)};
+}
+
 GridLayout::Settings GridLayout::Current(const Rect& area) const {
     return {area, cellSize, spacing, columns, maxCellHeight};
 }
@@ -80,10 +91,7 @@ bool GridLayout::Unchanged(const Settings& now) const {
         const RectTransform* cell = child->rectTransform();
         const bool shown = cell && child->gameObject().activeSelf();
         if (child != was.child || cell != was.cell || shown != was.shown) return false;
-        if (shown && (cell->anchorMin() != was.anchorMin || cell->anchorMax() != was.anchorMax ||
-                      cell->pivot() != was.pivot || cell->sizeDelta() != was.sizeDelta ||
-                      child->localPosition() != was.position))
-            return false;
+        if (shown && !(BitsOf(*child, *cell) == was.bits)) return false;
     }
     return true;
 }
@@ -98,12 +106,7 @@ void GridLayout::Remember(const Rect& area) {
         now.child = child;
         now.cell = child->rectTransform();
         now.shown = now.cell && child->gameObject().activeSelf();
-        if (!now.shown) continue;
-        now.anchorMin = now.cell->anchorMin();
-        now.anchorMax = now.cell->anchorMax();
-        now.pivot = now.cell->pivot();
-        now.sizeDelta = now.cell->sizeDelta();
-        now.position = child->localPosition();
+        if (now.shown) now.bits = BitsOf(*child, *now.cell);
     }
     arranged_ = true;
 }
