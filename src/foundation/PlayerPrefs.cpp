@@ -50,8 +50,12 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue, size_t& 
             return store.Values[slot];
     }
     const int32_t value = Get(store, key, defaultValue);
+    // The first entry of the key, as the walk reads it (a damaged file may hold it twice).
     for (size_t i = 0; i < store.Keys.size(); ++i)
-        if (SameKey(store.Keys[i], key)) slot = i;
+        if (SameKey(store.Keys[i], key)) {
+            slot = i;
+            break;
+        }
     return value;
 }
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {

@@ -37,6 +37,12 @@ TEST(PlayerPrefsSlot, AKeptSlotNeverReadsAnotherKeysValue) {
              PlayerPrefs::instance().Int.Values = {1, 3, 2, 8};
          },
          8},
+        {"the lists read again, the key twice (a damaged file): the first counts",
+         [] {
+             PlayerPrefs::instance().Int.Keys = {"10", "a", "10"};
+             PlayerPrefs::instance().Int.Values = {6, 1, 3};
+         },
+         6},
         {"the lists shorter than its slot",
          [] {
              PlayerPrefs::instance().Int.Keys = {"10"};
@@ -53,6 +59,7 @@ TEST(PlayerPrefsSlot, AKeptSlotNeverReadsAnotherKeysValue) {
         ASSERT_EQ(PlayerPrefs::GetInt("10", 0, slot), 5) << c.what;
         c.change();
         EXPECT_EQ(PlayerPrefs::GetInt("10", 0, slot), c.value) << c.what;
+        EXPECT_EQ(PlayerPrefs::GetInt("10", 0, slot), c.value) << c.what << ", read again";
         const auto& store = PlayerPrefs::instance().Int;
         ASSERT_LT(slot, store.Keys.size()) << c.what;
         EXPECT_EQ(store.Keys[slot], "10") << c.what;
