@@ -105,7 +105,9 @@ template <class Visit> void EachObject(const Engine::Scene& scene, Visit visit) 
 std::vector<Engine::Button*> Controls(const Engine::Scene& scene,
                                       const std::vector<Segment>& path) {
     std::vector<Engine::Button*> found;
+    // The name first: looking for a button among an object's components is the dearer test.
     EachObject(scene, [&](Engine::Transform& t) {
+        if (t.gameObject().name() != path.back().name) return;
         if (auto* button = t.GetComponent<Engine::Button>(); button && Matches(t, path))
             found.push_back(button);
     });
