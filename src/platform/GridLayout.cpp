@@ -1,7 +1,8 @@
 #include "platform/GridLayout.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -9,6 +10,14 @@
 namespace Engine {
 
 namespace {
+
+// A value's bits, to compare as they are (the browser's library has no std::bit_cast).
+template <class Bits, class Value> Bits AsBits(const Value& value) {
+    static_assert(sizeof(Bits) == sizeof(Value) && std::is_trivially_copyable_v<Value>);
+    Bits bits;
+    std::memcpy(&bits, &value, sizeof(Bits));
+    return bits;
+}
 
 bool Same(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -63,12 +72,12 @@ void GridLayout::ArrangeIfChanged() {
 
 GridLayout::CellBits GridLayout::BitsOf(const Transform& child, const RectTransform& cell) {
     const glm::vec3& position = child.localPosition();
-    return {std::bit_cast<uint64_t>(cell.anchorMin()),
-            std::bit_cast<uint64_t>(cell.anchorMax()),
-            std::bit_cast<uint64_t>(cell.pivot()),
-            std::bit_cast<uint64_t>(cell.sizeDelta()),
-            std::bit_cast<uint64_t>(glm::vec2(position.x, position.y)),
-            std::bit_cast<uint32_t>(position.z)};
+    return {AsBits<uint64_t>(cell.anchorMin()),
+            AsBits<uint64_t>(cell.anchorMax()),
+            AsBits<uint64_t>(cell.pivot()),
+            AsBits<uint64_t>(cell.sizeDelta()),
+            AsBits<uint64_t>(glm::vec2(position.x, position.y)),
+            AsBits<uint32_t>(position.z)};
 }
 
 GridLayout::Settings GridLayout::Current(const Rect& area) const {
