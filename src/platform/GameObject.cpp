@@ -57,8 +57,15 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         }
     }
     const auto& children = transform_->children();
-    for (size_t i = 0; i < children.size(); ++i)
-        children[i]->gameObject().RefreshActiveInHierarchy(now);
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        // A quiet leaf, as most of a panel's pictures and texts are: only its flag changes.
+        if (child.steppers_ == 0 && child.unsettled_ == 0 && child.sequencers_ == 0 &&
+            child.transform_->children().empty())
+            child.activeInHierarchy_ = now && child.activeSelf_;
+        else
+            child.RefreshActiveInHierarchy(now);
+    }
 }
 
 void GameObject::DontDestroyOnLoad() {

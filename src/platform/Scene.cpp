@@ -174,7 +174,9 @@ void Scene::EndFrameInBackground() {
         if (GameObject* object = destroyQueue_[i].get()) DestroyNow(*object);
     destroyQueue_.clear();
     coroutines_.Compact();
-    if (destroyedComponents_ > 0) {
+    // Closed up only once half of the list is holes: a frame that destroys one cat would
+    // otherwise walk every component of the scene.
+    if (destroyedComponents_ > 0 && destroyedComponents_ * 2 >= components_.size()) {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i)
             components_[i]->sceneIndex_ = i;

@@ -19,8 +19,10 @@ bool Usable(const Engine::Button& button) {
 
 template <class Pick> Engine::Button* FindControl(const Engine::Transform& t, Pick pick) {
     for (Engine::Transform* child : t.children()) {
-        auto* button = child->GetComponent<Engine::Button>();
-        if (button && Usable(*button) && pick(*child)) return button;
+        // The pick first: it passes over most objects for less than a look for a button.
+        if (pick(*child))
+            if (auto* button = child->GetComponent<Engine::Button>(); button && Usable(*button))
+                return button;
         if (Engine::Button* found = FindControl(*child, pick)) return found;
     }
     return nullptr;

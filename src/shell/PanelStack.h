@@ -11,7 +11,7 @@
 #include "shell/ScreenPanels.h"
 
 // Marks a control that closes the panel it sits on, for Esc.
-class ClosesPanel : public Engine::Component {};
+class ClosesPanel final : public Engine::Component {};
 
 // Counts when its panel opens.
 class PanelOpening : public Engine::Component {

@@ -1,6 +1,5 @@
 #include "shell/ScreenControls.h"
 
-#include <array>
 #include <optional>
 
 #include "foundation/NumberText.h"
@@ -152,9 +151,11 @@ std::optional<glm::vec2> ClickPoint(const Engine::Button& control) {
     const Engine::RectTransform* rect = control.transform().rectTransform();
     const Engine::Camera* camera = Engine::Camera::main();
     if (!rect || !camera) return std::nullopt;
-    std::array<glm::vec3, 4> corners;
-    rect->GetWorldCorners(corners);
-    glm::vec2 point(camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
+    // The middle of two opposite corners, the other two unneeded.
+    const Engine::Rect r = rect->rect();
+    const glm::vec3 low = rect->transform().TransformPoint({r.x, r.y, 0});
+    const glm::vec3 high = rect->transform().TransformPoint({r.x + r.width, r.y + r.height, 0});
+    glm::vec2 point(camera->WorldToScreenPoint((low + high) * 0.5f));
     if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(Engine::Screen::width()) ||
         point.y > static_cast<float>(Engine::Screen::height()))
         return std::nullopt;

@@ -96,4 +96,7 @@ class UI : public Wenlo::Singleton<UI>, public BoardSurroundings {
     // The whole coins last shown and on how many displayers: the text depends on nothing else.
     double shownCoins_ = std::numeric_limits<double>::quiet_NaN();
     size_t shownCoinDisplayers_ = 0;
+    // The earnings a second last shown, and where.
+    double shownCoinPerSeconds_ = std::numeric_limits<double>::quiet_NaN();
+    const Engine::Text* shownCoinPerSecondsOn_ = nullptr;
 };

@@ -23,11 +23,16 @@ void UI::UpdateCoin() {
 }
 
 void UI::RefreshCoinPerSeconds() {
-    if (!produceCoinDisplayer) return; // the board seats its cats before the screen is built
+    Engine::Text* displayer = produceCoinDisplayer.get();
+    if (!displayer) return; // the board seats its cats before the screen is built
+    // A cat moved to another space changes the cats but not what they earn.
+    const double perSecond = GameData::instance().CoinPerSeconds();
+    if (perSecond == shownCoinPerSeconds_ && displayer == shownCoinPerSecondsOn_) return;
+    shownCoinPerSeconds_ = perSecond;
+    shownCoinPerSecondsOn_ = displayer;
     const auto& strings = GameConfig::instance()->stringConfig;
-    produceCoinDisplayer->SetText(
-        ReplaceAll(strings.coinPerSeconds, strings.pattern,
-                   Wenlo::String::toCurrency(GameData::instance().CoinPerSeconds(), formatters)));
+    displayer->SetText(ReplaceAll(strings.coinPerSeconds, strings.pattern,
+                                  Wenlo::String::toCurrency(perSecond, formatters)));
 }
 
 void UI::ShowExperience() {

@@ -191,20 +191,23 @@ bool SimulatedPlayer::OpenBox() {
 bool SimulatedPlayer::Merge() {
     const auto& spaces = Map::instance->spaces;
     const int32_t lastKind = static_cast<int32_t>(GameConfig::instance()->catData.cats.size()) - 1;
+    // The grandest kind with two cats out of their boxes: the second of them goes onto the
+    // first. One pass, each kind's first space kept.
+    firstOfKind_.assign(static_cast<size_t>(std::max(lastKind, 0)), -1);
     int32_t bestKind = -1;
     int32_t from = -1, to = -1;
     for (size_t i = 0; i < spaces.size(); ++i) {
-        const Cat* a = CatOn(*spaces[i]);
-        if (!a || !a->Unboxed() || a->data.catId >= lastKind || a->data.catId <= bestKind) continue;
-        for (size_t j = i + 1; j < spaces.size(); ++j) {
-            const Cat* b = CatOn(*spaces[j]);
-            if (b && b->Unboxed() && b->data.catId == a->data.catId) {
-                bestKind = a->data.catId;
-                from = spaces[j]->mapId;
-                to = spaces[i]->mapId;
-                break;
-            }
+        const Cat* cat = CatOn(*spaces[i]);
+        if (!cat || !cat->Unboxed() || cat->data.catId >= lastKind || cat->data.catId <= bestKind)
+            continue;
+        int32_t& first = firstOfKind_[static_cast<size_t>(cat->data.catId)];
+        if (first < 0) {
+            first = static_cast<int32_t>(i);
+            continue;
         }
+        bestKind = cat->data.catId;
+        from = spaces[i]->mapId;
+        to = spaces[static_cast<size_t>(first)]->mapId;
     }
     if (from < 0) return false;
     Run(Script::Drag{from, to});

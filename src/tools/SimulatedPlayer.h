@@ -61,6 +61,7 @@ class SimulatedPlayer {
     double nextBuy_ = 0;
     bool autoPlayAsked_ = false;
     std::vector<Engine::Ref<Engine::Button>> closers_, offers_;
+    std::vector<int32_t> firstOfKind_;
     std::map<std::string, Engine::Ref<Engine::Button>, std::less<>> named_;
     Engine::Ref<Engine::Button> tapButton_, shopButton_, closeShopButton_;
     std::ostringstream discarded_;

@@ -102,4 +102,35 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlySurvivors) {
     EXPECT_NE(driver.scene().Find("new"), nullptr);
 }
 
+// Destroyed components leave holes in the scene's list until enough of it is holes: the
+// survivors and the newcomers step in creation order, and each steps once, through both.
+TEST_F(LifecycleTest, StepsKeepCreationOrderWhileDestroyedComponentsLeaveHoles) {
+    std::vector<Engine::Ref<Engine::GameObject>> live;
+    int made = 0;
+    auto make = [&] {
+        const std::string tag = "o" + std::to_string(made++);
+        auto& object = Engine::GameObject::Create(tag);
+        object.AddComponent<Probe>(tag);
+        live.emplace_back(object);
+    };
+    driver.Start([&] {
+        for (int i = 0; i < 6; ++i)
+            make();
+    });
+    driver.Frames(1);
+    for (int round = 0; round < 8; ++round) {
+        // Drop the second oldest, make one more: the holes pile up, then close.
+        driver.scene().Destroy(*live[1]);
+        live.erase(live.begin() + 1);
+        make();
+        driver.Frames(1);
+        calls.clear();
+        driver.Frames(1);
+        std::vector<std::string> expected;
+        for (const auto& object : live)
+            expected.push_back(object->name() + ".Update");
+        EXPECT_EQ(calls, expected) << "round " << round;
+    }
+}
+
 } // namespace
