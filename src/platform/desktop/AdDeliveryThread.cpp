@@ -15,8 +15,9 @@ struct AdDeliveryThread::Delivery {
     std::condition_variable_any wake;
     std::condition_variable delivered;
     bool busy = false;
-    // Last, so that it starts once everything it uses is there.
-    std::jthread thread{[this](std::stop_token stop) { Run(stop); }};
+    // Started by the first notification: a run that delivers none (a start to its first frame)
+    // starts no thread.
+    std::jthread thread;
 };
 
 AdDeliveryThread::AdDeliveryThread() : delivery_(std::make_unique<Delivery>()) {}
@@ -26,6 +27,7 @@ AdDeliveryThread::~AdDeliveryThread() {
         std::lock_guard lock(delivery_->mutex);
         delivery_->queue.clear();
     }
+    if (!delivery_->thread.joinable()) return;
     delivery_->thread.request_stop();
     delivery_->wake.notify_all();
     delivery_->thread.join();
@@ -35,6 +37,9 @@ void AdDeliveryThread::Deliver(const AdNotification& notification) {
     {
         std::lock_guard lock(delivery_->mutex);
         delivery_->queue.push_back(notification);
+        if (!delivery_->thread.joinable())
+            delivery_->thread =
+                std::jthread([d = delivery_.get()](std::stop_token stop) { d->Run(stop); });
     }
     delivery_->wake.notify_one();
 }

@@ -7,39 +7,52 @@
 #include <thread>
 #include <utility>
 
+#include <unistd.h>
+
 namespace Engine {
 
 namespace {
 
-thread_local bool onWorker = false;
+// Set while a work runs on this thread: work it hands over runs in place.
+thread_local bool inWork = false;
 
-// Started by the first work and never ended: the libraries its work used clean up in exit
-// handlers that would run before a static's destructor joined it, and a thread that ended after
-// them crashed in their thread clean-up. It sleeps until the process ends.
+class WorkerThread;
+WorkerThread* worker = nullptr;
+
+// One work at a time, in place or on the worker. A child forked from the process (the
+// simulator's runs) has no worker thread: it starts its own, leaving the parent's copy of the
+// old one untouched; the fork waits for a work under way, so the child never inherits the turn
+// taken.
+std::mutex& Turn() {
+    static std::mutex turn;
+    static const bool freeInChild = pthread_atfork([] { turn.lock(); }, [] { turn.unlock(); },
+                                                   [] {
+                                                       worker = nullptr;
+                                                       turn.unlock();
+                                                   }) == 0;
+    (void)freeInChild;
+    return turn;
+}
+
+// The process's first thread; in a forked child, the thread that forked.
+bool OnMainThread() {
+    return gettid() == getpid();
+}
+
+// Started by the first work of a thread other than the main one and never ended: the libraries
+// its work used clean up in exit handlers that would run before a static's destructor joined
+// it, and a thread that ended after them crashed in their thread clean-up. It sleeps until the
+// process ends.
 class WorkerThread {
   public:
+    // Called with the turn taken.
     static WorkerThread& shared() {
-        // The first works may come from several threads at once: one of them starts the thread.
-        std::lock_guard lock(starting);
-        if (!current) {
-            // A child forked from the process (the simulator's runs) has no thread: it starts
-            // its own, leaving the parent's copy of the old one untouched. The fork waits for a
-            // start under way, so the child never inherits the lock held.
-            static const bool forgetsInChild =
-                pthread_atfork([] { starting.lock(); }, [] { starting.unlock(); },
-                               [] {
-                                   current = nullptr;
-                                   starting.unlock();
-                               }) == 0;
-            (void)forgetsInChild;
-            current = new WorkerThread;
-        }
-        return *current;
+        if (!worker) worker = new WorkerThread;
+        return *worker;
     }
 
     void Run(const std::function<void()>& work) {
         std::unique_lock lock(mutex_);
-        free_.wait(lock, [this] { return !work_; });
         work_ = &work;
         done_ = false;
         failure_ = nullptr;
@@ -48,7 +61,6 @@ class WorkerThread {
         work_ = nullptr;
         std::exception_ptr failure = std::exchange(failure_, nullptr);
         lock.unlock();
-        free_.notify_one();
         if (failure) std::rethrow_exception(failure);
     }
 
@@ -58,7 +70,7 @@ class WorkerThread {
     }
 
     void Serve() {
-        onWorker = true;
+        inWork = true;
         std::unique_lock lock(mutex_);
         while (true) {
             handed_.wait(lock, [this] { return work_ && !done_; });
@@ -78,18 +90,33 @@ class WorkerThread {
     }
 
     std::mutex mutex_;
-    std::condition_variable handed_, finished_, free_;
+    std::condition_variable handed_, finished_;
     const std::function<void()>* work_ = nullptr;
     bool done_ = false;
     std::exception_ptr failure_;
-    static inline WorkerThread* current = nullptr;
-    static inline std::mutex starting;
+};
+
+// Marks the thread as in a work until it ends, however it ends.
+class InWork {
+  public:
+    InWork() { inWork = true; }
+    ~InWork() { inWork = false; }
+    InWork(const InWork&) = delete;
+    InWork& operator=(const InWork&) = delete;
 };
 
 } // namespace
 
+// The main thread, which would only wait for the worker, does its work itself: a start's one
+// save at the quit started a thread for it and woke two.
 void RunOnWorker(const std::function<void()>& work) {
-    if (onWorker) {
+    if (inWork) {
+        work();
+        return;
+    }
+    std::lock_guard turn(Turn());
+    if (OnMainThread()) {
+        InWork marked;
         work();
         return;
     }
