@@ -132,7 +132,9 @@ void Space::RemoveCat() {
 void Space::SetMatch(bool isMatch) {
     const auto& look =
         GameConfig::instance()->renderData.spaceRenders[static_cast<size_t>(mapObject.spaceId)];
-    spriteRenderer().sprite = isMatch ? look.hint : look.normal;
+    // Most drops leave most spaces as they were: the picture's name is not copied again.
+    const std::string& sprite = isMatch ? look.hint : look.normal;
+    if (std::string& shown = spriteRenderer().sprite; shown != sprite) shown = sprite;
 }
 
 void Space::ProduceCoin() {

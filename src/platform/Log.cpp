@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 struct LogState {
-    std::vector<LogEntry> entries;
+    LogLines entries;
     uint64_t written = 0;
     size_t capacity = 0;
     bool echo = false;
@@ -25,8 +25,14 @@ struct LogState {
 
 thread_local std::vector<LogEntry>* heldLines = nullptr;
 
-LogState& State() {
+[[gnu::noinline]] LogState& MakeState() {
     static LogState state;
+    return state;
+}
+
+// Kept apart from the making, which would otherwise weigh on each of the many lines written.
+LogState& State() {
+    static LogState& state = MakeState();
     return state;
 }
 
@@ -86,11 +92,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.capacity != 0 && state.entries.size() >= state.capacity)
-        state.entries.erase(state.entries.begin(),
-                            state.entries.begin() +
-                                static_cast<std::ptrdiff_t>(state.entries.size() / 2));
-    LogEntry& entry = state.entries.emplace_back(); // the text copied once, into its place
+    LogEntry& entry = state.entries.Add(state.capacity); // the text copied once, into its place
     entry.level = level;
     entry.text.assign(text);
     ++state.written;
@@ -98,7 +100,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     if (state.echo && level >= state.echoLevel) EchoToConsole(level, text);
 }
 
-const std::vector<LogEntry>& Debug::Entries() {
+const LogLines& Debug::Entries() {
     return State().entries;
 }
 
@@ -108,7 +110,7 @@ uint64_t Debug::Written() {
 
 void Debug::Clear() {
     std::lock_guard lock(State().mutex);
-    State().entries.clear();
+    State().entries.Clear();
     State().written = 0;
 }
 
@@ -148,7 +150,10 @@ bool Debug::SetFile(const std::filesystem::path& path, uintmax_t maxBytes, std::
 }
 
 void Debug::SetCapacity(size_t lines) {
-    State().capacity = lines;
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.capacity = lines;
+    state.entries.Keep(lines);
 }
 
 std::string Debug::Plain(std::string_view text) {

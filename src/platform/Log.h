@@ -7,14 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LogLines.h"
+
 namespace Engine {
-
-enum class LogLevel { Info, Warning, Error };
-
-struct LogEntry {
-    LogLevel level;
-    std::string text;
-};
 
 // The engine's log. Lines are kept in memory (tests and the script driver read them) and,
 // when echo is on, written to the terminal with colour tags turned into ANSI colours.
@@ -29,7 +24,7 @@ class Debug {
     // ahead of its time leaves its lines to the read made in its place); null ends it.
     static void HoldLines(std::vector<LogEntry>* held);
 
-    static const std::vector<LogEntry>& Entries();
+    static const LogLines& Entries();
     // Lines written since the start or the last Clear, also those no longer kept; the first
     // kept line is line number Written() - Entries().size().
     static uint64_t Written();

@@ -135,7 +135,8 @@ void SampleAdService::Advance(float delta) {
     if (core_->advancing) {
         for (const auto& weak : core_->ads)
             if (auto ad = weak.lock()) ad->Advance(delta);
-        LookAtTheAds(*core_);
+        // An ad whose state changed says so; a video playing on changes nothing here.
+        if (core_->adsChanged) LookAtTheAds(*core_);
     }
     if (core_->handedOver.exchange(false)) core_->delivery.WaitUntilDelivered();
 }
