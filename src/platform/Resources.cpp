@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include <dirent.h>
+
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
@@ -47,21 +49,21 @@ std::filesystem::path FirstExisting(std::string_view folder, std::string_view na
     return FirstExisting(FolderText(folder) + std::string(name), endings);
 }
 
-// The names of a folder's regular files (a link's target told by the link), as far as it can
-// be listed. The listing tells each file's type, so that a plain file costs no look of its own.
+// The names of a folder's plain files, as far as it can be listed; each entry tells its type
+// (a link, or a type not told, is left to a look of its own). std::filesystem's listing made
+// each entry's path anew, 4,000 instructions apiece.
 std::set<std::string, std::less<>> RegularFiles(const std::string& folder) {
     std::set<std::string, std::less<>> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code unreadable;
-        if (entry->is_regular_file(unreadable)) files.insert(entry->path().filename().native());
-    }
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return files;
+    while (const dirent* entry = readdir(listing))
+        if (entry->d_type == DT_REG) files.emplace(entry->d_name);
+    closedir(listing);
     return files;
 }
 
 // Whether each name has a file in folder, as FirstExisting tells. Each folder is listed once;
-// a name its listing does not show as a regular file is looked for on its own (a link, a
+// a name its listing does not show as a plain file is looked for on its own (a link, a
 // folder that cannot be listed, a name missing).
 std::vector<bool> AllExisting(std::string_view folder, const std::vector<std::string_view>& names,
                               std::initializer_list<const char*> endings) {
