@@ -1,5 +1,7 @@
 #include "platform/BoundedJson.h"
 
+#include "platform/QuickJson.h"
+
 namespace Engine {
 
 size_t JsonNesting(std::string_view text, size_t limit) {
@@ -28,6 +30,12 @@ size_t JsonNesting(std::string_view text, size_t limit) {
 }
 
 nlohmann::ordered_json ParseBoundedJson(std::string_view text, std::string& reason) {
+    // The plain JSON of the game's own files is read quickly; nlohmann's reader reads the rest
+    // and tells every fault in its words.
+    if (std::optional<nlohmann::ordered_json> quick = ReadQuickJson(text, kMaxJsonDepth)) {
+        reason.clear();
+        return std::move(*quick);
+    }
     if (JsonNesting(text) > kMaxJsonDepth) {
         reason = "its arrays and objects nest more than " + std::to_string(kMaxJsonDepth) +
                  " levels deep";

@@ -4,8 +4,17 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "platform/Transform.h"
 
 namespace Engine {
+
+Canvas::~Canvas() {
+    Transform::CanvasesChanged();
+}
+
+void Canvas::Attached() {
+    Transform::CanvasesChanged();
+}
 
 void Canvas::Awake() {
     Sync();

@@ -21,6 +21,8 @@ class Transform;
 class Canvas : public Component {
   public:
     Canvas() { pointerKind_ = PointerKind::Canvas; }
+    // Leaving its object, the canvas takes the tree under it out of the screen's.
+    ~Canvas() override;
     Ref<Camera> worldCamera;
     float planeDistance = 10.0f;
     int sortingOrder = 0;
@@ -32,6 +34,10 @@ class Canvas : public Component {
 
     // A canvas object in front of camera, laid out at once so children can be placed in it.
     static Canvas& Create(std::string name, Camera& camera, Transform* parent = nullptr);
+
+  private:
+    // Joining its object, the canvas puts the tree under it in the screen's.
+    void Attached() override;
 };
 
 } // namespace Engine

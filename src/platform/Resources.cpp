@@ -3,6 +3,9 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
+
+#include <dirent.h>
 
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
@@ -28,18 +31,60 @@ std::filesystem::path FirstExisting(const std::string& base,
     return {};
 }
 
+// The root's folder, as the start of a name's candidates.
+std::string FolderText(std::string_view folder) {
+    std::string base = RootPath().native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += folder;
+    base += '/';
+    return base;
+}
+
 // The candidates are made as texts and become paths once each: composing paths part by part
 // split them into their parts again at every step (95 pictures are looked for at a start).
 std::filesystem::path FirstExisting(std::string_view folder, std::string_view name,
                                     std::initializer_list<const char*> endings) {
     // An absolute name stands for itself, as a path appended to the folder would.
     if (name.starts_with('/')) return FirstExisting(std::string(name), endings);
-    std::string base = RootPath().native();
-    if (!base.empty() && base.back() != '/') base += '/';
-    base += folder;
-    base += '/';
-    base += name;
-    return FirstExisting(base, endings);
+    return FirstExisting(FolderText(folder) + std::string(name), endings);
+}
+
+// The names of a folder's plain files, as far as it can be listed; each entry tells its type
+// (a link, or a type not told, is left to a look of its own). std::filesystem's listing made
+// each entry's path anew, 4,000 instructions apiece.
+std::set<std::string, std::less<>> RegularFiles(const std::string& folder) {
+    std::set<std::string, std::less<>> files;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return files;
+    while (const dirent* entry = readdir(listing))
+        if (entry->d_type == DT_REG) files.emplace(entry->d_name);
+    closedir(listing);
+    return files;
+}
+
+// Whether each name has a file in folder, as FirstExisting tells. Each folder is listed once;
+// a name its listing does not show as a plain file is looked for on its own (a link, a
+// folder that cannot be listed, a name missing).
+std::vector<bool> AllExisting(std::string_view folder, const std::vector<std::string_view>& names,
+                              std::initializer_list<const char*> endings) {
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> listed;
+    std::vector<bool> existing;
+    existing.reserve(names.size());
+    for (std::string_view name : names) {
+        bool found = false;
+        if (!name.starts_with('/')) {
+            const size_t slash = name.rfind('/');
+            const size_t fileAt = slash == std::string_view::npos ? 0 : slash + 1;
+            std::string inFolder = FolderText(folder) + std::string(name.substr(0, fileAt));
+            auto files = listed.find(inFolder);
+            if (files == listed.end())
+                files = listed.emplace(inFolder, RegularFiles(inFolder)).first;
+            for (const char* ending : endings)
+                found = found || files->second.contains(std::string(name.substr(fileAt)) + ending);
+        }
+        existing.push_back(found || !FirstExisting(folder, name, endings).empty());
+    }
+    return existing;
 }
 
 // The last text of each asset and what it parsed to: a start reads its settings assets for the
@@ -123,6 +168,14 @@ std::filesystem::path Resources::PicturePath(std::string_view name) {
 
 std::filesystem::path Resources::ClipPath(std::string_view name) {
     return FirstExisting("audio", name, {".ogg", ".wav"});
+}
+
+std::vector<bool> Resources::PicturesExist(const std::vector<std::string_view>& names) {
+    return AllExisting("art", names, {".svg", ".png"});
+}
+
+std::vector<bool> Resources::ClipsExist(const std::vector<std::string_view>& names) {
+    return AllExisting("audio", names, {".ogg", ".wav"});
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,10 @@ class Resources {
     // Full paths of a picture or a clip; empty when no such file exists.
     static std::filesystem::path PicturePath(std::string_view name);
     static std::filesystem::path ClipPath(std::string_view name);
+    // Whether each picture (each clip) exists, as PicturePath (ClipPath) would find it. Each
+    // folder is listed once: looking for each name took a call to the file system apiece.
+    static std::vector<bool> PicturesExist(const std::vector<std::string_view>& names);
+    static std::vector<bool> ClipsExist(const std::vector<std::string_view>& names);
 };
 
 } // namespace Engine

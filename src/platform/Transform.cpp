@@ -61,9 +61,12 @@ void Transform::PlacementChanged() {
 }
 
 bool Transform::InCanvas() const {
-    for (const Transform* t = this; t; t = t->parent_)
-        if (OwnsCanvas(*t)) return true;
-    return false;
+    const uint64_t changes = canvasTreeChanges_.load(std::memory_order_relaxed);
+    if (inCanvasFoundAt_ != changes) {
+        inCanvas_ = OwnsCanvas(*this) || (parent_ && parent_->InCanvas());
+        inCanvasFoundAt_ = changes;
+    }
+    return inCanvas_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -111,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(scene.roots_, this);
     }
     parent_ = parent;
+    CanvasesChanged(); // the tree under this one may have come under a canvas or left it
     if (parent_) {
         parent_->children_.push_back(this);
         parent_->gameObject().RefreshQuiet();
@@ -153,6 +157,7 @@ void Transform::Detach() {
         std::erase(scene.roots_, this);
     }
     parent_ = nullptr;
+    CanvasesChanged();
 }
 
 } // namespace Engine

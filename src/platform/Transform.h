@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -47,7 +48,11 @@ class Transform : public Component {
 
     RectTransform* rectTransform() const { return rect_; }
     // Whether this object or one above it holds a canvas: it is part of the screen's tree.
+    // The answer is kept until a canvas joins or leaves an object or a transform changes its
+    // parent: each component's registration asks, and each asking walked up the whole tree.
     bool InCanvas() const;
+    // A canvas joined or left its object: every kept answer is found again when asked.
+    static void CanvasesChanged() { canvasTreeChanges_.fetch_add(1, std::memory_order_relaxed); }
     // A change of this placement (or of its rectangle) moves the host's
     // screenPlacementRevision: the pointer's hit index marks the transforms its answers
     // depend on. A mark left on one that no longer matters costs a needless re-placing only.
@@ -84,6 +89,11 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     RectTransform* rect_ = nullptr;
+    // InCanvas's answer, and the count of changes it was found at (the count starts at 1).
+    mutable uint64_t inCanvasFoundAt_ = 0;
+    mutable bool inCanvas_ = false;
+    // Shared by every scene (a change in one only makes the others look again).
+    static inline std::atomic<uint64_t> canvasTreeChanges_ = 1;
 };
 
 } // namespace Engine

@@ -80,13 +80,17 @@ void CheckTemplate(Problems& problems, const std::string& path, const std::strin
 void CheckAudio(Problems& problems) {
     const Wenlo::Audio* audio = Loaded<Wenlo::Audio>(problems);
     if (!audio) return;
+    std::vector<std::string_view> clips;
+    for (const Wenlo::AudioData& entry : audio->audioList)
+        clips.push_back(entry.clip);
+    const std::vector<bool> found = Engine::Resources::ClipsExist(clips);
     for (size_t i = 0; i < audio->audioList.size(); ++i) {
         const Wenlo::AudioData& entry = audio->audioList[i];
         std::string path = String::format("Audio.audioList[{0}]", i);
         if (!Names(entry.key, Wenlo::AudioList::Capture))
             problems.push_back(path + ".key = " + Quoted(entry.key) +
                                " is no sound of the game, so it would never play");
-        if (Engine::Resources::ClipPath(entry.clip).empty())
+        if (!found[i])
             problems.push_back(path + ".clip = " + Quoted(entry.clip) +
                                " names no sound in audio/ (.ogg or .wav)");
     }
@@ -205,8 +209,14 @@ std::vector<NamedPicture> PicturesNamed(const GameConfig& config) {
 
 std::vector<std::string> CheckPictures(const GameConfig& config) {
     Problems problems;
-    for (const NamedPicture& picture : PicturesNamed(config)) {
-        if (!Engine::Resources::PicturePath(picture.name).empty()) continue;
+    const std::vector<NamedPicture> pictures = PicturesNamed(config);
+    std::vector<std::string_view> names;
+    for (const NamedPicture& picture : pictures)
+        names.push_back(picture.name);
+    const std::vector<bool> found = Engine::Resources::PicturesExist(names);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const NamedPicture& picture = pictures[i];
+        if (found[i]) continue;
         if (picture.field.empty())
             problems.push_back("art: " + Quoted(picture.name) +
                                " is missing (.svg or .png), and the game draws it");

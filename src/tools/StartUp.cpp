@@ -56,7 +56,10 @@ bool ReportBadAssets() {
 
 int PrepareStart(const CommandLine& options) {
     if (ReportBadScript(options)) return 2;
-    StartKeyDerivation();
+    // A window's start waits on the display, and the rounds run in its waits. A headless start
+    // waits for nothing: the thread, queued on the start's own core, ran only once the first
+    // record's read stopped to wait for it, so there the read derives the key itself.
+    if (!options.headless) StartKeyDerivation();
     if (ReportBadAssets()) return 2;
     Engine::Application::SetPersistentDataPath(options.dataDir);
     std::error_code error;

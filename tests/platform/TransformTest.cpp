@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -48,6 +50,78 @@ TEST_F(TransformTest, ParentsActiveStateReachesChildren) {
     EXPECT_TRUE(child.activeSelf());
     child.transform().SetParent(nullptr);
     EXPECT_TRUE(child.activeInHierarchy());
+}
+
+// Whether an object is in the screen's tree is kept between askings: each change that moves it
+// in or out must be seen by the next one, however the tree asked before.
+TEST_F(TransformTest, AnObjectIsInACanvasAsItsTreeStandsNowAfterEachChange) {
+    using Engine::GameObject;
+    using Engine::Transform;
+    struct Tree {
+        Engine::Scene& scene;
+        Engine::Camera& camera;
+        Transform& root;   // holds the canvas, when there is one
+        Transform& middle; // under root
+        Transform& leaf;   // under middle
+        Transform& apart;  // a root of its own
+    };
+    struct Case {
+        const char* change;
+        bool canvasFirst; // root holds a canvas from the start
+        void (*apply)(Tree&);
+        bool leafInCanvas;
+    };
+    const Case cases[] = {
+        {"nothing", true, [](Tree&) {}, true},
+        {"a canvas added above", false,
+         [](Tree& t) { t.root.gameObject().AddComponent<Engine::Canvas>(); }, true},
+        {"the canvas destroyed", true,
+         [](Tree& t) { t.scene.Destroy(*t.root.gameObject().GetComponent<Engine::Canvas>()); },
+         false},
+        {"the leaf moved out", true, [](Tree& t) { t.leaf.SetParent(&t.apart); }, false},
+        {"the leaf moved out and back", true,
+         [](Tree& t) {
+             t.leaf.SetParent(&t.apart);
+             (void)t.leaf.InCanvas();
+             t.leaf.SetParent(&t.middle);
+         },
+         true},
+        {"the middle moved out", true, [](Tree& t) { t.middle.SetParent(nullptr); }, false},
+        {"the middle moved under a canvas", false,
+         [](Tree& t) {
+             t.middle.SetParent(&Engine::Canvas::Create("other", t.camera).transform());
+         },
+         true},
+        {"a canvas added beside, not above", false,
+         [](Tree& t) { t.apart.gameObject().AddComponent<Engine::Canvas>(); }, false},
+        {"the middle's object destroyed with the leaf", true,
+         [](Tree& t) { t.scene.Destroy(t.middle.gameObject()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        driver.Start([] {});
+        auto& camera = GameObject::Create("camera").AddComponent<Engine::Camera>();
+        Transform& root = c.canvasFirst ? Engine::Canvas::Create("root", camera).transform()
+                                        : GameObject::Create("root").transform();
+        Transform& middle = GameObject::Create("middle", &root).transform();
+        Transform& leaf = GameObject::Create("leaf", &middle).transform();
+        Transform& apart = GameObject::Create("apart").transform();
+        Tree tree{driver.scene(), camera, root, middle, leaf, apart};
+        // Asked first, as each component's registration asks.
+        EXPECT_EQ(leaf.InCanvas(), c.canvasFirst);
+        EXPECT_EQ(middle.InCanvas(), c.canvasFirst);
+        EXPECT_FALSE(apart.InCanvas());
+        Engine::Ref<GameObject> leafObject = leaf.gameObject();
+        c.apply(tree);
+        driver.Frames(1); // destruction comes at the frame's end
+        if (!leafObject) {
+            EXPECT_FALSE(c.leafInCanvas) << "the leaf went";
+            continue;
+        }
+        EXPECT_EQ(leaf.InCanvas(), c.leafInCanvas);
+        // A new object under the leaf is where the leaf is.
+        EXPECT_EQ(GameObject::Create("new", &leaf).transform().InCanvas(), c.leafInCanvas);
+    }
 }
 
 } // namespace
