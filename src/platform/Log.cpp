@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/ConsoleEcho.h"
+#include "platform/SpinLock.h"
 #include "platform/Statics.h"
 
 #include <cstdio>
@@ -20,7 +21,9 @@ struct LogState {
     std::ofstream file;
     uintmax_t fileBytes = 0;
     uintmax_t maxFileBytes = 0;
-    std::mutex mutex; // file workers log from their own threads
+    // File workers log from their own threads, seldom: the main thread's lines, thousands an
+    // hour in the shop, take it uncontended.
+    SpinLock guard;
 };
 
 thread_local std::vector<LogEntry>* heldLines = nullptr;
@@ -91,7 +94,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
         return;
     }
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(state.guard);
     LogEntry& entry = state.entries.Add(state.capacity); // the text copied once, into its place
     entry.level = level;
     entry.text.assign(text);
@@ -109,7 +112,7 @@ uint64_t Debug::Written() {
 }
 
 void Debug::Clear() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(State().guard);
     State().entries.Clear();
     State().written = 0;
 }
@@ -132,7 +135,7 @@ LogLevel Debug::echoLevel() {
 
 bool Debug::SetFile(const std::filesystem::path& path, uintmax_t maxBytes, std::string& error) {
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(state.guard);
     state.file.close();
     state.filePath = path;
     state.maxFileBytes = maxBytes;
@@ -151,7 +154,7 @@ bool Debug::SetFile(const std::filesystem::path& path, uintmax_t maxBytes, std::
 
 void Debug::SetCapacity(size_t lines) {
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(state.guard);
     state.capacity = lines;
     state.entries.Keep(lines);
 }
