@@ -29,12 +29,14 @@ void CatItem::LoadState() {
     bool open = Unlocked();
     locked->SetActive(!open);
     buyerLocked->SetActive(!open);
-    render->SetEnabled(open);
+    Engine::Image& picture = *render; // each handle looked at once: rows refresh by the dozen
+    picture.SetEnabled(open);
     buyer->SetEnabled(open);
-    if (render->sprite != cat.render) render->sprite = cat.render;
+    if (picture.sprite != cat.render) picture.sprite = cat.render;
     displayer->SetText(open ? cat.name : GameConfig::instance()->stringConfig.catLockedName);
-    if (const double price = Price(); price != shownCost_ || cost->text().empty()) {
-        cost->SetText(Wenlo::String::toCurrency(price, coinFormatters));
+    Engine::Text& costText = *cost;
+    if (const double price = Price(); price != shownCost_ || costText.text().empty()) {
+        costText.SetText(Wenlo::String::toCurrency(price, coinFormatters));
         shownCost_ = price;
     }
 }
