@@ -30,6 +30,20 @@ T Get(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& fallback
     store.InitKey(key, fallback);
     return store.Get(key);
 }
+// A slot that no longer holds the key: read as the plain read does and find its first entry.
+// Apart from the slot's own test, which then needs no registers of its own kept.
+[[gnu::noinline]] int32_t GetAndFindSlot(PrefsType::IntPrefs& store, std::string_view key,
+                                         int32_t defaultValue, size_t& slot) {
+    const int32_t value = Get(store, key, defaultValue);
+    // The first entry of the key, as the walk reads it (a damaged file may hold it twice).
+    for (size_t i = 0; i < store.Keys.size(); ++i)
+        if (SameKey(store.Keys[i], key)) {
+            slot = i;
+            break;
+        }
+    return value;
+}
+
 template <class T>
 void Set(PrefsType::KeyValuePair<T>& store, std::string_view key, const T& value) {
     store.InitKey(key, T{});
@@ -46,17 +60,13 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue, size_t& 
     // (a restored save, a delete, a write to its lists) can leave a stale answer.
     if (slot < store.Keys.size() && slot < store.Values.size()) {
         const std::string& held = store.Keys[slot];
-        if (held.size() == key.size() && std::equal(key.begin(), key.end(), held.begin()))
-            return store.Values[slot];
+        // The shop's keys are a digit or two: compared in place, not by a call.
+        bool same = held.size() == key.size();
+        for (size_t i = 0; same && i < key.size(); ++i)
+            same = held[i] == key[i];
+        if (same) return store.Values[slot];
     }
-    const int32_t value = Get(store, key, defaultValue);
-    // The first entry of the key, as the walk reads it (a damaged file may hold it twice).
-    for (size_t i = 0; i < store.Keys.size(); ++i)
-        if (SameKey(store.Keys[i], key)) {
-            slot = i;
-            break;
-        }
-    return value;
+    return GetAndFindSlot(store, key, defaultValue, slot);
 }
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
     Set(instance().Int, key, value);
