@@ -1,4 +1,5 @@
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -22,8 +23,13 @@ void PlayEffect(Wenlo::AudioList key) {
 } // namespace
 
 void UI::ShowCountdown(float countdown) {
-    // Halves go to the even neighbour: 2.5 shows "2", -2.5 shows "-2".
-    progressDisplayer->SetText(std::to_string(static_cast<int>(std::nearbyint(countdown))));
+    // Halves go to the even neighbour: 2.5 shows "2", -2.5 shows "-2". Written in place: the
+    // countdown is shown every frame, and its text changes once a second.
+    std::array<char, 12> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       static_cast<int>(std::nearbyint(countdown)));
+    progressDisplayer->SetText(
+        std::string_view(digits.data(), static_cast<size_t>(written.ptr - digits.data())));
     progressFiller->SetFillAmount(1.0f -
                                   countdown / GameConfig::instance()->valueConfig.catProduceTime);
 }
