@@ -1,8 +1,6 @@
 #include "platform/GridLayout.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -10,14 +8,6 @@
 namespace Engine {
 
 namespace {
-
-// A value's bits, to compare as they are (the browser's library has no std::bit_cast).
-template <class Bits, class Value> Bits AsBits(const Value& value) {
-    static_assert(sizeof(Bits) == sizeof(Value) && std::is_trivially_copyable_v<Value>);
-    Bits bits;
-    std::memcpy(&bits, &value, sizeof(Bits));
-    return bits;
-}
 
 bool Same(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -70,16 +60,6 @@ void GridLayout::ArrangeIfChanged() {
     Arrange();
 }
 
-GridLayout::CellBits GridLayout::BitsOf(const Transform& child, const RectTransform& cell) {
-    const glm::vec3& position = child.localPosition();
-    return {AsBits<uint64_t>(cell.anchorMin()),
-            AsBits<uint64_t>(cell.anchorMax()),
-            AsBits<uint64_t>(cell.pivot()),
-            AsBits<uint64_t>(cell.sizeDelta()),
-            AsBits<uint64_t>(glm::vec2(position.x, position.y)),
-            AsBits<uint32_t>(position.z)};
-}
-
 GridLayout::Settings GridLayout::Current(const Rect& area) const {
     return {area, cellSize, spacing, columns, maxCellHeight};
 }
@@ -87,6 +67,7 @@ GridLayout::Settings GridLayout::Current(const Rect& area) const {
 // Everything an arrangement reads (the area, the settings, the children, which of them are
 // shown, each cell's pivot and depth) and everything it sets (each cell's anchors, size and
 // place) as it was left: anything moved since, by the grid's owner or anyone, is laid out again.
+// A shown cell's placement is watched, so its count of changes stands for its values.
 bool GridLayout::Unchanged(const Settings& now) const {
     if (!Same(now.area, settings_.area) || now.cellSize != settings_.cellSize ||
         now.spacing != settings_.spacing || now.columns != settings_.columns ||
@@ -100,7 +81,9 @@ bool GridLayout::Unchanged(const Settings& now) const {
         const RectTransform* cell = child->rectTransform();
         const bool shown = cell && child->gameObject().activeSelf();
         if (child != was.child || cell != was.cell || shown != was.shown) return false;
-        if (shown && !(BitsOf(*child, *cell) == was.bits)) return false;
+        // A cell not watched yet is a new one, even at a destroyed one's address.
+        if (shown && (!child->layoutWatched() || child->layoutChanges() != was.changes))
+            return false;
     }
     return true;
 }
@@ -115,7 +98,9 @@ void GridLayout::Remember(const Rect& area) {
         now.child = child;
         now.cell = child->rectTransform();
         now.shown = now.cell && child->gameObject().activeSelf();
-        if (now.shown) now.bits = BitsOf(*child, *now.cell);
+        if (!now.shown) continue;
+        children[i]->WatchLayout();
+        now.changes = child->layoutChanges();
     }
     arranged_ = true;
 }

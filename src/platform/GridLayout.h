@@ -29,20 +29,13 @@ class GridLayout : public Component {
     void Arrange();
 
   private:
-    // A cell's anchors, pivot, size and place by their bits: equal bits are equal values (a
-    // zero of the other sign only lays the cells out once more).
-    struct CellBits {
-        uint64_t anchorMin = 0, anchorMax = 0, pivot = 0, sizeDelta = 0, position = 0;
-        uint32_t depth = 0;
-        bool operator==(const CellBits&) const = default;
-    };
     // What the last arrangement read and left, per child: an arrangement of the same is
     // passed over, as it would set each cell to what it already holds.
     struct Placed {
         const Transform* child = nullptr;
         const RectTransform* cell = nullptr;
         bool shown = false;
-        CellBits bits;
+        uint32_t changes = 0; // its placement's, when shown
     };
     struct Settings {
         Rect area;
@@ -51,7 +44,6 @@ class GridLayout : public Component {
         float maxCellHeight = 0;
     };
 
-    static CellBits BitsOf(const Transform& child, const RectTransform& cell);
     void ArrangeIfChanged();
     Settings Current(const Rect& area) const;
     bool Unchanged(const Settings& now) const;

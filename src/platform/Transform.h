@@ -56,11 +56,16 @@ class Transform : public Component {
     // A change of this placement (or of its rectangle) moves the host's
     // screenPlacementRevision: the pointer's hit index marks the transforms its answers
     // depend on. A mark left on one that no longer matters costs a needless re-placing only.
-    void WatchPlacement() { placementWatched_ = true; }
-    void UnwatchPlacement() { placementWatched_ = false; }
+    void WatchPlacement() { watchers_ |= kPointerIndex; }
+    void UnwatchPlacement() { watchers_ &= ~kPointerIndex; }
     // Counts the changes of this placement (or its rectangle) while watched: the hit index
     // places again only the trees whose count moved.
     uint32_t placementChanges() const { return placementChanges_; }
+    // The same for a layout that placed this one: from the first watch on, it counts every
+    // change of this placement (or its rectangle), so the layout need not compare them.
+    void WatchLayout() { watchers_ |= kLayout; }
+    bool layoutWatched() const { return (watchers_ & kLayout) != 0; }
+    uint32_t layoutChanges() const { return layoutChanges_; }
 
   private:
     friend class GameObject;
@@ -69,7 +74,7 @@ class Transform : public Component {
 
     void Detach();
     template <class Value> void Assign(Value& field, const Value& value) {
-        if (placementWatched_) [[unlikely]]
+        if (watchers_ != 0) [[unlikely]]
             AssignWatched(field, value);
         else
             field = value;
@@ -84,8 +89,10 @@ class Transform : public Component {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    bool placementWatched_ = false;
+    static constexpr uint8_t kPointerIndex = 1, kLayout = 2;
+    uint8_t watchers_ = 0;
     uint32_t placementChanges_ = 0;
+    uint32_t layoutChanges_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     RectTransform* rect_ = nullptr;
