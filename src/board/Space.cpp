@@ -16,9 +16,8 @@
 #include "state/GameData.h"
 
 Engine::SpriteRenderer& Space::spriteRenderer() {
-    if (!_spriteRenderer)
-        _spriteRenderer =
-            Engine::Ref<Engine::SpriteRenderer>(GetComponent<Engine::SpriteRenderer>());
+    if (Engine::SpriteRenderer* kept = _spriteRenderer.get()) return *kept;
+    _spriteRenderer = Engine::Ref<Engine::SpriteRenderer>(GetComponent<Engine::SpriteRenderer>());
     return *_spriteRenderer;
 }
 

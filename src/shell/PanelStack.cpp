@@ -59,8 +59,9 @@ void PanelStack::Start() {
 Engine::GameObject* PanelStack::Topmost() const {
     Engine::GameObject* top = nullptr;
     uint64_t newest = 0;
-    for (const Engine::Ref<PanelOpening>& opening : panels_)
-        if (opening && opening->gameObject().activeInHierarchy() && opening->openedAt > newest) {
+    for (const Engine::Ref<PanelOpening>& panel : panels_)
+        if (const PanelOpening* opening = panel.get();
+            opening && opening->gameObject().activeInHierarchy() && opening->openedAt > newest) {
             top = &opening->gameObject();
             newest = opening->openedAt;
         }
