@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-LogEntry& LogLines::Add(size_t limit) {
+LogEntry& LogLines::AddSlowly(size_t limit) {
     const bool full = limit != 0 && count_ >= limit;
     size_t slot = 0;
     if (count_ < slots_.size() || full) {

@@ -75,12 +75,21 @@ class LogLines {
     const_iterator end() const { return {this, count_}; }
 
     // The place of a new line, after the others; with a limit reached, the oldest line's.
-    LogEntry& Add(size_t limit);
+    LogEntry& Add(size_t limit) {
+        // The usual case of a full ring: the oldest line's slot, inline.
+        if (limit != 0 && count_ >= limit && count_ == slots_.size()) {
+            LogEntry& oldest = slots_[first_];
+            first_ = first_ + 1 == slots_.size() ? 0 : first_ + 1;
+            return oldest;
+        }
+        return AddSlowly(limit);
+    }
     // Forgets the oldest lines beyond the limit (0: none).
     void Keep(size_t limit);
     void Clear();
 
   private:
+    LogEntry& AddSlowly(size_t limit);
     size_t Wrap(size_t slot) const { return slot < slots_.size() ? slot : slot - slots_.size(); }
 
     std::vector<LogEntry> slots_;
