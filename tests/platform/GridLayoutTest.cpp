@@ -177,6 +177,20 @@ TEST(GridLayout, ALateUpdateLeavesNoStaleLayoutAfterAnyChange) {
     }
 }
 
+// A cell destroyed and a new one made in its place between two late updates (where the
+// memory is often handed out again, at the same address) is laid out like any new cell.
+TEST(GridLayout, ACellMadeWhereADestroyedOneWasIsLaidOut) {
+    Grid g;
+    g.driver.scene().Destroy(*g.cells[3]);
+    g.driver.scene().EndFrame();
+    Engine::GameObject& cell = Engine::GameObject::Create("Cell", &g.area->transform());
+    Rect(cell, {0, 0}, {0, 0}, {50, 50});
+    g.driver.Frames(1);
+    const std::vector<Placement> after = Placements(*g.area);
+    g.grid->Arrange();
+    EXPECT_EQ(Placements(*g.area), after);
+}
+
 // Switched on, a grid lays out at once what changed while it was off.
 TEST(GridLayout, AGridSwitchedOnPlacesWhatChangedWhileItWasOff) {
     Grid g;
