@@ -26,6 +26,7 @@ CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
     if (!sequences_) {
         sequences_ = true;
         ++gameObject_->sequencers_;
+        gameObject_->RefreshQuiet();
     }
     return gameObject_->host_->coroutines().Start(coroutines_, std::move(coroutine));
 }

@@ -26,6 +26,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (attached.updates_ || attached.lateUpdates_) ++steppers_;
     ++unsettled_; // not started yet
+    RefreshQuiet();
     attached.Attached();
     host_->Register(attached);
     return attached;
@@ -59,13 +60,16 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const auto& children = transform_->children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = children[i]->gameObject();
-        // A quiet leaf, as most of a panel's pictures and texts are: only its flag changes.
-        if (child.steppers_ == 0 && child.unsettled_ == 0 && child.sequencers_ == 0 &&
-            child.transform_->children().empty())
+        if (child.quiet_)
             child.activeInHierarchy_ = now && child.activeSelf_;
         else
             child.RefreshActiveInHierarchy(now);
     }
+}
+
+void GameObject::RefreshQuiet() {
+    quiet_ =
+        steppers_ == 0 && unsettled_ == 0 && sequencers_ == 0 && transform_->children().empty();
 }
 
 void GameObject::DontDestroyOnLoad() {

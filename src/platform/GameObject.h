@@ -52,6 +52,10 @@ class GameObject : public Object {
     GameObject(Scene& scene, ObjectHost& host, std::string name);
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);
+    // Whether it is a quiet leaf: no steps, no component to call when switched, no sequence,
+    // no children (most of a panel's pictures and texts). Switching its parent only sets its
+    // flag. Told of each change of its counts below and of its children.
+    void RefreshQuiet();
 
     Scene* scene_;
     ObjectHost* host_;
@@ -67,6 +71,7 @@ class GameObject : public Object {
     size_t sceneIndex_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool quiet_ = false;
     bool survivesLoads_ = false;
     bool destroyPending_ = false;
 };

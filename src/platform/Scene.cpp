@@ -37,9 +37,10 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     object.transform_ = transform.get();
     object.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
     transform->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(transform.get());
-    else
+        parent->gameObject().RefreshQuiet();
+    } else
         roots_.push_back(transform.get());
     object.Attach(std::move(transform));
     return object;
@@ -124,7 +125,10 @@ void Scene::RunPendingStarts() {
         // Components that went inactive meanwhile are queued again by their next OnEnable.
         if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
-        if (component->settled()) --component->gameObject_->unsettled_;
+        if (component->settled()) {
+            --component->gameObject_->unsettled_;
+            component->gameObject_->RefreshQuiet();
+        }
         RefreshSteps(*component);
         component->Start();
     }
@@ -168,6 +172,7 @@ void Scene::EndFrameInBackground() {
         if (!component->settled()) --owner.unsettled_;
         if (component->sequences_) --owner.sequencers_;
         std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
+        owner.RefreshQuiet();
     }
     componentDestroyQueue_.clear();
     for (size_t i = 0; i < destroyQueue_.size(); ++i)

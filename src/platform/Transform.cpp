@@ -107,16 +107,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     ObjectHost& scene = *gameObject().host_;
     const bool leftScreenTree = ChangesScreenTree(*this);
-    if (parent_)
+    if (parent_) {
         std::erase(parent_->children_, this);
-    else
+        parent_->gameObject().RefreshQuiet();
+    } else {
         std::erase(scene.roots_, this);
+    }
     parent_ = parent;
     CanvasesChanged(); // the tree under this one may have come under a canvas or left it
-    if (parent_)
+    if (parent_) {
         parent_->children_.push_back(this);
-    else
+        parent_->gameObject().RefreshQuiet();
+    } else {
         scene.roots_.push_back(this);
+    }
     if (leftScreenTree || InCanvas()) ++scene.screenTreeRevision_;
 
     if (worldPositionStays) {
@@ -146,10 +150,12 @@ void Transform::SetAsLastSibling() {
 void Transform::Detach() {
     ObjectHost& scene = *gameObject().host_;
     if (ChangesScreenTree(*this)) ++scene.screenTreeRevision_;
-    if (parent_)
+    if (parent_) {
         std::erase(parent_->children_, this);
-    else
+        parent_->gameObject().RefreshQuiet();
+    } else {
         std::erase(scene.roots_, this);
+    }
     parent_ = nullptr;
     CanvasesChanged();
 }
