@@ -80,7 +80,7 @@ std::vector<bool> AllExisting(std::string_view folder, const std::vector<std::st
             if (files == listed.end())
                 files = listed.emplace(inFolder, RegularFiles(inFolder)).first;
             for (const char* ending : endings)
-                found = found || files->second.contains(std::string(name.substr(fileAt)) + ending);
+                found = found || files->second.count(std::string(name.substr(fileAt)) + ending) > 0;
         }
         existing.push_back(found || !FirstExisting(folder, name, endings).empty());
     }
