@@ -15,11 +15,12 @@ void LogCreatedKey(std::string_view key) {
 
 namespace {
 // Get creates the key with the caller's default; Set creates it with the store's own.
-// The shop's keys are one or two digits, so most keys of the same length differ in the first
-// or the last.
+// Compared in place, not by a call: the shop's keys are a digit or two.
 bool SameKey(const std::string& stored, std::string_view key) {
-    return stored.size() == key.size() &&
-           (key.empty() || (stored[0] == key[0] && stored.back() == key.back())) && stored == key;
+    if (stored.size() != key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (stored[i] != key[i]) return false;
+    return true;
 }
 
 template <class T>
@@ -58,14 +59,8 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue, size_t& 
     PrefsType::IntPrefs& store = instance().Int;
     // The entry itself tells whether the slot still holds the key: no change of the store
     // (a restored save, a delete, a write to its lists) can leave a stale answer.
-    if (slot < store.Keys.size() && slot < store.Values.size()) {
-        const std::string& held = store.Keys[slot];
-        // The shop's keys are a digit or two: compared in place, not by a call.
-        bool same = held.size() == key.size();
-        for (size_t i = 0; same && i < key.size(); ++i)
-            same = held[i] == key[i];
-        if (same) return store.Values[slot];
-    }
+    if (slot < store.Keys.size() && slot < store.Values.size() && SameKey(store.Keys[slot], key))
+        return store.Values[slot];
     return GetAndFindSlot(store, key, defaultValue, slot);
 }
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {

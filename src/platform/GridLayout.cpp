@@ -82,7 +82,7 @@ bool GridLayout::Unchanged(const Settings& now) const {
         const bool shown = cell && child->gameObject().activeSelf();
         if (child != was.child || cell != was.cell || shown != was.shown) return false;
         // A cell not watched yet is a new one, even at a destroyed one's address.
-        if (shown && (!child->layoutWatched() || child->layoutChanges() != was.changes))
+        if (shown && (!child->layoutWatched() || child->placementChanges() != was.changes))
             return false;
     }
     return true;
@@ -100,7 +100,7 @@ void GridLayout::Remember(const Rect& area) {
         now.shown = now.cell && child->gameObject().activeSelf();
         if (!now.shown) continue;
         children[i]->WatchLayout();
-        now.changes = child->layoutChanges();
+        now.changes = child->placementChanges();
     }
     arranged_ = true;
 }

@@ -56,10 +56,8 @@ void Transform::AssignWatched(glm::quat& field, glm::quat value) {
 }
 
 void Transform::PlacementChanged() {
-    if (watchers_ & kLayout) ++layoutChanges_;
-    if (!(watchers_ & kPointerIndex)) return;
     ++placementChanges_;
-    ++gameObject().host_->screenPlacementRevision_;
+    if (watchers_ & kPointerIndex) ++gameObject().host_->screenPlacementRevision_;
 }
 
 bool Transform::InCanvas() const {

@@ -58,14 +58,13 @@ class Transform : public Component {
     // depend on. A mark left on one that no longer matters costs a needless re-placing only.
     void WatchPlacement() { watchers_ |= kPointerIndex; }
     void UnwatchPlacement() { watchers_ &= ~kPointerIndex; }
-    // Counts the changes of this placement (or its rectangle) while watched: the hit index
-    // places again only the trees whose count moved.
-    uint32_t placementChanges() const { return placementChanges_; }
-    // The same for a layout that placed this one: from the first watch on, it counts every
-    // change of this placement (or its rectangle), so the layout need not compare them.
+    // A layout that placed this one watches it too, without moving the host's revision.
     void WatchLayout() { watchers_ |= kLayout; }
     bool layoutWatched() const { return (watchers_ & kLayout) != 0; }
-    uint32_t layoutChanges() const { return layoutChanges_; }
+    // Counts the changes of this placement (or its rectangle) while watched, by either: the
+    // hit index places again only the trees whose count moved, a layout lays out again only
+    // when a cell's count moved.
+    uint32_t placementChanges() const { return placementChanges_; }
 
   private:
     friend class GameObject;
@@ -92,7 +91,6 @@ class Transform : public Component {
     static constexpr uint8_t kPointerIndex = 1, kLayout = 2;
     uint8_t watchers_ = 0;
     uint32_t placementChanges_ = 0;
-    uint32_t layoutChanges_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     RectTransform* rect_ = nullptr;
